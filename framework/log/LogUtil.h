@@ -1,0 +1,52 @@
+#pragma once
+// The one logging front. Info lines obey the switch; warnings and errors always pass.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/util/Format.h"
+
+namespace tovrane {
+
+class LogUtil {
+public:
+    using SerializeFunc = std::function<std::string(const nlohmann::json&)>;
+
+    static bool IsEnableLog() { return isEnableLog_; }
+    static void EnableLog(bool isEnableLog, SerializeFunc serializeFunc);
+
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+
+    // The switch is tested before formatting so switched-off lines cost only the arguments.
+    template <typename... Args>
+    static void LogFormat(std::string_view format, const Args&... args) {
+        if (!isEnableLog_) return;
+        Log(Format(format, args...));
+    }
+    template <typename... Args>
+    static void LogWarningFormat(std::string_view format, const Args&... args) {
+        LogWarning(Format(format, args...));
+    }
+    template <typename... Args>
+    static void LogErrorFormat(std::string_view format, const Args&... args) {
+        LogError(Format(format, args...));
+    }
+
+    // Any value nlohmann::json can hold (records with to_json, containers, json itself).
+    template <typename T>
+    static void LogObject(std::string_view prefix, const T& obj) {
+        if (!isEnableLog_) return;
+        LogObjectJson(prefix, nlohmann::json(obj));
+    }
+    static void LogObjectJson(std::string_view prefix, const nlohmann::json& obj);
+
+private:
+    static inline bool isEnableLog_ = true;
+    static inline SerializeFunc serializeFunc_;
+};
+
+}  // namespace tovrane
