@@ -1,1 +1,77 @@
-int main() { return 0; }
+// The tovrane executable: boots the engine layer, loads the first scene and runs frames from a
+// real clock until it is asked to quit or has run the frames it was told to.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "app/Boot.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tovrane";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tovrane";
+    return "tovrane-data";
+}
+
+std::string DefaultAssetsDir() {
+    if (std::filesystem::is_directory("assets")) return "assets";
+    return TOVRANE_SOURCE_ASSETS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"tovrane: the dice-merge puzzle client"};
+    long frames = -1;
+    std::string assets = DefaultAssetsDir();
+    std::string data = DefaultDataDir();
+    cli.add_option("--frames", frames, "run N frames, then quit cleanly")->check(CLI::NonNegativeNumber);
+    cli.add_option("--assets", assets, "the packaged resources folder");
+    cli.add_option("--data", data, "the persistent data folder");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << e.what() << "\n"
+                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR]\n";
+        return 2;
+    }
+
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    tovrane::engine::LogSink::Instance().SetOutput([](tovrane::engine::LogLevel level, std::string_view text) {
+        const char* mark = level == tovrane::engine::LogLevel::Warning ? "[WARNING] "
+                           : level == tovrane::engine::LogLevel::Error ? "[ERROR] "
+                                                                        : "";
+        std::cout << mark << text << '\n' << std::flush;
+    });
+
+    tovrane::engine::Engine engine;
+    tovrane::app::Boot(assets, data);
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        int fps = tovrane::engine::Application::targetFrameRate();
+        auto interval = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
+        auto next = last + std::chrono::duration_cast<Clock::duration>(interval);
+        std::this_thread::sleep_until(next);
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.Step(dt);
+        if (tovrane::engine::Application::quitRequested()) break;
+    }
+    engine.Quit();
+    return 0;
+}

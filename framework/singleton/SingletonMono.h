@@ -1,0 +1,103 @@
+#pragma once
+// Component singletons: each lives on a scene object of its own, named after its class and hung
+// under its group object below "[EngineSingleton]".
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "framework/singleton/IMgr.h"
+#include "platform/engine/GameObject.h"
+
+namespace tovrane {
+
+namespace detail {
+// The class name without namespace or template arguments ("TimerMgr").
+std::string ShortTypeName(const std::type_info& type);
+// Puts obj under the singleton root, in the named group object when there is one.
+void AttachToGroup(engine::GameObject* obj, const std::optional<std::string>& groupName);
+}  // namespace detail
+
+template <class T>
+class SingletonMono : public engine::Component {
+public:
+    static T* Instance() {
+        if (T* live = instance_.Get()) return live;
+        if (applicationIsQuitting_) return nullptr;
+        CreateInstance();
+        return instance_.Get();
+    }
+    static bool HasInstance() { return instance_.Alive(); }
+    static bool ApplicationIsQuitting() { return applicationIsQuitting_; }
+
+    virtual std::optional<std::string> GroupName() const { return std::nullopt; }
+    virtual void OnInstanceCreated() {}
+    // Forgets the instance; the scene object stays until its owner destroys it.
+    virtual void Dispose() { instance_.Reset(); }
+
+protected:
+    void OnApplicationQuit() override {
+        applicationIsQuitting_ = true;
+        if (T* live = instance_.Get()) engine::Object::Destroy(live->gameObject());
+    }
+    // Whichever component of T goes, the shared reference is dropped.
+    void OnDestroy() override { instance_.Reset(); }
+
+private:
+    static void CreateInstance() {
+        auto* obj = engine::GameObject::Create(detail::ShortTypeName(typeid(T)));
+        T* component = obj->AddComponent<T>();
+        instance_ = engine::Handle<T>(component);
+        if (!component) return;
+        detail::AttachToGroup(obj, component->GroupName());
+        component->OnInstanceCreated();
+    }
+
+    static inline engine::Handle<T> instance_;
+    static inline bool applicationIsQuitting_ = false;
+};
+
+// A component manager: a component singleton in "[MonoManager]" with the manager contract.
+template <class T>
+class BaseMonoMgr : public SingletonMono<T>, public IMgr {
+public:
+    std::optional<std::string> GroupName() const override { return std::string("[MonoManager]"); }
+    void OnInstanceCreated() override {
+        SingletonMono<T>::OnInstanceCreated();
+        isDispose_ = false;
+    }
+
+    bool IsInit() const { return isInit_; }
+    bool IsStartUp() const { return isStartUp_; }
+    bool IsDispose() const { return isDispose_; }
+
+    void Init() override { isInit_ = true; }
+    void StartUp() override { isStartUp_ = true; }
+    void DisposeBefore() override {
+        isDispose_ = true;
+        isInit_ = false;
+        isStartUp_ = false;
+    }
+    void Dispose() override { SingletonMono<T>::Dispose(); }
+
+private:
+    bool isInit_ = false;
+    bool isStartUp_ = false;
+    bool isDispose_ = false;
+};
+
+// Never made by itself: the component registers itself when it is created.
+template <class T>
+class SingletonMonoSimple : public engine::Component {
+public:
+    static T* Instance() { return instance_.Get(); }
+
+protected:
+    void Awake() override { instance_ = engine::Handle<T>(static_cast<T*>(this)); }
+    void OnDestroy() override { instance_.Reset(); }
+
+private:
+    static inline engine::Handle<T> instance_;
+};
+
+}  // namespace tovrane

@@ -1,0 +1,46 @@
+#include "platform/engine/Rendering.h"
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace tovrane::engine {
+
+namespace {
+// Stable for a name within a run, distinct across names: ids handed out in order of first ask.
+int IdFor(std::string_view name, std::unordered_map<std::string, int>& table, int& next) {
+    auto it = table.find(std::string(name));
+    if (it != table.end()) return it->second;
+    int id = next++;
+    table.emplace(std::string(name), id);
+    return id;
+}
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a: the same name always gives the same hash, like the engine's state hashes.
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+int Shader::PropertyToID(std::string_view name) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, int> table;
+    static int next = 1;
+    std::lock_guard lock(mutex);
+    return IdFor(name, table, next);
+}
+
+GameObject* CreatePrimitive(PrimitiveType type) {
+    static const char* const names[] = {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"};
+    auto* obj = GameObject::Create(names[static_cast<int>(type)]);
+    obj->AddComponent<MeshRenderer>();
+    obj->AddComponent<BoxCollider>();
+    return obj;
+}
+
+}  // namespace tovrane::engine

@@ -1,0 +1,113 @@
+#pragma once
+// Components whose meaning is drawing, sound or physics. Nothing is drawn or played here: each keeps
+// the state the game sets on it, so the code above behaves and tests can read it back.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+
+namespace tovrane::engine {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+enum class LightProbeUsage { Off, BlendProbes, UseProxyVolume, CustomProvided };
+enum class ReflectionProbeUsage { Off, BlendProbes, BlendProbesAndSkybox, Simple };
+enum class MotionVectorGenerationMode { Camera, Object, ForceNoMotion };
+enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
+
+class Renderer : public Component {
+public:
+    int sortingOrder = 0;
+    std::string sortingLayerName = "Default";
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
+    LightProbeUsage lightProbeUsage = LightProbeUsage::BlendProbes;
+    ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
+    MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
+    bool allowOcclusionWhenDynamic = true;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Renderer>(*this); }
+};
+
+// A named image; the asset loaders hand these out.
+struct Sprite {
+    std::string name;
+};
+
+class SpriteRenderer : public Renderer {
+public:
+    std::shared_ptr<Sprite> sprite;
+    Color color;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<SpriteRenderer>(*this); }
+};
+
+class MeshRenderer : public Renderer {
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshRenderer>(*this); }
+};
+
+class SortingGroup : public Component {
+public:
+    int sortingOrder = 0;
+    std::string sortingLayerName = "Default";
+};
+
+struct Texture {
+    std::string name;
+    int requestedMipmapLevel = -1;  // -1: no request
+    float mipMapBias = 0;
+    void ClearRequestedMipmapLevel() { requestedMipmapLevel = -1; }
+};
+
+class StreamingController : public Component {};
+
+struct AudioClip {
+    std::string name;
+    int frequency = 44100;
+    int samples = 0;
+};
+
+class AudioSource : public Component {
+public:
+    std::shared_ptr<AudioClip> clip;
+    int timeSamples = 0;
+};
+
+class Animator : public Component {
+public:
+    static int StringToHash(std::string_view name);
+    void Play(int stateHash) { currentStateHash = stateHash; }
+    int currentStateHash = 0;
+};
+
+class BoxCollider : public Component {
+public:
+    Vector3 center;
+    Vector3 size = Vector3::one();
+};
+
+// A UI graphic of the engine's own UI (colour only).
+class Graphic : public Component {
+public:
+    Color color;
+};
+
+class Shader {
+public:
+    static int PropertyToID(std::string_view name);
+};
+
+// A new object of that primitive kind, with a mesh renderer and (but for the quad's shape) a box.
+GameObject* CreatePrimitive(PrimitiveType type);
+
+}  // namespace tovrane::engine
