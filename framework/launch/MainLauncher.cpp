@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "framework/launch/AppConfigSetup.h"
 #include "framework/launch/AppSetting.h"
+#include "framework/launch/BuildStamp.h"
 #include "framework/launch/ChannelHooks.h"
 #include "framework/launch/FrameRoot.h"
 #include "framework/launch/LauncherComponents.h"
+#include "framework/launch/Settings.h"
 #include "framework/log/LogUtil.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -45,6 +48,8 @@ void MainLauncher::Main() {
         LogUtil::LogWarningFormat("[MainLauncher]Engine Version Not Match: {0}", engineVersion);
     isLaunched = true;
     AppSetting::StartTime = engine::Clock::NowUnixMs();
+    // The build constants read their deployment values (keys, addresses) from the data folder's settings.
+    Settings::Load(engine::Application::persistentDataPath());
     if (ChannelHooks::PreInit) ChannelHooks::PreInit();
 
     auto* frame = engine::GameObject::Create(std::string(FrameRoot::FrameRootName));
@@ -65,6 +70,8 @@ void AppMain::Register() {
 
 void AppMain::Main() {
     LogUtil::LogFormat("[AppMain]Main Time: {0}", engine::Time::unscaledTime());
+    AppConfigSetup::Apply();
+    BuildStamp::Apply();
     if (AppStartHook::Start) AppStartHook::Start();
 }
 

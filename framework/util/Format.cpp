@@ -32,23 +32,20 @@ std::string Fixed(double v, int decimals) {
 }
 
 std::string Group(const std::string& fixed) {
-    std::string sign, intPart = fixed, frac;
-    if (!intPart.empty() && intPart[0] == '-') {
-        sign = "-";
-        intPart.erase(0, 1);
-    }
-    if (auto dot = intPart.find('.'); dot != std::string::npos) {
-        frac = intPart.substr(dot);
-        intPart.resize(dot);
-    }
+    std::string_view rest = fixed;
     std::string out;
-    int n = 0;
-    for (auto it = intPart.rbegin(); it != intPart.rend(); ++it) {
-        if (n && n % 3 == 0) out.insert(out.begin(), ',');
-        out.insert(out.begin(), *it);
-        ++n;
+    if (!rest.empty() && rest.front() == '-') {
+        out.push_back('-');
+        rest.remove_prefix(1);
     }
-    return sign + out + frac;
+    std::string_view intPart = rest.substr(0, rest.find('.'));
+    std::string_view frac = rest.substr(intPart.size());
+    for (std::size_t i = 0; i < intPart.size(); ++i) {
+        if (i && (intPart.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(intPart[i]);
+    }
+    out.append(frac);
+    return out;
 }
 
 int Digits(std::string_view spec, int fallback) {
