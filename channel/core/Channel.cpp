@@ -1,0 +1,48 @@
+#include "channel/core/Channel.h"
+
+#include "channel/core/BaseChannel.h"
+#include "channel/core/ChannelCallBackApi.h"
+#include "framework/launch/AppSetting.h"
+#include "framework/launch/FrameRoot.h"
+#include "framework/log/LogUtil.h"
+#include "platform/engine/GameObject.h"
+
+namespace tovrane::channel {
+
+void Channel::Init(std::unique_ptr<BaseChannel> channel) {
+    Dispose();
+    LogUtil::Log("[Channel]Init");
+    // A second start replaces the first root, so only one receiver answers "[Channel]".
+    if (auto* old = FrameRoot::channelRoot.Get()) engine::Object::DestroyImmediate(old);
+    engine::GameObject* root = FrameRoot::CreateRoot(kRootName);
+    FrameRoot::channelRoot = root;
+
+    if (!channel) channel = std::make_unique<BaseChannel>();
+    owned_ = std::move(channel);
+    current_.store(owned_.get(), std::memory_order_release);
+    owned_->Init(root);
+
+    netMode_ = owned_->IsDebug() ? NetMode::LocalDebug : NetMode::NetRelease;
+    isRelease_ = owned_->BuildType() == BuildType::Release;
+    AppSetting::IsDebugChannel = owned_->IsDebug();
+}
+
+void Channel::Dispose() {
+    current_.store(nullptr, std::memory_order_release);
+    owned_.reset();
+}
+
+const std::string& Channel::ChannelName() {
+    static const std::string none;
+    BaseChannel* current = Current();
+    return current ? current->ChannelName() : none;
+}
+
+ChannelCallBackApi* Channel::CallBackApi() {
+    BaseChannel* current = Current();
+    return current ? current->CallBackApi() : nullptr;
+}
+
+engine::GameObject* Channel::Root() { return FrameRoot::channelRoot.Get(); }
+
+}  // namespace tovrane::channel

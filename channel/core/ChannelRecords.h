@@ -1,0 +1,79 @@
+#pragma once
+// What the native side reports about logins and store purchases, as the store and the server name
+// the members. Their JSON forms follow the project's record rules (JsonUtil).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/util/JsonRecord.h"
+
+namespace tovrane::channel {
+
+// A login or account link.
+struct FirebaseUserInfo {
+    bool isSuccess = false;
+    std::string type;  // "facebook", "google"
+    std::string id;
+    std::string nick;
+    std::string icon;
+    std::string sex;
+    std::string mobile;
+    std::string email;
+    std::string firebase_token;
+};
+TOVRANE_JSON_RECORD(FirebaseUserInfo, isSuccess, type, id, nick, icon, sex, mobile, email, firebase_token)
+
+// A store purchase as the store reports it.
+struct PurchaseData {
+    std::string orderId;
+    std::string packageName;
+    std::string productId;
+    std::int64_t purchaseTime = 0;
+    std::int32_t purchaseState = 0;
+    std::string purchaseToken;
+    bool autoRenewing = false;
+};
+TOVRANE_JSON_RECORD(PurchaseData, orderId, packageName, productId, purchaseTime, purchaseState, purchaseToken,
+                    autoRenewing)
+
+// A one-off purchase for the server to verify.
+struct IapPurchaseData {
+    std::string purchaseData;
+    std::string dataSignature;
+    std::string packageName;
+};
+TOVRANE_JSON_RECORD(IapPurchaseData, purchaseData, dataSignature, packageName)
+
+// A purchase the server granted (one entry of the player's IAP_items).
+struct IAPItem {
+    std::string platform;
+    std::string id;  // the VIP subscription's row is "vip"
+    std::string order_id;
+    std::string name;
+    std::int32_t count = 0;
+    std::int32_t start_time = 0;
+    std::int32_t expire_time = 0;
+};
+TOVRANE_JSON_RECORD(IAPItem, platform, id, order_id, name, count, start_time, expire_time)
+
+struct PurchaseIAPItem {
+    bool status = false;
+    channel::IAPItem IAPItem;
+};
+TOVRANE_JSON_RECORD(PurchaseIAPItem, status, IAPItem)
+
+// Product ids to ask the store about.
+struct ProductDetailsData {
+    std::vector<std::string> iap_list;
+    std::vector<std::string> subs_list;
+};
+TOVRANE_JSON_RECORD(ProductDetailsData, iap_list, subs_list)
+
+// The IAP table's productType values.
+struct IAPProductType {
+    static constexpr std::string_view Goods = "Goods";
+    static constexpr std::string_view Subscribe = "Subscribe";
+};
+
+}  // namespace tovrane::channel

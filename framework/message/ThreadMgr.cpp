@@ -1,0 +1,107 @@
+#include "framework/message/ThreadMgr.h"
+
+#include <exception>
+#include <utility>
+
+#include "framework/log/LogUtil.h"
+
+namespace tovrane {
+
+ThreadMgr::~ThreadMgr() {
+    {
+        std::lock_guard lock(poolMutex_);
+        stopping_ = true;
+    }
+    workAvailable_.notify_all();
+    for (auto& worker : workers_) worker.join();
+}
+
+void ThreadMgr::RunAsyncThread(Action action) {
+    {
+        std::unique_lock lock(poolMutex_);
+        // Waiting on a signal from the finishing worker instead of polling with sleeps.
+        slotFree_.wait(lock, [this] { return runningCount_.load() < MaxAsyncThreads; });
+        runningCount_.fetch_add(1);
+        poolQueue_.push_back(std::move(action));
+        // Workers start on demand, never more than can run at once.
+        if (workers_.size() < static_cast<std::size_t>(MaxAsyncThreads) &&
+            workers_.size() < static_cast<std::size_t>(runningCount_.load())) {
+            workers_.emplace_back([this] { WorkerLoop(); });
+        }
+    }
+    workAvailable_.notify_one();
+}
+
+void ThreadMgr::WorkerLoop() {
+    for (;;) {
+        Action action;
+        {
+            std::unique_lock lock(poolMutex_);
+            workAvailable_.wait(lock, [this] { return stopping_ || !poolQueue_.empty(); });
+            if (poolQueue_.empty()) return;
+            action = std::move(poolQueue_.front());
+            poolQueue_.pop_front();
+        }
+        RunGuarded(action, "RunAsyncThread");
+        {
+            std::lock_guard lock(poolMutex_);
+            runningCount_.fetch_sub(1);
+        }
+        slotFree_.notify_one();
+    }
+}
+
+void ThreadMgr::RunMainThread(Action action) { RunMainThread(0.0f, std::move(action)); }
+
+void ThreadMgr::RunMainThread(float delay, Action action) {
+    if (delay != 0.0f) {
+        std::lock_guard lock(delayedMutex_);
+        delayedActions_.push_back(DelayedAction{FrameClock() + delay, std::move(action)});
+        return;
+    }
+    std::lock_guard lock(mainMutex_);
+    mainActions_.push_back(std::move(action));
+}
+
+void ThreadMgr::Update(float frameClock) {
+    frameClock_.store(frameClock, std::memory_order_release);
+
+    {
+        std::lock_guard lock(mainMutex_);
+        mainBatch_.clear();
+        mainBatch_.swap(mainActions_);
+    }
+    // Each action is guarded so one failure does not drop the rest of the batch.
+    for (const Action& action : mainBatch_) RunGuarded(action, "RunMainThread");
+    mainBatch_.clear();
+
+    {
+        std::lock_guard lock(delayedMutex_);
+        dueBatch_.clear();
+        // Not sorted by due time: what falls due together runs in the order it was added.
+        auto kept = delayedActions_.begin();
+        for (auto it = delayedActions_.begin(); it != delayedActions_.end(); ++it) {
+            if (it->dueTime <= frameClock) {
+                dueBatch_.push_back(std::move(*it));
+            } else {
+                if (kept != it) *kept = std::move(*it);
+                ++kept;
+            }
+        }
+        delayedActions_.erase(kept, delayedActions_.end());
+    }
+    for (const DelayedAction& due : dueBatch_) RunGuarded(due.action, "RunMainThread");
+    dueBatch_.clear();
+}
+
+void ThreadMgr::RunGuarded(const Action& action, const char* where) {
+    try {
+        if (action) action();
+    } catch (const std::exception& e) {
+        LogUtil::LogErrorFormat("[ThreadMgr]{0} Exception: {1}", where, e.what());
+    } catch (...) {
+        LogUtil::LogErrorFormat("[ThreadMgr]{0} Exception: unknown exception", where);
+    }
+}
+
+}  // namespace tovrane

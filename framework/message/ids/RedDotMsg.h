@@ -1,0 +1,19 @@
+#pragma once
+// Red-dot ids, announced through RedDotDispatcher. The entries arrive with the red-dot tree; until
+// then the group is known by name only.
+#include "framework/message/ids/MsgTable.h"
+
+// clang-format off
+#define TOVRANE_RED_DOT_MSG_ENTRIES(X)
+// clang-format on
+
+namespace tovrane {
+
+struct RedDotMsg {
+    static constexpr std::string_view GroupName = "RedDotMsg";
+    TOVRANE_RED_DOT_MSG_ENTRIES(TOVRANE_MSG_CONSTANT)
+
+    static const MsgTable& Table();
+};
+
+}  // namespace tovrane

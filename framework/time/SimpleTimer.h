@@ -1,0 +1,82 @@
+#pragma once
+// One-shot delays keyed by the action to call: adding an action again moves its due time.
+#include <cstdint>
+#include <memory_resource>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/core/Delegate.h"
+#include "framework/time/TimeSource.h"
+#include "platform/engine/Component.h"
+
+namespace tovrane {
+
+class SimpleTimer : public engine::Component {
+public:
+    using Action = Delegate<void()>;
+
+    SimpleTimer();
+    ~SimpleTimer();
+    SimpleTimer(const SimpleTimer&) = delete;
+    SimpleTimer& operator=(const SimpleTimer&) = delete;
+
+    void SetTimer(const std::string& name, TimerTimeType type);
+    const std::string& timerName() const { return timerName_; }
+    TimerTimeType timeType() const { return timeType_; }
+
+    // A delay of 0 or less calls the action at once and keeps nothing.
+    void AddTimer(float delay, const Action& action);
+    void RemoveTimer(const Action& action);
+    void ClearAll();
+
+    // Destroys this component at the end of the frame; its scene object stays.
+    void Destroy() { engine::Object::Destroy(this); }
+
+    // The frame step, run from the engine's update.
+    void OnUpdate();
+
+    std::size_t Count() const { return index_.size(); }
+    bool Contains(const Action& action) const { return index_.count(action) != 0; }
+
+protected:
+    void Update() override { OnUpdate(); }
+    void OnDestroy() override { ClearAll(); }
+
+private:
+    struct Slot {
+        Action action;
+        float due = 0.0f;
+        std::uint64_t seq = 0;
+        std::uint32_t version = 0;
+        bool live = false;
+    };
+    struct Armed {
+        float due;
+        std::uint32_t slot;
+        std::uint32_t version;
+    };
+    struct Due {
+        std::uint32_t slot;
+        std::uint64_t seq;
+    };
+
+    float GetTime() const { return TimeSource::Read(timeType_); }
+    void Arm(std::uint32_t slot);
+
+    std::string timerName_;
+    TimerTimeType timeType_ = TimerTimeType::Null;
+
+    // Map nodes come back to this pool when actions fire, so steady re-adding allocates nothing.
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::unordered_map<Action, std::uint32_t> index_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Armed> heap_;
+    std::uint64_t nextSeq_ = 0;
+    // Reused by every step.
+    std::vector<Due> dueScratch_;
+    std::vector<Action> dueList_;
+};
+
+}  // namespace tovrane

@@ -1,0 +1,71 @@
+#pragma once
+// Argument-free actions called every frame, every late step and every fixed step, the bucketed ones
+// in up to 10 ordered buckets per step.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/core/Delegate.h"
+#include "framework/singleton/SingletonMono.h"
+
+namespace tovrane {
+
+enum class TickType : std::int32_t { TickUpdate = 1, TickLate = 2, TickFixed = 3 };
+
+class TickMgr : public BaseMonoMgr<TickMgr> {
+public:
+    using Action = Delegate<void()>;
+    static constexpr int TickBucketCount = 10;
+    static constexpr int LateBucketCount = 10;
+    static constexpr int FixedBucketCount = 10;
+
+    TickMgr() = default;
+    ~TickMgr() override { Clear(); }
+    TickMgr(const TickMgr&) = delete;
+    TickMgr& operator=(const TickMgr&) = delete;
+
+    void Add(const Action& action);
+    void Remove(const Action& action);
+    // Bucket indexes above 9 land in bucket 9. False, with nothing changed, for an unknown type or a
+    // negative index.
+    bool Add(const Action& action, TickType type, int bucket);
+    bool Remove(const Action& action, TickType type, int bucket);
+
+    // Frame entries. An exception from a plain tick action ends this frame's walk (buckets included);
+    // bucketed actions are guarded one by one.
+    void OnUpdate();
+    void OnLateUpdate();
+    void OnFixedUpdate();
+
+    // Empties every list, giving the bucket lists back to their pool.
+    void Clear();
+
+    std::size_t TickCount() const { return tickList_.size(); }
+    // Actions in one bucket; 0 for an empty bucket or an invalid argument.
+    std::size_t BucketCount(TickType type, int bucket) const;
+
+protected:
+    void Update() override { OnUpdate(); }
+    void LateUpdate() override { OnLateUpdate(); }
+    void FixedUpdate() override { OnFixedUpdate(); }
+    void OnDestroy() override {
+        BaseMonoMgr<TickMgr>::OnDestroy();
+        Clear();
+    }
+
+private:
+    using Bucket = std::shared_ptr<std::vector<Action>>;
+    using Buckets = std::array<Bucket, 10>;
+
+    Buckets* BucketsOf(TickType type);
+    const Buckets* BucketsOf(TickType type) const;
+    void RunBuckets(Buckets& buckets);
+
+    std::vector<Action> tickList_;
+    Buckets tickBuckets_;
+    Buckets lateBuckets_;
+    Buckets fixedBuckets_;
+};
+
+}  // namespace tovrane

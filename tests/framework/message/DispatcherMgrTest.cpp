@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "framework/message/ChannelDispatcher.h"
+#include "framework/message/DispatcherMgr.h"
+#include "framework/message/Dispatchers.h"
+#include "framework/message/MainThreadDispatcher.h"
+#include "framework/message/RedDotDispatcher.h"
+#include "framework/message/ValueChangeDispatcher.h"
+#include "framework/message/WSNetDispatcher.h"
+
+namespace tovrane {
+namespace {
+
+using AnyListener = Delegate<void(const std::any&)>;
+
+template <typename D>
+AnyListener Listen(D& dispatcher, int& count) {
+    auto listener = AnyListener::FromLambda([&count](const std::any&) { ++count; });
+    dispatcher.AddListener(1, listener);
+    return listener;
+}
+
+TEST(DispatcherMgrTest, DisposeClearsExactlyTheListedDispatchers) {
+    int count = 0;
+    auto app = Listen(AppDispatcher::Instance(), count);
+    auto ctrl = Listen(CtrlDispatcher::Instance(), count);
+    auto ui = Listen(UICtrlDispatcher::Instance(), count);
+    auto model = Listen(ModelDispatcher::Instance(), count);
+    auto game = Listen(GameDispatcher::Instance(), count);
+    auto main = Listen(MainThreadDispatcher::Instance(), count);
+    auto channel = Listen(ChannelDispatcher::Instance(), count);
+    auto intListener = Listen(IntDispatcher::Instance(), count);
+    auto data = AnyListener::FromLambda([&count](const std::any&) { ++count; });
+    DataChangeDispatcher::Instance().AddListener("k", data);
+    StringDispatcher::Instance().AddListener("k", data);
+    auto valueListener = ValueChangeDispatcher<int>::Listener::FromLambda([](const ValueChange<int>&) {});
+    ValueChangeDispatcher<int>::Instance().AddListener("k", valueListener);
+    auto propertyListener =
+        PropertyChangeDispatcher<std::int64_t>::Listener::FromLambda([](const ValueChange<std::int64_t>&) {});
+    PropertyChangeDispatcher<std::int64_t>::Instance().AddListener("k", propertyListener);
+    auto redDot = RedDotDispatcher::Listener::FromLambda([](std::uint32_t) {});
+    RedDotDispatcher::Instance().AddListener(1, redDot);
+    auto server = WSNetDispatcher::Listener::FromLambda([](const BaseS2CJsonProto&) {});
+    WSNetDispatcher::Instance().AddListener("S2C_login", server);
+    WSNetDispatcher::Instance().Dispatch(nullptr);
+    MainThreadDispatcher::Instance().Dispatch(1);
+
+    auto& appBefore = AppDispatcher::Instance();
+    DispatcherMgr::Instance().Dispose();
+    EXPECT_EQ(&appBefore, &AppDispatcher::Instance());
+
+    EXPECT_FALSE(AppDispatcher::Instance().HasListener(1, app));
+    EXPECT_FALSE(CtrlDispatcher::Instance().HasListener(1, ctrl));
+    EXPECT_FALSE(UICtrlDispatcher::Instance().HasListener(1, ui));
+    EXPECT_FALSE(ModelDispatcher::Instance().HasListener(1, model));
+    EXPECT_FALSE(GameDispatcher::Instance().HasListener(1, game));
+    EXPECT_FALSE(MainThreadDispatcher::Instance().HasListener(1, main));
+    EXPECT_EQ(MainThreadDispatcher::Instance().PendingCount(), 0u);
+    EXPECT_FALSE(ChannelDispatcher::Instance().HasListener(1, channel));
+    EXPECT_FALSE(DataChangeDispatcher::Instance().HasListener("k", data));
+    EXPECT_FALSE(StringDispatcher::Instance().HasListener("k", data));
+    EXPECT_FALSE(RedDotDispatcher::Instance().HasListener(1, redDot));
+    EXPECT_FALSE(WSNetDispatcher::Instance().HasListener("S2C_login", server));
+    EXPECT_EQ(WSNetDispatcher::Instance().PendingCount(), 0u);
+
+    EXPECT_TRUE(IntDispatcher::Instance().HasListener(1, intListener));
+    EXPECT_TRUE(ValueChangeDispatcher<int>::Instance().HasListener("k", valueListener));
+    EXPECT_TRUE(PropertyChangeDispatcher<std::int64_t>::Instance().HasListener("k", propertyListener));
+
+    AppDispatcher::Instance().Dispatch(1);
+    CtrlDispatcher::Instance().Dispatch(1);
+    UICtrlDispatcher::Instance().Dispatch(1);
+    EXPECT_EQ(count, 0);
+
+    IntDispatcher::Instance().Clear();
+    ValueChangeDispatcher<int>::Instance().Clear();
+    PropertyChangeDispatcher<std::int64_t>::Instance().Clear();
+}
+
+}  // namespace
+}  // namespace tovrane
