@@ -2,12 +2,32 @@
 
 #include <string>
 
+#include "channel/core/ChannelInit.h"
+#include "framework/launch/ChannelHooks.h"
+#include "framework/launch/FrameRoot.h"
 #include "framework/launch/MainLauncher.h"
+#include "framework/message/FramePumps.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/tween/TweenDriver.h"
+#include "platform/ui/UIDriver.h"
 
 namespace tovrane::app {
+
+namespace {
+// What the entry hands over to until the application object takes the start-up over: the
+// singleton root, the platform and channel roots, and the per-frame drivers of the queues, the
+// tween libraries and the UI toolkit.
+void StartApplication() {
+    FrameRoot::engineSingletonRoot = FrameRoot::CreateRoot(FrameRoot::EngineSingletonName);
+    if (ChannelHooks::Init) ChannelHooks::Init();
+    FramePumps::Ensure();
+    tween::TweenDriver::Ensure();
+    tween::DelayedInvokeDriver::Ensure();
+    ui::UIDriver::Ensure();
+}
+}  // namespace
 
 void Boot(const std::string& assetsDir, const std::string& dataDir) {
     engine::Application::SetDataPath(assetsDir);
@@ -15,6 +35,8 @@ void Boot(const std::string& assetsDir, const std::string& dataDir) {
     engine::Application::SetPersistentDataPath(dataDir);
     engine::Resources::SetRoot(assetsDir);
     engine::SceneManager::SetBuildScenes({std::string(MainLauncher::MainSceneName)});
+    channel::RegisterChannelInit();
+    AppStartHook::Start = &StartApplication;
     MainLauncher::RegisterStartHooks();
     AppMain::Register();
     engine::SceneManager::LoadScene(0);

@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
     long frames = -1;
     std::string assets = DefaultAssetsDir();
     std::string data = DefaultDataDir();
-    cli.add_option("--frames", frames, "run N frames, then quit cleanly")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "run N frames, then quit cleanly")
+        ->check(CLI::Validator([](std::string& v) { return v.find('-') == 0 ? "N must not be negative" : ""; },
+                               "N", "non-negative"));
     cli.add_option("--assets", assets, "the packaged resources folder");
     cli.add_option("--data", data, "the persistent data folder");
     try {

@@ -1,6 +1,6 @@
 #pragma once
-// Component singletons: each lives on a scene object of its own, named after its class and hung
-// under its group object below "[EngineSingleton]".
+// Component singletons: each lives on a scene object of its own, named after its class (or its
+// static SingletonObjectName()) and hung under its group object below "[EngineSingleton]".
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +45,10 @@ protected:
 
 private:
     static void CreateInstance() {
-        auto* obj = engine::GameObject::Create(detail::ShortTypeName(typeid(T)));
+        std::string name;
+        if constexpr (requires { T::SingletonObjectName(); }) name = T::SingletonObjectName();
+        else name = detail::ShortTypeName(typeid(T));
+        auto* obj = engine::GameObject::Create(std::move(name));
         T* component = obj->AddComponent<T>();
         instance_ = engine::Handle<T>(component);
         if (!component) return;

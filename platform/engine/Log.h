@@ -24,6 +24,11 @@ public:
 
     void Write(LogLevel level, std::string_view text);
 
+    // Shorthands for the platform layer's own lines.
+    static void Info(std::string_view text) { Instance().Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Instance().Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Instance().Write(LogLevel::Error, text); }
+
     // Where lines go besides the kept list (the executable prints them). None by default.
     void SetOutput(Output output);
 

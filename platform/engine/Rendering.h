@@ -22,6 +22,13 @@ enum class ReflectionProbeUsage { Off, BlendProbes, BlendProbesAndSkybox, Simple
 enum class MotionVectorGenerationMode { Camera, Object, ForceNoMotion };
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
 
+// What a renderer is drawn with; the render queue -1 means the shader's own.
+struct Material {
+    std::string name;
+    std::string shader;
+    int renderQueue = -1;
+};
+
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
@@ -32,6 +39,7 @@ public:
     ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
     MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
     bool allowOcclusionWhenDynamic = true;
+    std::shared_ptr<Material> material;
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Renderer>(*this); }
@@ -40,6 +48,7 @@ protected:
 // A named image; the asset loaders hand these out.
 struct Sprite {
     std::string name;
+    Vector2 size{1, 1};  // in world units
 };
 
 class SpriteRenderer : public Renderer {
@@ -83,11 +92,15 @@ public:
     int timeSamples = 0;
 };
 
+// Which frame clock an animator advances on.
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
 class Animator : public Component {
 public:
     static int StringToHash(std::string_view name);
     void Play(int stateHash) { currentStateHash = stateHash; }
     int currentStateHash = 0;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 };
 
 class BoxCollider : public Component {
@@ -105,6 +118,7 @@ public:
 class Shader {
 public:
     static int PropertyToID(std::string_view name);
+    std::string name;
 };
 
 // A new object of that primitive kind, with a mesh renderer and (but for the quad's shape) a box.

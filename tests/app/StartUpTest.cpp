@@ -99,13 +99,14 @@ TEST_F(StartUpTest, FirstSceneRunsTheChainInOrderAndReachesTheEntryByName) {
 
 TEST_F(StartUpTest, FrameRootHoldsLauncherAndEventSystem) {
     app::Boot(SourceAssets().string(), (temp_ / "data").string());
-    ASSERT_EQ(engine_->roots().size(), 1u);
-    auto* frame = engine_->roots()[0];
+    auto* frame = FrameRoot::frameRoot.Get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(engine_->roots()[0], frame);
     EXPECT_EQ(frame->name(), "[VexlorFrame]_v1.0.1_2021/6/21");
     EXPECT_EQ(frame->parent(), nullptr);
     EXPECT_TRUE(frame->keepAcrossLoads());
     EXPECT_NE(frame->GetComponent<VexlorFrame>(), nullptr);
-    ASSERT_EQ(frame->childCount(), 2);
+    ASSERT_GE(frame->childCount(), 2);
     EXPECT_EQ(frame->GetChild(0)->name(), "[Launcher]");
     EXPECT_EQ(frame->GetChild(1)->name(), "[EngineEventSystem]");
     EXPECT_EQ(FrameRoot::launcherRoot.Get(), frame->GetChild(0));
@@ -119,11 +120,12 @@ TEST_F(StartUpTest, FrameRootHoldsLauncherAndEventSystem) {
 TEST_F(StartUpTest, SecondMainDoesNothingAndSecondSceneMainLogsOnlyItsLine) {
     app::Boot(SourceAssets().string(), (temp_ / "data").string());
     LogSink::Instance().Clear();
+    const auto roots = engine_->roots().size();
     MainLauncher::Main();
     EXPECT_TRUE(Texts().empty());
     MainLauncher::SceneMain();
     EXPECT_EQ(Texts(), (std::vector<std::string>{"<color=green>[MainLauncher]SceneMain</color>"}));
-    EXPECT_EQ(engine_->roots().size(), 1u);
+    EXPECT_EQ(engine_->roots().size(), roots);
 }
 
 TEST_F(StartUpTest, FirstSceneOfAnotherNameStartsNothing) {
@@ -142,9 +144,11 @@ TEST_F(StartUpTest, LoggingOffHidesInfoKeepsWarningsAndLeavesViewerInactive) {
     app::Boot(SourceAssets().string(), (temp_ / "data").string());
     auto lines = LogSink::Instance().Lines();
     // The scene hook's own line comes before the launcher applies the switch.
-    for (auto& line : lines)
-        if (line.level == LogLevel::Info)
+    for (auto& line : lines) {
+        if (line.level == LogLevel::Info) {
             EXPECT_TRUE(line.text.find("[MainLauncher]") != std::string::npos) << line.text;
+        }
+    }
     EXPECT_TRUE(LogSink::Instance().Contains("[MainLauncher]Engine Version Not Match: 2020.1.0f1"));
     EXPECT_FALSE(LogSink::Instance().Contains("[AppMain]Main Time"));
     ASSERT_NE(EngineLauncher::Instance(), nullptr);

@@ -1,0 +1,44 @@
+#pragma once
+// A named set of pages of a component, one of them selected.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Callback.h"
+#include "platform/ui/Fwd.h"
+
+namespace tovrane::ui {
+
+class Controller {
+public:
+    Controller(std::string name, std::vector<std::string> pages);
+
+    const std::string& name() const { return name_; }
+    GComponent* parent() const { return parent_; }
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    const std::string& GetPageName(int index) const;
+    int GetPageIndex(std::string_view pageName) const;
+    bool HasPage(std::string_view pageName) const { return GetPageIndex(pageName) >= 0; }
+
+    // -1 only for a controller without pages.
+    int selectedIndex() const { return selected_; }
+    int previousIndex() const { return previous_; }
+    void SetSelectedIndex(int index);
+    const std::string& selectedPage() const;
+    void SetSelectedPage(std::string_view pageName);
+
+    // Raised after the selection changed to another page.
+    Event<Controller&> onChanged;
+
+private:
+    friend class GComponent;
+
+    std::string name_;
+    std::vector<std::string> pages_;
+    int selected_ = -1;
+    int previous_ = -1;
+    GComponent* parent_ = nullptr;
+};
+
+}  // namespace tovrane::ui

@@ -1,0 +1,140 @@
+#include "platform/ui/ObjectBuilder.h"
+
+#include <string>
+
+#include "platform/ui/Controller.h"
+#include "platform/ui/GComponent.h"
+#include "platform/ui/GGroup.h"
+#include "platform/ui/GImage.h"
+#include "platform/ui/PackageItem.h"
+#include "platform/ui/Transition.h"
+#include "platform/ui/UILog.h"
+#include "platform/ui/UIObjectFactory.h"
+#include "platform/ui/UIPackage.h"
+#include "platform/ui/WidgetRegistry.h"
+
+namespace tovrane::ui {
+
+namespace {
+
+constexpr std::string_view kTag = "[UIPackage]";
+// Packages may hold each other's components; a chain this deep can only be a loop across packages.
+constexpr int kMaxDepth = 32;
+
+void ApplyCommon(GObject& object, const ObjectProps& p) {
+    if (p.position) object.SetXY(p.position->x, p.position->y);
+    if (p.size) object.SetSize(p.size->x, p.size->y);
+    if (p.pivot) object.SetPivot(p.pivot->x, p.pivot->y, p.pivotAsAnchor);
+    if (p.scale) object.SetScale(p.scale->x, p.scale->y);
+    if (p.alpha) object.SetAlpha(*p.alpha);
+    if (p.visible) object.SetVisible(*p.visible);
+    if (p.touchable) object.SetTouchable(*p.touchable);
+    if (p.routing) object.SetInputRouting(*p.routing);
+    if (p.sortingOrder) object.SetSortingOrder(*p.sortingOrder);
+}
+
+void ApplyNode(GObject& object, const NodeDesc& node) {
+    object.SetName(node.name);
+    ApplyCommon(object, node.props);
+    if (node.widget && node.kind->apply) node.kind->apply(object, *node.widget);
+}
+
+GObjectPtr BuildItem(const std::shared_ptr<const PackageItem>& item, const NodeDesc* node, int depth);
+
+GObjectPtr BuildChild(const PackageItem& owner, const NodeDesc& node, int depth) {
+    if (!node.kind->fromComponent) {
+        GObjectPtr object = node.kind->create();
+        ApplyNode(*object, node);
+        return object;
+    }
+    auto source = UIPackage::GetItemByURL(node.src);
+    GObjectPtr object;
+    if (!source || source->type != PackageItemType::Component) {
+        LogError(kTag, owner.packageName + "/" + owner.name + ": child '" + node.name + "' names '" +
+                           node.src + "', which is no loaded component");
+    } else if (source->component->kind != node.kind &&
+               source->component->kind->typeName != node.kind->typeName) {
+        LogError(kTag, owner.packageName + "/" + owner.name + ": child of the wrong kind: '" + node.name +
+                           "' is a '" + node.kind->typeName + "' but '" + node.src + "' is made as a '" +
+                           source->component->kind->typeName + "'");
+    } else {
+        object = BuildItem(source, &node, depth + 1);
+    }
+    if (!object) {
+        // Keep the child's place so the children after it stay at their indices.
+        object = std::make_shared<GObject>();
+        object->SetName(node.name);
+        ApplyCommon(*object, node.props);
+    }
+    return object;
+}
+
+GObjectPtr BuildComponent(const std::shared_ptr<const PackageItem>& item, const NodeDesc* node, int depth) {
+    const ComponentDesc& desc = *item->component;
+    const WidgetKind& kind = *desc.kind;
+    GObjectPtr made;
+    if (const auto* creator = UIObjectFactory::Find(item->url)) {
+        made = (*creator)();
+        if (!made || !kind.accepts(*made)) {
+            LogError("[UIObjectFactory]", "the class registered for " + item->url + " (" + item->packageName +
+                                              "/" + item->name + ") is not a '" + kind.typeName +
+                                              "'; made the plain kind instead");
+            made.reset();
+        }
+    }
+    if (!made) made = kind.create();
+    auto component = std::static_pointer_cast<GComponent>(made);
+    component->SetPackageItem(item);
+    component->SetName(item->name);
+    component->SetSize(desc.size.x, desc.size.y);
+    component->SetOpaque(desc.opaque);
+
+    for (const NodeDesc& child : desc.children) component->AddChild(BuildChild(*item, child, depth));
+    for (std::size_t i = 0; i < desc.children.size(); ++i) {
+        const NodeDesc& child = desc.children[i];
+        if (child.group.empty()) continue;
+        if (auto group = component->GetChild<GGroup>(child.group)) component->children()[i]->SetGroup(group);
+    }
+    for (const ControllerDesc& c : desc.controllers)
+        component->AddController(std::make_shared<Controller>(c.name, c.pages));
+    for (const TransitionDesc& t : desc.transitions)
+        component->AddTransition(std::make_shared<Transition>(t.name, t.duration));
+
+    if (desc.widget && kind.apply) kind.apply(*component, *desc.widget);
+    if (node != nullptr) ApplyNode(*component, *node);
+    component->ConstructFromResource();
+    return component;
+}
+
+GObjectPtr BuildItem(const std::shared_ptr<const PackageItem>& item, const NodeDesc* node, int depth) {
+    if (depth > kMaxDepth) {
+        LogError(kTag, item->packageName + "/" + item->name + ": components hold each other more than " +
+                           std::to_string(kMaxDepth) + " deep; a loop across packages?");
+        return nullptr;
+    }
+    switch (item->type) {
+        case PackageItemType::Component:
+            return BuildComponent(item, node, depth);
+        case PackageItemType::Image: {
+            auto image = std::make_shared<GImage>();
+            image->SetPackageItem(item);
+            image->SetName(item->name);
+            image->SetSize(item->size.x, item->size.y);
+            image->SetURL(item->url);
+            return image;
+        }
+        case PackageItemType::Sound:
+            break;
+    }
+    LogError(kTag, item->packageName + "/" + item->name + " is a sound; no object can be made of it");
+    return nullptr;
+}
+
+}  // namespace
+
+GObjectPtr ObjectBuilder::Build(const std::shared_ptr<const PackageItem>& item) {
+    if (!item) return nullptr;
+    return BuildItem(item, nullptr, 0);
+}
+
+}  // namespace tovrane::ui

@@ -1,0 +1,74 @@
+#pragma once
+// A package's immutable data, as read from its descriptor once at load time. The builder makes live
+// objects from it; nothing here changes after loading.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UITypes.h"
+
+namespace tovrane::ui {
+
+struct WidgetKind;
+struct WidgetProps;
+
+enum class PackageItemType { Component, Image, Sound };
+
+// The properties every object has; absent ones keep the object's defaults.
+struct ObjectProps {
+    std::optional<Vector2> position;
+    std::optional<Vector2> size;
+    std::optional<Vector2> pivot;
+    bool pivotAsAnchor = false;
+    std::optional<Vector2> scale;
+    std::optional<float> alpha;
+    std::optional<bool> visible;
+    std::optional<bool> touchable;
+    std::optional<InputRouting> routing;
+    std::optional<int> sortingOrder;
+};
+
+// One child of a component, in child order.
+struct NodeDesc {
+    std::shared_ptr<const WidgetKind> kind;
+    std::string name;
+    ObjectProps props;
+    std::string src;                            // for kinds made from a component item: that item's URL
+    std::string group;                          // the name of a sibling group, or ""
+    std::shared_ptr<const WidgetProps> widget;  // the kind's own properties, or none
+};
+
+struct ControllerDesc {
+    std::string name;
+    std::vector<std::string> pages;
+};
+
+struct TransitionDesc {
+    std::string name;
+    float duration = 0.0f;
+};
+
+struct ComponentDesc {
+    Vector2 size;
+    bool opaque = true;
+    std::shared_ptr<const WidgetKind> kind;  // what the component is made as: component, button …
+    std::shared_ptr<const WidgetProps> widget;
+    std::vector<NodeDesc> children;
+    std::vector<ControllerDesc> controllers;
+    std::vector<TransitionDesc> transitions;
+};
+
+struct PackageItem {
+    PackageItemType type = PackageItemType::Component;
+    std::string id;
+    std::string name;
+    std::string url;   // "ui://" + package id + item id
+    std::string file;  // images and sounds: the resource path, for whoever draws or plays it
+    Vector2 size;
+    std::string packageId;
+    std::string packageName;
+    std::shared_ptr<const ComponentDesc> component;  // components only
+};
+
+}  // namespace tovrane::ui

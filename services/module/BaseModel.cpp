@@ -1,0 +1,81 @@
+#include "services/module/BaseModel.h"
+
+#include <utility>
+
+#include "services/module/ModuleMgr.h"
+
+namespace tovrane {
+
+void BaseModel::Construct() { OnConstruct(); }
+
+void BaseModel::Init() {
+    BindFramework();
+    AddListener();
+    AddServerListener();
+    OnInit();
+}
+
+void BaseModel::StartUp() { OnStartUp(); }
+
+void BaseModel::ReadData() { OnReadData(); }
+
+void BaseModel::GameStart() { OnGameStart(); }
+
+void BaseModel::Reset() {
+    Dispose();
+    Init();
+}
+
+void BaseModel::Dispose() {
+    RemoveListener();
+    RemoveServerListener();
+    OnDispose();
+    UnbindFramework();
+}
+
+std::string BaseModel::GetDataKey() {
+    if (!dataKey.empty()) return dataKey;
+    const auto& source = Uid();
+    std::string uid = source ? source() : std::string();
+    std::string key = "M_" + modelName + "_" + uid;
+    // Caching a key without a uid would keep this model on one shared key after the player logs in.
+    if (!uid.empty()) dataKey = key;
+    return key;
+}
+
+void BaseModel::SetDataKey(std::string_view suffix) { dataKey = modelName + "_" + std::string(suffix); }
+
+bool BaseModel::HasData() { return PrefsUtil::HasKey(GetDataKey()); }
+
+void BaseModel::DeleteData() { PrefsUtil::DeleteKey(GetDataKey()); }
+
+void BaseModel::SetUidSource(UidSource source) { Uid() = std::move(source); }
+
+BaseModel::UidSource& BaseModel::Uid() {
+    static UidSource source;
+    return source;
+}
+
+void BaseModel::BindFramework() {
+    moduleMgr = ModuleMgr::Instance();
+    modelDispatcher = &ModelDispatcher::Instance();
+    intDispatcher = &IntDispatcher::Instance();
+    ctrlDispatcher = &CtrlDispatcher::Instance();
+    uiCtrlDispatcher = &UICtrlDispatcher::Instance();
+    dataChangeDispatcher = &DataChangeDispatcher::Instance();
+    gameDispatcher = &GameDispatcher::Instance();
+    wsNetDispatcher = &WSNetDispatcher::Instance();
+}
+
+void BaseModel::UnbindFramework() {
+    moduleMgr = nullptr;
+    modelDispatcher = nullptr;
+    intDispatcher = nullptr;
+    ctrlDispatcher = nullptr;
+    uiCtrlDispatcher = nullptr;
+    dataChangeDispatcher = nullptr;
+    gameDispatcher = nullptr;
+    wsNetDispatcher = nullptr;
+}
+
+}  // namespace tovrane

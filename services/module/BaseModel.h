@@ -1,0 +1,94 @@
+#pragma once
+// Base of every model. Models have no on/off switch: every registered model goes through every
+// phase. Init runs BindFramework, AddListener, AddServerListener, OnInit; Dispose undoes them in
+// reverse (RemoveListener, RemoveServerListener, OnDispose, UnbindFramework).
+// A model keeps data of its own in the stored preferences as JSON under GetDataKey:
+// "M_" + modelName + "_" + the logged-in player's uid.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/message/Dispatchers.h"
+#include "framework/message/WSNetDispatcher.h"
+#include "services/config/PrefsUtil.h"
+
+namespace tovrane {
+
+class ModuleMgr;
+
+class BaseModel {
+public:
+    using UidSource = std::function<std::string()>;
+
+    BaseModel() = default;
+    BaseModel(const BaseModel&) = delete;
+    BaseModel& operator=(const BaseModel&) = delete;
+    virtual ~BaseModel() = default;
+
+    // Set by ModuleMgr::RegisterModel.
+    std::string modelName;
+
+    void Construct();
+    void Init();
+    void StartUp();
+    void ReadData();
+    void GameStart();
+    void Reset();
+    void Dispose();
+
+    std::string GetDataKey();
+    // modelName + "_" + suffix, without the "M_" prefix.
+    void SetDataKey(std::string_view suffix);
+
+    // A hook for models that save on their own schedule. Subclasses that override it keep the
+    // overload below visible with `using BaseModel::SaveData;`.
+    virtual void SaveData() {}
+    template <typename T>
+    void SaveData(const T& value) {
+        PrefsUtil::WriteObject(GetDataKey(), value);
+    }
+    template <typename T>
+    std::optional<T> LoadData() {
+        return PrefsUtil::ReadObject<T>(GetDataKey());
+    }
+    bool HasData();
+    void DeleteData();
+
+    // Where GetDataKey reads the logged-in uid; the login side sets it. Before any login the uid is
+    // empty and the key is built afresh on each call rather than cached.
+    static void SetUidSource(UidSource source);
+
+protected:
+    virtual void BindFramework();
+    virtual void UnbindFramework();
+
+    virtual void OnConstruct() {}
+    virtual void OnInit() = 0;
+    virtual void OnStartUp() {}
+    virtual void OnReadData() {}
+    virtual void OnGameStart() {}
+    // Declared for every model; nothing in the app calls it (Reset is Dispose then Init).
+    virtual void OnReset() = 0;
+    virtual void OnDispose() = 0;
+
+    virtual void AddListener() {}
+    virtual void RemoveListener() {}
+    virtual void AddServerListener() {}
+    virtual void RemoveServerListener() {}
+
+    std::string dataKey;
+    ModuleMgr* moduleMgr = nullptr;
+    ModelDispatcher* modelDispatcher = nullptr;
+    IntDispatcher* intDispatcher = nullptr;
+    CtrlDispatcher* ctrlDispatcher = nullptr;
+    UICtrlDispatcher* uiCtrlDispatcher = nullptr;
+    DataChangeDispatcher* dataChangeDispatcher = nullptr;
+    GameDispatcher* gameDispatcher = nullptr;
+    WSNetDispatcher* wsNetDispatcher = nullptr;
+
+private:
+    static UidSource& Uid();
+};
+
+}  // namespace tovrane

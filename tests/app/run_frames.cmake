@@ -1,0 +1,32 @@
+# Runs the executable for a few frames and checks that the launch lines come out in order.
+execute_process(COMMAND "${TOVRANE}" --frames 3 --assets "${ASSETS}" --data "${DATA}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(REMOVE_RECURSE "${DATA}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "tovrane --frames 3 exited ${rc}\n${out}\n${err}")
+endif()
+set(expected
+  "<color=green>[MainLauncher]SceneMain</color>"
+  "<color=green>[MainLauncher]Main</color>"
+  "[EngineEventSystem]Init"
+  "[EngineLauncher]Launcher EngineEventSystem"
+  "[AppInfo]AppInfo:\n{"
+  "[EngineLauncher]ParseAppInfo Time:"
+  "[AppMain]Main Time: "
+  "[PlatformOS]Init"
+  "[Channel]Init")
+set(rest "${out}")
+foreach(line IN LISTS expected)
+  string(FIND "${rest}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing or out of order: ${line}\n--- output ---\n${out}")
+  endif()
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
+if(out MATCHES "\\[ERROR\\]")
+  message(FATAL_ERROR "errors in a clean start:\n${out}")
+endif()
+execute_process(COMMAND "${TOVRANE}" --no-such-option RESULT_VARIABLE bad OUTPUT_QUIET ERROR_VARIABLE usage)
+if(NOT bad EQUAL 2 OR NOT usage MATCHES "usage: tovrane")
+  message(FATAL_ERROR "an unknown option should print the usage and exit 2, got ${bad}: ${usage}")
+endif()

@@ -1,0 +1,132 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ui/GComponent.h"
+#include "tests/platform/ui/UITestSupport.h"
+
+namespace tovrane::ui::test {
+namespace {
+
+struct BadCase {
+    const char* name;
+    const char* text;
+    const char* fault;  // expected after "Malformed package UI/<name>.json: "
+};
+
+// Each descriptor has exactly one fault.
+const BadCase kCases[] = {
+    {"NotObject", R"([1, 2])", "(descriptor): expected a JSON object"},
+    {"ShortId", R"({"id":"abc","name":"X","items":[]})", "id: 'abc' is not a package id of 8"},
+    {"NoName", R"({"id":"abcdefgh","items":[]})", "name: missing package name"},
+    {"NoItems", R"({"id":"abcdefgh","name":"X"})", "items: expected an array of items"},
+    {"ItemType", R"({"id":"abcdefgh","name":"X","items":[{"id":"a","type":"movie","name":"m"}]})",
+     "items[0](m).type: 'movie' is not an item type"},
+    {"DupId", R"({"id":"abcdefgh","name":"X","items":[{"id":"a","type":"sound","name":"s1"},
+                  {"id":"a","type":"sound","name":"s2"}]})",
+     "items[1](s2).id: item id 'a' is used twice"},
+    {"UnknownType", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com",
+                       "children":[{"type":"text","name":"ok"},{"type":"buton","name":"btn_x"}]}]})",
+     "items[0](com).children[1](btn_x).type: unknown type 'buton'"},
+    {"MissingType", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com",
+                       "children":[{"name":"nameless"}]}]})",
+     "items[0](com).children[0](nameless): missing type"},
+    {"WrongKind", R"({"id":"abcdefgh","name":"X","items":[
+                     {"id":"p","type":"component","name":"com_plain"},
+                     {"id":"c","type":"component","name":"com","children":[{"type":"button","name":"b","src":"p"}]}]})",
+     "items[1](com).children[0](b).src: child of the wrong kind: item 'p' (com_plain) is made as a "
+     "'component', "
+     "not a 'button'"},
+    {"ImageIsSound", R"({"id":"abcdefgh","name":"X","items":[{"id":"s","type":"sound","name":"snd"},
+                        {"id":"c","type":"component","name":"com","children":[{"type":"image","name":"i","src":"s"}]}]})",
+     "items[1](com).children[0](i).src: item 's' (snd) is a sound, not an image"},
+    {"NoSrc", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com",
+                 "children":[{"type":"component","name":"inner"}]}]})",
+     "items[0](com).children[0](inner).src: a 'component' child needs"},
+    {"MissingItem", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com",
+                       "children":[{"type":"component","name":"inner","src":"ui://abcdefghzz"}]}]})",
+     "items[0](com).children[0](inner).src: no item 'zz' in this package"},
+    {"BadValue", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com",
+                    "children":[{"type":"text","name":"t","xy":"here"}]}]})",
+     "items[0](com).children[0](t).xy: expected two numbers"},
+    {"BadColour", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com",
+                     "children":[{"type":"text","name":"t","color":"red"}]}]})",
+     "items[0](com).children[0](t).color: 'red' is not a colour"},
+    {"BadEnum", R"({"id":"abcdefgh","name":"X","items":[{"id":"b","type":"component","name":"btn",
+                   "extension":"button","mode":"toggle"}]})",
+     "items[0](btn).mode: 'toggle' is not one of common, check, radio"},
+    {"BadExtension", R"({"id":"abcdefgh","name":"X","items":[{"id":"b","type":"component","name":"t",
+                        "extension":"text"}]})",
+     "items[0](t).extension: 'text' is not a kind a component can be made as"},
+    {"NoGroup", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com",
+                   "children":[{"type":"text","name":"t","group":"g"},{"type":"text","name":"g"}]}]})",
+     "items[0](com).children[0](t).group: child of the wrong kind: no group child named 'g'"},
+    {"Cycle", R"({"id":"abcdefgh","name":"X","items":[
+                 {"id":"a","type":"component","name":"com_a","children":[{"type":"component","name":"x","src":"b"}]},
+                 {"id":"b","type":"component","name":"com_b","children":[{"type":"component","name":"y","src":"a"}]}]})",
+     "items[1](com_b): holds itself through 'a'"},
+    {"Controller", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com",
+                      "controllers":[{"name":"c1","pages":[1,2]}]}]})",
+     "items[0](com).controllers[0].pages: expected an array of page names"},
+    {"Transition", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com",
+                      "transitions":[{"name":"t","duration":-1}]}]})",
+     "items[0](com).transitions[0].duration: must not be negative"},
+};
+
+class MalformedPackageTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        dir_ = std::filesystem::temp_directory_path() / ("tovrane_ui_bad_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_ / "UI");
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+        UITest::TearDown();
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(MalformedPackageTest, EachFaultIsReportedWithItsPathAndAnsweredWithNone) {
+    ASSERT_TRUE(UIPackage::AddPackage("UITest"));
+    UIPackage::SetAssetsRoot(dir_.string());
+    for (const auto& c : kCases) {
+        std::ofstream(dir_ / "UI" / (std::string(c.name) + ".json")) << c.text;
+        engine::LogSink::Instance().Clear();
+        EXPECT_EQ(UIPackage::AddPackage(c.name), nullptr) << c.name;
+        const std::string expected =
+            "[UIPackage]Malformed package UI/" + std::string(c.name) + ".json: " + c.fault;
+        EXPECT_TRUE(Logged(expected)) << c.name << "\nexpected: " << expected << "\ngot: "
+                                      << (engine::LogSink::Instance().Lines().empty()
+                                              ? std::string("(nothing)")
+                                              : engine::LogSink::Instance().Lines().front().text);
+    }
+    // The good package loaded before is untouched and still makes its components.
+    EXPECT_EQ(UIPackage::GetPackages().size(), 1u);
+    auto main = UIPackage::CreateObject("UITest", "com_main");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->As<GComponent>()->numChildren(), 13);
+}
+
+TEST_F(MalformedPackageTest, BrokenJsonIsReportedWithItsPath) {
+    EXPECT_EQ(UIPackage::AddPackage("UIBad"), nullptr);
+    EXPECT_TRUE(Logged("[UIPackage]Malformed package UI/UIBad.json: "));
+    EXPECT_TRUE(UIPackage::AddPackage("UITest"));
+}
+
+TEST_F(MalformedPackageTest, ManyFaultsAreCappedInTheLog) {
+    std::string children;
+    for (int i = 0; i < 40; ++i)
+        children += std::string(i ? "," : "") + R"({"type":"nope","name":"n)" + std::to_string(i) + "\"}";
+    std::ofstream(dir_ / "UI" / "Many.json")
+        << R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com","children":[)"
+        << children << "]}]}";
+    UIPackage::SetAssetsRoot(dir_.string());
+    EXPECT_EQ(UIPackage::AddPackage("Many"), nullptr);
+    EXPECT_EQ(ErrorCount(), 21u);
+    EXPECT_TRUE(Logged("20 more faults"));
+}
+
+}  // namespace
+}  // namespace tovrane::ui::test
