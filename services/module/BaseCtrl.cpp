@@ -38,26 +38,8 @@ void BaseCtrl::Dispose() {
     isConstructed_ = false;
 }
 
-void BaseCtrl::BindFramework() {
-    moduleMgr = ModuleMgr::Instance();
-    modelDispatcher = &ModelDispatcher::Instance();
-    intDispatcher = &IntDispatcher::Instance();
-    ctrlDispatcher = &CtrlDispatcher::Instance();
-    uiCtrlDispatcher = &UICtrlDispatcher::Instance();
-    dataChangeDispatcher = &DataChangeDispatcher::Instance();
-    gameDispatcher = &GameDispatcher::Instance();
-    wsNetDispatcher = &WSNetDispatcher::Instance();
-}
+void BaseCtrl::BindFramework() { BindServices(); }
 
-void BaseCtrl::UnbindFramework() {
-    moduleMgr = nullptr;
-    modelDispatcher = nullptr;
-    intDispatcher = nullptr;
-    ctrlDispatcher = nullptr;
-    uiCtrlDispatcher = nullptr;
-    dataChangeDispatcher = nullptr;
-    gameDispatcher = nullptr;
-    wsNetDispatcher = nullptr;
-}
+void BaseCtrl::UnbindFramework() { UnbindServices(); }
 
 }  // namespace tovrane

@@ -8,14 +8,13 @@
 // The cached pointers are null before Init and after Dispose.
 #include <string>
 
-#include "framework/message/Dispatchers.h"
-#include "framework/message/WSNetDispatcher.h"
+#include "services/module/FrameworkServices.h"
 
 namespace tovrane {
 
 class ModuleMgr;
 
-class BaseCtrl {
+class BaseCtrl : protected FrameworkServices {
 public:
     BaseCtrl() = default;
     BaseCtrl(const BaseCtrl&) = delete;
@@ -58,14 +57,6 @@ protected:
 
     void SetConstructed(bool value) { isConstructed_ = value; }
 
-    ModuleMgr* moduleMgr = nullptr;
-    ModelDispatcher* modelDispatcher = nullptr;
-    IntDispatcher* intDispatcher = nullptr;
-    CtrlDispatcher* ctrlDispatcher = nullptr;
-    UICtrlDispatcher* uiCtrlDispatcher = nullptr;
-    DataChangeDispatcher* dataChangeDispatcher = nullptr;
-    GameDispatcher* gameDispatcher = nullptr;
-    WSNetDispatcher* wsNetDispatcher = nullptr;
 
 private:
     bool isConstructed_ = false;

@@ -56,26 +56,8 @@ BaseModel::UidSource& BaseModel::Uid() {
     return source;
 }
 
-void BaseModel::BindFramework() {
-    moduleMgr = ModuleMgr::Instance();
-    modelDispatcher = &ModelDispatcher::Instance();
-    intDispatcher = &IntDispatcher::Instance();
-    ctrlDispatcher = &CtrlDispatcher::Instance();
-    uiCtrlDispatcher = &UICtrlDispatcher::Instance();
-    dataChangeDispatcher = &DataChangeDispatcher::Instance();
-    gameDispatcher = &GameDispatcher::Instance();
-    wsNetDispatcher = &WSNetDispatcher::Instance();
-}
+void BaseModel::BindFramework() { BindServices(); }
 
-void BaseModel::UnbindFramework() {
-    moduleMgr = nullptr;
-    modelDispatcher = nullptr;
-    intDispatcher = nullptr;
-    ctrlDispatcher = nullptr;
-    uiCtrlDispatcher = nullptr;
-    dataChangeDispatcher = nullptr;
-    gameDispatcher = nullptr;
-    wsNetDispatcher = nullptr;
-}
+void BaseModel::UnbindFramework() { UnbindServices(); }
 
 }  // namespace tovrane

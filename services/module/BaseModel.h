@@ -9,15 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "framework/message/Dispatchers.h"
-#include "framework/message/WSNetDispatcher.h"
+#include "services/module/FrameworkServices.h"
 #include "services/config/PrefsUtil.h"
 
 namespace tovrane {
 
 class ModuleMgr;
 
-class BaseModel {
+class BaseModel : protected FrameworkServices {
 public:
     using UidSource = std::function<std::string()>;
 
@@ -78,14 +77,6 @@ protected:
     virtual void RemoveServerListener() {}
 
     std::string dataKey;
-    ModuleMgr* moduleMgr = nullptr;
-    ModelDispatcher* modelDispatcher = nullptr;
-    IntDispatcher* intDispatcher = nullptr;
-    CtrlDispatcher* ctrlDispatcher = nullptr;
-    UICtrlDispatcher* uiCtrlDispatcher = nullptr;
-    DataChangeDispatcher* dataChangeDispatcher = nullptr;
-    GameDispatcher* gameDispatcher = nullptr;
-    WSNetDispatcher* wsNetDispatcher = nullptr;
 
 private:
     static UidSource& Uid();
