@@ -1,0 +1,275 @@
+#include "platform/engine/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Rendering.h"
+
+namespace tovrane::engine {
+
+namespace {
+// Enabled raycasters and event systems, in order of enabling; dead entries go on the next read.
+template <class T>
+std::vector<Handle<T>>& Registry() {
+    static std::vector<Handle<T>> list;
+    return list;
+}
+
+template <class T>
+void Register(T* self) {
+    auto& list = Registry<T>();
+    Handle<T> h(self);
+    if (std::find(list.begin(), list.end(), h) == list.end()) list.push_back(h);
+}
+
+template <class T>
+void Unregister(T* self) {
+    Handle<T> h(self);
+    std::erase_if(Registry<T>(), [&](const Handle<T>& e) { return e == h; });
+}
+
+// Entry and exit distances of a ray in a box given in the box's own space; none when it misses.
+bool IntersectBox(Vector3 o, Vector3 d, Vector3 lo, Vector3 hi, float& tHit) {
+    float t0 = -std::numeric_limits<float>::infinity(), t1 = std::numeric_limits<float>::infinity();
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z},
+                his[3] = {hi.x, hi.y, hi.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(ds[i]) < 1e-9f) {
+            if (os[i] < los[i] || os[i] > his[i]) return false;
+            continue;
+        }
+        float a = (los[i] - os[i]) / ds[i], b = (his[i] - os[i]) / ds[i];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    if (t1 < 0) return false;
+    tHit = t0 >= 0 ? t0 : 0;
+    return true;
+}
+
+int SortingOrderOf(const GameObject* obj) {
+    if (auto* r = obj->GetComponent<Renderer>()) return r->sortingOrder;
+    if (auto* g = obj->GetComponentInParent<SortingGroup>()) return g->sortingOrder;
+    return 0;
+}
+}  // namespace
+
+std::vector<BaseRaycaster*> BaseRaycaster::GetRaycasters() {
+    auto& list = Registry<BaseRaycaster>();
+    std::erase_if(list, [](const Handle<BaseRaycaster>& h) { return !h.Alive(); });
+    std::vector<BaseRaycaster*> out;
+    for (const auto& h : list)
+        if (h->isActiveAndEnabled()) out.push_back(h.Get());
+    return out;
+}
+
+void BaseRaycaster::OnEnable() { Register<BaseRaycaster>(this); }
+void BaseRaycaster::OnDisable() { Unregister<BaseRaycaster>(this); }
+
+void PhysicsRaycaster::CollectHits(const PointerEventData& eventData, std::vector<RaycastResult>& hits) const {
+    Camera* cam = eventCamera();
+    Engine* engine = Engine::Current();
+    if (!cam || !engine) return;
+    const Vector3 screen{eventData.position.x, eventData.position.y, 0};
+    const Rect px = cam->pixelRect();
+    // A pointer outside the camera's viewport sees nothing of its world.
+    if (screen.x < px.x || screen.y < px.y || screen.x > px.x + px.width || screen.y > px.y + px.height) return;
+    const Ray ray = cam->ScreenPointToRay(screen);
+    const float maxDistance = cam->farClipPlane - cam->nearClipPlane;
+    const int mask = cam->cullingMask & eventMask;
+    for (GameObject* root : engine->roots()) {
+        for (BoxCollider* box : root->GetComponentsInChildren<BoxCollider>()) {
+            if (!box->enabled()) continue;
+            GameObject* obj = box->gameObject();
+            if (obj->layer() < 0 || obj->layer() > 31 || !(mask & (1 << obj->layer()))) continue;
+            const Transform& t = obj->transform();
+            const Vector3 o = t.InverseTransformPoint(ray.origin);
+            const Vector3 d = t.InverseTransformPoint(ray.origin + ray.direction) - o;
+            const Vector3 half = box->size * 0.5f;
+            float dist = 0;
+            if (!IntersectBox(o, d, box->center - half, box->center + half, dist) || dist > maxDistance) continue;
+            RaycastResult r;
+            r.gameObject = Handle<GameObject>(obj);
+            r.module = Handle<BaseRaycaster>(const_cast<PhysicsRaycaster*>(this));
+            r.distance = dist;
+            r.sortingOrder = SortingOrderOf(obj);
+            r.worldPosition = ray.GetPoint(dist);
+            r.screenPosition = eventData.position;
+            hits.push_back(r);
+        }
+    }
+}
+
+void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    std::vector<RaycastResult> hits;
+    CollectHits(eventData, hits);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
+    for (auto& h : hits) {
+        h.index = static_cast<int>(results.size());
+        results.push_back(h);
+    }
+}
+
+void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    std::vector<RaycastResult> hits;
+    CollectHits(eventData, hits);
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.distance < b.distance;
+    });
+    for (auto& h : hits) {
+        h.index = static_cast<int>(results.size());
+        results.push_back(h);
+    }
+}
+
+EventSystem* EventSystem::current() {
+    auto& list = Registry<EventSystem>();
+    std::erase_if(list, [](const Handle<EventSystem>& h) { return !h.Alive(); });
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->isActiveAndEnabled()) return it->Get();
+    return nullptr;
+}
+
+void EventSystem::OnEnable() { Register<EventSystem>(this); }
+void EventSystem::OnDisable() { Unregister<EventSystem>(this); }
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+    results.clear();
+    for (BaseRaycaster* caster : BaseRaycaster::GetRaycasters()) caster->Raycast(eventData, results);
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        BaseRaycaster* ma = a.module.Get();
+        BaseRaycaster* mb = b.module.Get();
+        if (ma != mb && ma && mb) {
+            Camera* ca = ma->eventCamera();
+            Camera* cb = mb->eventCamera();
+            const float da = ca ? ca->depth : 0, db = cb ? cb->depth : 0;
+            if (da != db) return da > db;
+            if (ma->sortOrderPriority() != mb->sortOrderPriority())
+                return ma->sortOrderPriority() > mb->sortOrderPriority();
+            if (ma->renderOrderPriority() != mb->renderOrderPriority())
+                return ma->renderOrderPriority() > mb->renderOrderPriority();
+        }
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.index < b.index;
+    });
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.pointerEnter.Alive();
+}
+
+PointerEventData* EventSystem::GetPointerData(int pointerId) {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+void EventSystem::UpdateRaycast(PointerEventData& data, Vector2 screen) {
+    data.delta = screen - data.position;
+    data.position = screen;
+    std::vector<RaycastResult> hits;
+    RaycastAll(data, hits);
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+}
+
+void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
+    GameObject* old = data.pointerEnter.Get();
+    if (old == newEnter) return;
+    // Objects both under the old and the new one stay entered; only the rest hear exit or enter.
+    GameObject* common = nullptr;
+    for (GameObject* o = newEnter; o && !common; o = o->parent())
+        if (old && old->IsChildOf(o)) common = o;
+    for (GameObject* o = old; o && o != common; o = o->parent())
+        ExecuteEvents::Execute<IPointerExitHandler>(o, data, &IPointerExitHandler::OnPointerExit);
+    data.pointerEnter = Handle<GameObject>(newEnter);
+    for (GameObject* o = newEnter; o && o != common; o = o->parent())
+        ExecuteEvents::Execute<IPointerEnterHandler>(o, data, &IPointerEnterHandler::OnPointerEnter);
+}
+
+void EventSystem::PointerDown(Vector2 screen, int pointerId, InputButton button) {
+    if (!isActiveAndEnabled()) return;
+    PointerEventData& data = pointers_[pointerId];
+    data.pointerId = pointerId;
+    data.button = button;
+    data.position = screen;
+    UpdateRaycast(data, screen);
+    data.delta = {};
+    data.Reset();
+    GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
+    HandleEnterExit(data, hit);
+    data.eligibleForClick = true;
+    data.pressPosition = screen;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    data.dragging = false;
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, data, &IPointerDownHandler::OnPointerDown);
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    data.clickCount = pressed && data.lastPress.Get() == pressed ? data.clickCount + 1 : 1;
+    data.pointerPress = Handle<GameObject>(pressed);
+    data.rawPointerPress = Handle<GameObject>(hit);
+    data.pointerDrag = Handle<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
+    if (GameObject* drag = data.pointerDrag.Get())
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data,
+                                                                &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+}
+
+void EventSystem::PointerMove(Vector2 screen, int pointerId) {
+    if (!isActiveAndEnabled()) return;
+    PointerEventData& data = pointers_[pointerId];
+    data.pointerId = pointerId;
+    UpdateRaycast(data, screen);
+    HandleEnterExit(data, data.pointerCurrentRaycast.gameObject.Get());
+    GameObject* drag = data.pointerDrag.Get();
+    if (!drag) return;
+    if (!data.dragging) {
+        const Vector2 moved = screen - data.pressPosition;
+        const float distance = std::sqrt(moved.x * moved.x + moved.y * moved.y);
+        if (data.useDragThreshold && distance < pixelDragThreshold) return;
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag);
+        data.dragging = true;
+        // A drag of another object than the pressed one ends the press: no click follows.
+        if (GameObject* press = data.pointerPress.Get(); press && press != drag) {
+            ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp);
+            data.eligibleForClick = false;
+            data.pointerPress.Reset();
+            data.rawPointerPress.Reset();
+        }
+    }
+    if (GameObject* still = data.pointerDrag.Get())
+        ExecuteEvents::Execute<IDragHandler>(still, data, &IDragHandler::OnDrag);
+}
+
+void EventSystem::PointerUp(Vector2 screen, int pointerId) {
+    if (!isActiveAndEnabled()) return;
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    PointerEventData& data = it->second;
+    UpdateRaycast(data, screen);
+    GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
+    if (GameObject* press = data.pointerPress.Get())
+        ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    GameObject* press = data.pointerPress.Get();
+    if (press && press == clickHandler && data.eligibleForClick)
+        ExecuteEvents::Execute<IPointerClickHandler>(press, data, &IPointerClickHandler::OnPointerClick);
+    else if (data.dragging && data.pointerDrag.Alive())
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, data, &IDropHandler::OnDrop);
+    if (data.dragging)
+        if (GameObject* drag = data.pointerDrag.Get())
+            ExecuteEvents::Execute<IEndDragHandler>(drag, data, &IEndDragHandler::OnEndDrag);
+    data.lastPress = data.pointerPress;
+    data.eligibleForClick = false;
+    data.pointerPress.Reset();
+    data.rawPointerPress.Reset();
+    data.pointerDrag.Reset();
+    data.dragging = false;
+}
+
+}  // namespace tovrane::engine

@@ -1,0 +1,58 @@
+#pragma once
+// What a scene or a service holds to load assets: answers from the resource manager's cache when
+// it can, otherwise loads through the resource manager and remembers the path, so its owner can
+// later drop exactly those paths from the cache.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/asset/ResMgr.h"
+#include "services/asset/TypedLoads.h"
+
+namespace tovrane {
+
+class AssetLoader : public TypedLoads<AssetLoader> {
+public:
+    // Neither is read: every load goes to the packaged resources.
+    bool IsResourcesMode = true;
+    bool IsSyncMode = false;
+
+    static ResMgr* mgr() { return ResMgr::Instance(); }
+    // In load order; a path loaded twice stands twice.
+    const std::vector<std::string>& loadedPaths() const { return loadedPaths_; }
+
+    // A cached path is handed over before the call returns and not recorded; otherwise the load
+    // goes to the resource manager and the path is recorded as soon as that call returns.
+    void Submit(LoadRequest request);
+    Asset SyncLoadAsset(std::string_view path, AssetClass type);
+
+    // The plain-object callback, for a kind chosen at run time. Generic, or no kind: nothing, no callback.
+    void LoadTypeAsset(std::string_view path, AssetKind type, ObjectCallback callback, bool isSync = false);
+    // None for Generic or no kind.
+    Asset SyncLoadTypeAsset(std::string_view path, AssetKind type);
+
+    // Loads and caches the path when it is not cached yet; then the cached object as T.
+    template <class T>
+    AssetPtr<T> GetOrLoadCacheAsset(std::string_view path, AssetKind type) {
+        if (!mgr()->HasCachedAsset(path)) mgr()->AddCachedAsset(path, SyncLoadTypeAsset(path, type));
+        return GetCacheAsset<T>(path);
+    }
+    template <class T>
+    AssetPtr<T> GetCacheAsset(std::string_view path) const {
+        return mgr()->GetCachedAsset<T>(path);
+    }
+
+    // Drops every recorded path from the cache; the record stays.
+    void UnloadLoadedAssets();
+    void Release() { UnloadLoadedAssets(); }
+    void ClearLoadedPaths() { loadedPaths_.clear(); }
+    void Clear() { ClearLoadedPaths(); }
+    void Dispose();
+    bool isDisposed() const { return disposed_; }
+
+private:
+    std::vector<std::string> loadedPaths_;
+    bool disposed_ = false;
+};
+
+}  // namespace tovrane

@@ -1,0 +1,94 @@
+#pragma once
+// The one entry for loading assets by path. Every typed load goes to the resources loader; two
+// caches by path (kept assets, and the current scene's) are what the asset loaders consult first.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/singleton/Singleton.h"
+#include "platform/engine/AsyncOperation.h"
+#include "services/asset/TypedLoads.h"
+
+namespace tovrane {
+
+class AssetLoader;
+
+class ResMgr : public Singleton<ResMgr>, public TypedLoads<ResMgr> {
+public:
+    using PermanentAssets = std::map<std::string, AssetKind>;
+    // Loads the list into the cache with the loader and calls done at the end (the preload pipeline).
+    using PermanentPreloader =
+        std::function<void(const PermanentAssets& assets, AssetLoader& loader, std::function<void()> done)>;
+
+    // Created on first use; lives until Dispose.
+    static AssetLoader& GetSharedLoader();
+
+    void Init() override;
+    void Dispose() override;
+
+    // Start-up steps of the main scene: each ends with its AppMsg (AssetsInitEnd, PermanentAssetsInitEnd).
+    void InitAssets();
+    void InitPermanentAssets();
+    void SetPermanentAssets(PermanentAssets assets) { permanentAssets_ = std::move(assets); }
+    const PermanentAssets& GetPermanentAssets() const { return permanentAssets_; }
+    // Set by the preload pipeline; without one the list is loaded at once through the shared loader.
+    static void SetPermanentPreloader(PermanentPreloader preloader);
+    // Run in order when the permanent assets are in the cache, before PermanentAssetsInitEnd goes out
+    // (the asset cache and the audio manager take theirs here).
+    static void AddPermanentAssetsHandler(std::function<void()> handler);
+    static void ClearPermanentAssetsHandlers();
+
+    // The UI package whose descriptor is at the path (the name is not used).
+    void AddUIPackage(std::string_view packageName, std::string_view descriptorPath);
+
+    void Submit(LoadRequest request);
+    Asset SyncLoadAsset(std::string_view path, AssetClass type);
+    engine::GameObject* SyncLoadAndInstantiate(std::string_view path) { return SyncLoadClone(path); }
+
+    // The first object stored under a path stays; none is not stored.
+    void AddCachedAsset(std::string_view path, const Asset& asset);
+    bool HasCachedAsset(std::string_view path) const;
+    void RemoveCachedAsset(std::string_view path);
+    Asset GetCachedAssetObject(std::string_view path) const;
+    template <class T>
+    AssetPtr<T> GetCachedAsset(std::string_view path) const {
+        return GetCachedAssetObject(path).template As<T>();
+    }
+    std::vector<std::string> GetCachedAssetPaths() const;
+
+    // The current scene's assets; emptied at every scene switch.
+    void AddDynamicAsset(std::string_view path, const Asset& asset);
+    bool HasDynamicAsset(std::string_view path) const;
+    void ClearDynamicAssets() { dynamicAssets_.clear(); }
+    Asset GetDynamicAssetObject(std::string_view path) const;
+    template <class T>
+    AssetPtr<T> GetDynamicAsset(std::string_view path) const {
+        return GetDynamicAssetObject(path).template As<T>();
+    }
+
+    void UnloadAll() {}
+    void UnloadByPath(std::string_view) {}
+    void UnloadAsset(const Asset& asset);
+    // deep: the web caches and a garbage collection first. Done in a later frame.
+    std::shared_ptr<engine::AsyncOperation> UnloadUnusedAssets(bool deep);
+    void OnLowMemory();
+    std::vector<Asset> GetAllLoadedObjects() const;
+
+private:
+    friend class Singleton<ResMgr>;
+    ResMgr() = default;
+
+    static inline std::unique_ptr<AssetLoader> sharedLoader_;
+    static inline PermanentPreloader preloader_;
+    static inline std::vector<std::function<void()>> permanentHandlers_;
+
+    PermanentAssets permanentAssets_;
+    std::map<std::string, Asset, std::less<>> cachedAssets_;
+    std::map<std::string, Asset, std::less<>> dynamicAssets_;
+    int sceneHook_ = 0;
+};
+
+}  // namespace tovrane
