@@ -17,11 +17,13 @@ void VexlorFrame::OnDestroy() {
 void EngineEventSystem::Awake() {
     instance_ = engine::Handle<EngineEventSystem>(this);
     engine::Object::DontDestroyOnLoad(gameObject());
-    // The template is an engine resource; without one, an empty event object stands in so the
-    // event system added later has its place.
+    // The template names the event object; the engine's event system takes the pointer input
+    // itself, so it is the one component the object needs.
     if (!engine::Resources::Exists(TemplatePath))
         LogUtil::LogWarningFormat("[EngineEventSystem]Template Missing: {0}", TemplatePath);
-    eventObj = engine::GameObject::Create("EngineEventSystem", gameObject());
+    auto* obj = engine::GameObject::Create("EngineEventSystem", gameObject());
+    eventObj = obj;
+    eventSystem = obj->AddComponent<engine::EventSystem>();
     LogUtil::Log("[EngineEventSystem]Init");
 }
 

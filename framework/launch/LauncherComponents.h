@@ -3,6 +3,7 @@
 // system. Each keeps a static Instance while it lives.
 #include <functional>
 
+#include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
 
 namespace tovrane {
@@ -38,6 +39,9 @@ public:
     static EngineEventSystem* Instance() { return instance_.Get(); }
 
     engine::Handle<engine::GameObject> eventObj;
+    // The pointer input of this engine goes straight into the event system, so it is also the
+    // input module.
+    engine::Handle<engine::EventSystem> eventSystem;
 
 protected:
     void Awake() override;

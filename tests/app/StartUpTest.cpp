@@ -111,7 +111,8 @@ TEST_F(StartUpTest, FrameRootHoldsLauncherAndEventSystem) {
     EXPECT_EQ(frame->GetChild(1)->name(), "[EngineEventSystem]");
     EXPECT_EQ(FrameRoot::launcherRoot.Get(), frame->GetChild(0));
     EXPECT_NE(EngineLauncher::Instance(), nullptr);
-    EXPECT_NE(EngineEventSystem::Instance(), nullptr);
+    ASSERT_NE(EngineEventSystem::Instance(), nullptr);
+    EXPECT_EQ(EngineEventSystem::Instance()->eventSystem.Get(), engine::EventSystem::current());
     ASSERT_TRUE(EngineLauncher::Instance()->logViewer.Alive());
     EXPECT_EQ(EngineLauncher::Instance()->logViewer->circleCount, 10);
     EXPECT_TRUE(EngineLauncher::Instance()->logViewer->gameObject()->activeSelf());
