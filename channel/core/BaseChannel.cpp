@@ -9,6 +9,7 @@
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/util/JsonUtil.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -65,7 +66,7 @@ bool BaseChannel::IsRoot() { return false; }
 bool BaseChannel::IsProxy() { return true; }
 bool BaseChannel::IsVPN() { return true; }
 std::string BaseChannel::PackageName() { return AppSetting::PackageId; }
-std::int32_t BaseChannel::VerCode() { return kVersionCode; }
+std::int32_t BaseChannel::VerCode() { return AppSetting::VersionCode; }
 std::string BaseChannel::Ver() { return AppSetting::AppVersionName; }
 std::string BaseChannel::OsVer() { return ""; }
 std::string BaseChannel::ChannelCode() { return ""; }
@@ -147,7 +148,7 @@ void BaseChannel::SendUID(const std::string& /*uid*/) { Log("[BaseChannel]发送
 void BaseChannel::DirectorInitSuccess() { Log("[BaseChannel]通知客户端场景已经初始化"); }
 
 std::string BaseChannel::GetAppName() {
-    std::string name = kProductName;
+    std::string name = engine::Application::productName();
     Log(Cat("[BaseChannel]getAppName: ", name));
     return name;
 }

@@ -149,8 +149,6 @@ public:
     static constexpr const char* kTestFirebaseToken = "test_firebase_token";
     static constexpr const char* kStorePlaceholderUrl = "https://play.google.com/store";
     static constexpr const char* kAidPrefsKey = "Channel_newAidTest";
-    static constexpr std::int32_t kVersionCode = 1;
-    static constexpr const char* kProductName = "tovrane";
     static constexpr const char* kVibrationPrefsKey = "Common_isOpenVibration";
 
 protected:

@@ -2,6 +2,7 @@
 // The static settings record that start-up and many managers read. Values are those in force
 // after class initialisation; `Init` sets the few that depend on the engine.
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct AppSetting {
     static inline std::string PackageId;
     static inline bool EnableConsoleLog = true;
     static inline std::string AppVersionName = "null";
+    static inline std::int32_t VersionCode = 1;
     static inline std::string BuildStamp;
     static inline std::string ConfigVersion;
     static inline std::string RemoteConfigName;

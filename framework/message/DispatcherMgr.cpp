@@ -8,7 +8,10 @@
 
 namespace tovrane {
 
-void DispatcherMgr::Dispose() { ClearAllDispatchers(); }
+void DispatcherMgr::Dispose() {
+    Singleton::Dispose();
+    ClearAllDispatchers();
+}
 
 void DispatcherMgr::ClearAllDispatchers() {
     AppDispatcher::Instance().Clear();

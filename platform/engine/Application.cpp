@@ -32,6 +32,8 @@ const std::string& Application::engineVersion() { return S().engineVersion; }
 void Application::SetEngineVersion(std::string version) { S().engineVersion = std::move(version); }
 const std::string& Application::identifier() { return S().identifier; }
 void Application::SetIdentifier(std::string id) { S().identifier = std::move(id); }
+const std::string& Application::productName() { return S().productName; }
+void Application::SetProductName(std::string name) { S().productName = std::move(name); }
 const std::string& Application::version() { return S().version; }
 void Application::SetVersion(std::string version) { S().version = std::move(version); }
 

@@ -17,6 +17,7 @@ struct AppState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::string engineVersion = "2019.2.7f2";
     std::string identifier = "com.tovrane.game";
+    std::string productName = "tovrane";
     std::string version = "1.0.0";
     std::string persistentDataPath;
     std::string streamingAssetsPath;
@@ -45,6 +46,8 @@ public:
     static const std::string& engineVersion();
     static void SetEngineVersion(std::string version);
     static const std::string& identifier();
+    static const std::string& productName();
+    static void SetProductName(std::string name);
     static void SetIdentifier(std::string id);
     static const std::string& version();
     static void SetVersion(std::string version);

@@ -11,6 +11,7 @@
 #include "framework/message/RedDotDispatcher.h"
 #include "framework/message/ValueChangeDispatcher.h"
 #include "framework/message/WSNetDispatcher.h"
+#include "framework/singleton/IMgr.h"
 
 namespace tovrane {
 namespace {
@@ -50,7 +51,7 @@ TEST(DispatcherMgrTest, DisposeClearsExactlyTheListedDispatchers) {
     MainThreadDispatcher::Instance().Dispatch(1);
 
     auto& appBefore = AppDispatcher::Instance();
-    DispatcherMgr::Instance().Dispose();
+    DispatcherMgr::Instance()->Dispose();
     EXPECT_EQ(&appBefore, &AppDispatcher::Instance());
 
     EXPECT_FALSE(AppDispatcher::Instance().HasListener(1, app));
@@ -79,6 +80,49 @@ TEST(DispatcherMgrTest, DisposeClearsExactlyTheListedDispatchers) {
     IntDispatcher::Instance().Clear();
     ValueChangeDispatcher<int>::Instance().Clear();
     PropertyChangeDispatcher<std::int64_t>::Instance().Clear();
+}
+
+// The global start-up drives it like every other manager: flags through the pass order, and a
+// disposal that leaves the next start-up a fresh instance.
+TEST(DispatcherMgrTest, ManagerFlagsAndFreshInstanceAfterDispose) {
+    DispatcherMgr* mgr = DispatcherMgr::Instance();
+    EXPECT_EQ(mgr, DispatcherMgr::Instance());
+    IMgr* asMgr = mgr;
+    EXPECT_FALSE(mgr->IsInit());
+    EXPECT_FALSE(mgr->IsStartUp());
+    EXPECT_FALSE(mgr->IsDispose());
+
+    asMgr->Init();
+    asMgr->StartUp();
+    EXPECT_TRUE(mgr->IsInit());
+    EXPECT_TRUE(mgr->IsStartUp());
+
+    int count = 0;
+    auto listener = Listen(AppDispatcher::Instance(), count);
+    asMgr->DisposeBefore();
+    EXPECT_TRUE(mgr->IsDispose());
+    EXPECT_FALSE(mgr->IsInit());
+    EXPECT_FALSE(mgr->IsStartUp());
+    // Only the disposal itself empties the dispatchers.
+    EXPECT_TRUE(AppDispatcher::Instance().HasListener(1, listener));
+
+    asMgr->Dispose();
+    EXPECT_FALSE(DispatcherMgr::HasInstance());
+    EXPECT_FALSE(AppDispatcher::Instance().HasListener(1, listener));
+
+    DispatcherMgr* fresh = DispatcherMgr::Instance();
+    EXPECT_FALSE(fresh->IsInit());
+    EXPECT_FALSE(fresh->IsStartUp());
+    EXPECT_FALSE(fresh->IsDispose());
+}
+
+TEST(DispatcherMgrTest, ClearAllDispatchersNeedsNoInstance) {
+    int count = 0;
+    auto listener = Listen(CtrlDispatcher::Instance(), count);
+    DispatcherMgr::ClearAllDispatchers();
+    CtrlDispatcher::Instance().Dispatch(1);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(CtrlDispatcher::Instance().HasListener(1, listener));
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "framework/util/RuntimeUtil.h"
+
+#include <cmath>
+
+#include "framework/util/Format.h"
+#include "platform/engine/Engine.h"
+
+namespace tovrane {
+
+namespace {
+
+const std::thread::id kMainThreadId = std::this_thread::get_id();
+
+constexpr double kRealTimeAheadSeconds = 0.05;
+// Share of each new frame in the smoothed duration.
+constexpr double kSmoothing = 0.2;
+
+// Sampled when the frame rate is asked for. Frames between two asks are folded in as their average,
+// so the value does not depend on how often it is read.
+struct FrameSampler {
+    const engine::Engine* engine = nullptr;
+    int frame = 0;
+    double realtime = 0;
+    double smoothed = 0;
+};
+
+double SmoothedFrameSeconds() {
+    static FrameSampler s;
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return 0;
+    const engine::TimeState& t = e->time();
+    if (t.frameCount <= 0) return 0;
+    // A new engine (a restart, or a test's fresh one, maybe at the old address) starts over.
+    if (s.engine != e || s.frame <= 0 || t.frameCount < s.frame || t.realtime < s.realtime) {
+        s = {e, t.frameCount, t.realtime, t.unscaledDeltaTime};
+        return s.smoothed;
+    }
+    int frames = t.frameCount - s.frame;
+    if (frames > 0) {
+        double average = (t.realtime - s.realtime) / frames;
+        double keep = std::pow(1 - kSmoothing, frames);
+        s.smoothed = s.smoothed * keep + average * (1 - keep);
+        s.frame = t.frameCount;
+        s.realtime = t.realtime;
+    }
+    return s.smoothed;
+}
+
+}  // namespace
+
+std::thread::id RuntimeUtil::mainThreadId() { return kMainThreadId; }
+
+int RuntimeUtil::GetProcessorCount() {
+    unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+
+bool RuntimeUtil::IsRealTimeAhead() {
+    return engine::Time::realtimeSinceStartup() - engine::Time::time() > kRealTimeAheadSeconds;
+}
+
+float RuntimeUtil::GetFps() {
+    double seconds = SmoothedFrameSeconds();
+    return seconds > 0 ? static_cast<float>(1 / seconds) : 0.0f;
+}
+
+std::string RuntimeUtil::GetFpsText() { return Format("{0:F0}", GetFps()); }
+
+}  // namespace tovrane
