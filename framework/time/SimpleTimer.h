@@ -1,9 +1,7 @@
 #pragma once
 // One-shot delays keyed by the action to call: adding an action again moves its due time.
 #include <cstdint>
-#include <memory_resource>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/core/Delegate.h"
@@ -36,14 +34,40 @@ public:
     // The frame step, run from the engine's update.
     void OnUpdate();
 
-    std::size_t Count() const { return index_.size(); }
-    bool Contains(const Action& action) const { return index_.count(action) != 0; }
+    std::size_t Count() const { return index_.Size(); }
+    bool Contains(const Action& action) const { return index_.Find(action) != ActionIndex::kNone; }
 
 protected:
     void Update() override { OnUpdate(); }
     void OnDestroy() override { ClearAll(); }
 
 private:
+    // Action -> slot, open addressing with linear probing in one array: a step removes and re-adds
+    // actions all the time, and this keeps that to a probe or two with no node to allocate.
+    class ActionIndex {
+    public:
+        static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+        std::size_t Size() const { return count_; }
+        std::uint32_t Find(const Action& action) const;
+        void Insert(const Action& action, std::uint32_t slot);
+        void Erase(const Action& action);
+        void Clear();
+
+    private:
+        struct Bucket {
+            const void* receiver = nullptr;
+            // Null marks an empty bucket; a stored action always has a stub.
+            Action::Stub stub = nullptr;
+            std::uint32_t slot = 0;
+        };
+        std::size_t Home(const void* receiver, Action::Stub stub) const;
+        std::size_t Probe(const Action& action) const;
+        void Grow();
+
+        std::vector<Bucket> buckets_;
+        std::size_t count_ = 0;
+    };
+
     struct Slot {
         Action action;
         float due = 0.0f;
@@ -67,9 +91,7 @@ private:
     std::string timerName_;
     TimerTimeType timeType_ = TimerTimeType::Null;
 
-    // Map nodes come back to this pool when actions fire, so steady re-adding allocates nothing.
-    std::pmr::unsynchronized_pool_resource pool_;
-    std::pmr::unordered_map<Action, std::uint32_t> index_;
+    ActionIndex index_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Armed> heap_;

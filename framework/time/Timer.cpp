@@ -16,14 +16,14 @@ struct LaterDue {
 };
 }  // namespace
 
-TimerTask::TimerTask(Timer& owner, std::int32_t count, float interval, Callback callback, Args args,
+TimerTask::TimerTask(Key, Timer& owner, std::int32_t count, float interval, Callback callback, Args args,
                      bool frameUpdate)
     : repeatCount(count),
       interval(interval),
+      isFrameUpdate_(frameUpdate),
       onCallBack(std::move(callback)),
       args(std::move(args)),
-      owner_(owner.self_),
-      isFrameUpdate_(frameUpdate) {}
+      owner_(owner.self_) {}
 
 Timer* TimerTask::timer() const {
     auto owner = owner_.lock();
@@ -66,7 +66,9 @@ void Timer::SetTimer(const std::string& name, TimerTimeType type) {
 
 TimerTaskPtr Timer::Make(std::int32_t count, float interval, TimerTask::Callback callback, TimerTask::Args args,
                          bool frameUpdate) {
-    TimerTaskPtr task(new TimerTask(*this, count, interval, std::move(callback), std::move(args), frameUpdate));
+    // One allocation for the task and its count keeps tasks packed, which a step walking them feels.
+    auto task = std::make_shared<TimerTask>(TimerTask::Key{}, *this, count, interval, std::move(callback),
+                                            std::move(args), frameUpdate);
     if (!frameUpdate) task->triggerTime_ = GetTriggerTime(interval);
     AddTimer(task);
     return task;
@@ -114,6 +116,7 @@ void Timer::AddTimer(const TimerTaskPtr& task) {
     slot.nextOfTask = -1;
     slot.live = true;
     slot.running = task->isRunning_;
+    slot.frameUpdate = task->isFrameUpdate_;
     // Append to the task's own chain so its first occurrence stays at the head.
     if (task->headSlot_ < 0) {
         task->headSlot_ = static_cast<std::int32_t>(index);
@@ -123,6 +126,11 @@ void Timer::AddTimer(const TimerTaskPtr& task) {
         slots_[last].nextOfTask = static_cast<std::int32_t>(index);
     }
     ++liveCount_;
+    // A step fires at most every stored entry; room for that now keeps steps from allocating.
+    if (fireList_.capacity() < slots_.size()) {
+        fireList_.reserve(slots_.capacity());
+        dueScratch_.reserve(slots_.capacity());
+    }
     if (task->isFrameUpdate_) {
         frameSlots_.push_back(FrameEntry{index, slot.seq});
     } else {
@@ -167,7 +175,7 @@ void Timer::ClearAll() {
 void Timer::Arm(std::uint32_t index) {
     Slot& slot = slots_[index];
     ++slot.version;
-    if (!slot.running || slot.task->isFrameUpdate_) return;
+    if (!slot.running || slot.frameUpdate) return;
     heap_.push_back(Armed{slot.task->triggerTime_, index, slot.version});
     std::push_heap(heap_.begin(), heap_.end(), LaterDue{});
     if (heap_.size() > 2 * liveCount_ + 64) RebuildHeap();
@@ -185,7 +193,7 @@ void Timer::RebuildHeap() {
     heap_.clear();
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
-        if (slot.live && slot.running && !slot.task->isFrameUpdate_) {
+        if (slot.live && slot.running && !slot.frameUpdate) {
             heap_.push_back(Armed{slot.task->triggerTime_, i, slot.version});
         }
     }
@@ -206,6 +214,9 @@ void Timer::OnUpdate() {
         const Slot& slot = slots_[top.slot];
         if (slot.live && slot.version == top.version && slot.running) {
             dueScratch_.push_back(FrameEntry{top.slot, slot.seq});
+            // Due tasks lie scattered in memory; fetching them now overlaps the misses the fire
+            // loop would otherwise take one after another.
+            __builtin_prefetch(slot.task.get());
         }
     }
     std::sort(dueScratch_.begin(), dueScratch_.end(),

@@ -18,13 +18,32 @@ namespace tovrane {
 class Timer;
 
 class TimerTask : public std::enable_shared_from_this<TimerTask> {
+    // Only a Timer makes tasks; the key keeps the constructor usable by make_shared.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     using Callback = Delegate<void(TimerTask&)>;
     using Args = std::vector<std::any>;
 
+    TimerTask(Key, Timer& owner, std::int32_t count, float interval, Callback callback, Args args,
+              bool frameUpdate);
+
+    // The fields a step reads come first, so a fired task costs about one cache line.
     // Firings left, or -1 (Timer::INFINITE_LOOP) for endless.
     std::int32_t repeatCount = 1;
     float interval = 0.0f;
+
+private:
+    friend class Timer;
+    float triggerTime_ = 0.0f;
+    // First of this task's entries in its timer (a task added twice is stored twice).
+    std::int32_t headSlot_ = -1;
+    bool isRunning_ = true;
+    bool isFrameUpdate_ = false;
+
+public:
     Callback onCallBack;
     // Carried for the callback; the timer never reads them.
     Args args;
@@ -42,15 +61,7 @@ public:
     void Kill();
 
 private:
-    friend class Timer;
-    TimerTask(Timer& owner, std::int32_t count, float interval, Callback callback, Args args, bool frameUpdate);
-
     std::weak_ptr<Timer*> owner_;
-    float triggerTime_ = 0.0f;
-    bool isRunning_ = true;
-    bool isFrameUpdate_ = false;
-    // First of this task's entries in its timer (a task added twice is stored twice).
-    std::int32_t headSlot_ = -1;
 };
 
 using TimerTaskPtr = std::shared_ptr<TimerTask>;
@@ -102,8 +113,10 @@ private:
         std::uint32_t version = 0;
         std::int32_t nextOfTask = -1;
         bool live = false;
-        // The task's running flag, mirrored so a step reads only this array.
+        // The task's running and every-frame flags, mirrored so a step reads only this array until
+        // it fires.
         bool running = false;
+        bool frameUpdate = false;
     };
     struct Armed {
         float due;

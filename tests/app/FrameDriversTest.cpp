@@ -47,13 +47,19 @@ protected:
     std::unique_ptr<engine::Engine> engine_;
 };
 
-TEST_F(FrameDriversTest, StartCreatesPlatformChannelAndDriverRoots) {
+TEST_F(FrameDriversTest, StartCreatesSingletonPlatformChannelAndDriverRoots) {
     auto* frame = FrameRoot::frameRoot.Get();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(FrameRoot::platformOSRoot->parent(), frame);
     EXPECT_EQ(FrameRoot::channelRoot->parent(), frame);
     EXPECT_TRUE(engine::LogSink::Instance().Contains("[PlatformOS]Init"));
     EXPECT_TRUE(engine::LogSink::Instance().Contains("[Channel]Init"));
+    auto* singletons = FrameRoot::engineSingletonRoot.Get();
+    ASSERT_NE(singletons, nullptr);
+    EXPECT_EQ(singletons->parent(), frame);
+    EXPECT_NE(singletons->FindChild("[MonoManager]/ThreadMgr"), nullptr);
+    EXPECT_NE(singletons->FindChild("[Dispatcher]/MainThreadDispatcher"), nullptr);
+    EXPECT_NE(singletons->FindChild("[Dispatcher]/ChannelDispatcher"), nullptr);
     std::vector<std::string> roots;
     for (auto* r : engine_->roots()) roots.push_back(r->name());
     EXPECT_NE(std::find(roots.begin(), roots.end(), "[Tween]"), roots.end());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/framework/time/ClockDriver.h"
 
 namespace tovrane {
@@ -98,6 +100,27 @@ TEST_F(SimpleTimerTest, ManyMovesKeepOneRegistration) {
     EXPECT_EQ(a.calls, 0);
     StepTo(500.0f);
     EXPECT_EQ(a.calls, 1);
+}
+
+TEST_F(SimpleTimerTest, ManyActionsSurviveInterleavedAddsAndRemoves) {
+    // Enough keys to grow the action table several times and to remove from the middle of runs.
+    std::vector<Counter> counters(300);
+    auto hit = [&](std::size_t i) { return SimpleTimer::Action::Bind<&Counter::Hit>(&counters[i]); };
+    for (std::size_t i = 0; i < counters.size(); ++i) timer.AddTimer(1.0f, hit(i));
+    for (std::size_t i = 0; i < counters.size(); i += 3) timer.RemoveTimer(hit(i));
+    for (std::size_t i = 0; i < counters.size(); i += 6) timer.AddTimer(2.0f, hit(i));
+    EXPECT_EQ(timer.Count(), 250u);
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        bool removed = i % 3 == 0 && i % 6 != 0;
+        EXPECT_EQ(timer.Contains(hit(i)), !removed) << i;
+    }
+    StepTo(1.0f);
+    EXPECT_EQ(timer.Count(), 50u);
+    StepTo(2.0f);
+    EXPECT_EQ(timer.Count(), 0u);
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        EXPECT_EQ(counters[i].calls, i % 3 == 0 && i % 6 != 0 ? 0 : 1) << i;
+    }
 }
 
 TEST_F(SimpleTimerTest, AsAComponentItStepsWithTheFrameAndClearsWhenDestroyed) {
