@@ -7,6 +7,8 @@
 #include "framework/launch/FrameRoot.h"
 #include "framework/launch/MainLauncher.h"
 #include "framework/message/FramePumps.h"
+#include "framework/time/DelayInvokeUtil.h"
+#include "framework/time/TweenSetup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -22,9 +24,11 @@ namespace {
 void StartApplication() {
     FrameRoot::engineSingletonRoot = FrameRoot::CreateRoot(FrameRoot::EngineSingletonName);
     if (ChannelHooks::Init) ChannelHooks::Init();
-    FramePumps::Ensure();
+    TweenSetup::Init();
     tween::TweenDriver::Ensure();
+    DelayInvokeUtil::Init();
     tween::DelayedInvokeDriver::Ensure();
+    FramePumps::Ensure();
     ui::UIDriver::Ensure();
 }
 }  // namespace

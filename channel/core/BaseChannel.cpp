@@ -126,7 +126,7 @@ FirebaseUserInfo BaseChannel::TestUser(const char* provider) const {
     info.isSuccess = true;
     info.type = provider;
     info.id = kTestUserId;
-    info.sex = "2";
+    info.sex = kTestSex;
     info.nick = kTestNick;
     info.mobile = kTestMobile;
     info.email = kTestEmail;
@@ -280,8 +280,10 @@ void BaseChannel::OnFBEvent(const std::string& key, double valueToSum, const std
 }
 
 void BaseChannel::Vibrate(std::int64_t /*milliseconds*/, std::int32_t /*amplitude*/) {
-    // The player's switch, as the settings store it: 1 on, 2 off, never set means on.
-    if (engine::PlayerPrefs::GetInt(kVibrationPrefsKey, 1) != 2) native::Haptics::Vibrate();
+    // The player's switch, read as the settings store reads it: on only when never set or stored
+    // as 1, so an unreadable value keeps the phone still.
+    if (!engine::PlayerPrefs::HasKey(kVibrationPrefsKey) || engine::PlayerPrefs::GetInt(kVibrationPrefsKey, 0) == 1)
+        native::Haptics::Vibrate();
 }
 
 void BaseChannel::VibrateCancel() { Log("[BaseChannel]取消震动"); }

@@ -144,6 +144,7 @@ public:
     // The default channel's fixed test answers.
     static constexpr const char* kTestMobile = "10000000000";
     static constexpr const char* kTestUserId = "test_user_id";
+    static constexpr const char* kTestSex = "2";
     static constexpr const char* kTestNick = "test_nick";
     static constexpr const char* kTestEmail = "test@example.com";
     static constexpr const char* kTestFirebaseToken = "test_firebase_token";

@@ -4,6 +4,7 @@
 #include "channel/core/ChannelCallBackApi.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/launch/FrameRoot.h"
+#include "framework/launch/LauncherComponents.h"
 #include "framework/log/LogUtil.h"
 #include "platform/engine/GameObject.h"
 
@@ -24,6 +25,11 @@ void Channel::Init(std::unique_ptr<BaseChannel> channel) {
 
     netMode_ = owned_->IsDebug() ? NetMode::LocalDebug : NetMode::NetRelease;
     isRelease_ = owned_->BuildType() == BuildType::Release;
+    // A release build hides the log viewer behind a longer gesture. The launcher made the viewer
+    // before the channel started, so the live one is told as well.
+    LauncherSetting::LogViewerCircleCount = isRelease_ ? kReleaseLogViewerCircles : kDebugLogViewerCircles;
+    if (auto* launcher = EngineLauncher::Instance())
+        if (auto* viewer = launcher->logViewer.Get()) viewer->circleCount = LauncherSetting::LogViewerCircleCount;
     AppSetting::IsDebugChannel = owned_->IsDebug();
 }
 

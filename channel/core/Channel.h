@@ -31,6 +31,9 @@ public:
     static bool IsRelease() { return isRelease_; }
 
     static constexpr const char* kRootName = "[Channel]";
+    // Circles to draw before the in-game log viewer opens.
+    static constexpr int kDebugLogViewerCircles = 10;
+    static constexpr int kReleaseLogViewerCircles = 50;
 
 private:
     static inline std::unique_ptr<BaseChannel> owned_;

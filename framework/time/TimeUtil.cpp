@@ -17,7 +17,11 @@ std::int32_t TimeUtil::GetHourSeconds() { return ServerTimeMgr::GetNow().Hour() 
 std::int32_t TimeUtil::GetMinuteSeconds() { return ServerTimeMgr::GetNow().Minute() * 60; }
 std::int32_t TimeUtil::GetSecond() { return ServerTimeMgr::GetNow().Second(); }
 
-std::string TimeUtil::PadTwo(std::int32_t n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
+std::string TimeUtil::PadTwo(std::int32_t n) {
+    if (n > 9) return std::to_string(n);
+    std::string padded(1, '0');
+    return padded.append(std::to_string(n));
+}
 
 std::string TimeUtil::FormatMinuteSecond(std::int32_t seconds) {
     if (seconds < 0) return "0";

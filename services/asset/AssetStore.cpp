@@ -17,6 +17,8 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr const char* kTemplateRootName = "[AssetTemplates]";
+// Far deeper than any real template; a file nested past it would exhaust the stack while read.
+constexpr int kMaxTemplateDepth = 64;
 
 struct StoreState {
     engine::Engine* engine = nullptr;
@@ -128,8 +130,9 @@ void ReadComponent(engine::GameObject& obj, const json& c, StoreState& state) {
     }
 }
 
-void ReadObject(engine::GameObject& obj, const json& j, StoreState& state) {
+void ReadObject(engine::GameObject& obj, const json& j, StoreState& state, int depth = 0) {
     if (!j.is_object()) throw Malformed("an object entry is not a JSON object");
+    if (depth > kMaxTemplateDepth) throw Malformed("children nested too deep");
     if (auto it = j.find("name"); it != j.end()) obj.SetName(it->get<std::string>());
     obj.SetTag(j.value("tag", obj.tag()));
     obj.SetLayer(j.value("layer", obj.layer()));
@@ -143,7 +146,7 @@ void ReadObject(engine::GameObject& obj, const json& j, StoreState& state) {
     }
     if (auto it = j.find("children"); it != j.end()) {
         if (!it->is_array()) throw Malformed("\"children\" is not an array");
-        for (const auto& child : *it) ReadObject(*engine::GameObject::Create("GameObject", &obj), child, state);
+        for (const auto& child : *it) ReadObject(*engine::GameObject::Create("GameObject", &obj), child, state, depth + 1);
     }
     obj.SetActive(j.value("active", true));
 }

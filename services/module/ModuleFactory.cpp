@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/log/LogUtil.h"
+#include "services/module/DemoCoinsUI.h"
 #include "services/module/ModulePlaceholders.h"
 #include "services/module/ModuleTable.h"
 
@@ -24,6 +25,9 @@ Registry& TheRegistry() {
     static Registry registry;
     return registry;
 }
+
+// The one table entry this library builds itself; it belongs to no feature library.
+constexpr std::string_view kDemoCoinsUI = "DemoCoinsUI";
 
 const char* KindName(ModuleKind kind) {
     switch (kind) {
@@ -129,6 +133,7 @@ std::shared_ptr<BaseUICtrl> ModuleFactory::CreateUICtrl(std::string_view name) {
 std::type_index ModuleFactory::UIType(std::string_view name) {
     const auto& map = TheRegistry().uiTypes;
     if (auto found = map.find(name); found != map.end()) return found->second;
+    if (name == kDemoCoinsUI) return std::type_index(typeid(DemoCoinsUI));
     return std::type_index(typeid(PlaceholderUI));
 }
 
@@ -136,7 +141,7 @@ bool ModuleFactory::IsPlaceholder(ModuleKind kind, std::string_view name) {
     const auto& registry = TheRegistry();
     switch (kind) {
         case ModuleKind::Model: return !registry.models.contains(name);
-        case ModuleKind::UIType: return !registry.uiTypes.contains(name);
+        case ModuleKind::UIType: return !registry.uiTypes.contains(name) && name != kDemoCoinsUI;
         case ModuleKind::Ctrl: return !registry.ctrls.contains(name);
         case ModuleKind::UICtrl: return !registry.uiCtrls.contains(name);
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Name → class of the modules of the registration table. Every name of the table starts as a
-// placeholder; the library that builds the real class registers it under the same name at
-// start-up, before ModuleRegister runs:
+// Name → class of the modules of the registration table. Every name of the table but DemoCoinsUI
+// (built here) starts as a placeholder; the library that builds the real class registers it under
+// the same name at start-up, before ModuleRegister runs:
 //
 //     ModuleFactory::RegisterModel<RaffleModel>("RaffleModel");
 //     ModuleFactory::RegisterCtrl<RaffleCtrl>("RaffleCtrl");

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/log/LogUtil.h"
 #include "framework/object/ObjectUtil.h"
 
 namespace tovrane {
@@ -13,6 +14,13 @@ void SceneObjectPool::Init(engine::GameObject* templateObject, engine::Transform
     countInactive_ = 0;
     template_ = templateObject;
     roots_.Set(templateObject, releaseRoot, getRoot);
+}
+
+void SceneObjectPool::Init(const TemplateLoader& loader, std::string_view assetPath,
+                           engine::Transform* releaseRoot, engine::Transform* getRoot) {
+    engine::GameObject* templateObject = loader ? loader(assetPath) : nullptr;
+    if (templateObject == nullptr) LogUtil::LogErrorFormat("[SceneObjectPool]Init: no template at {0}", assetPath);
+    Init(templateObject, releaseRoot, getRoot);
 }
 
 void SceneObjectPool::SetCallbacks(Callback onCreate, Callback onGet, Callback onRelease) {

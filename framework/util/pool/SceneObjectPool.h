@@ -3,6 +3,7 @@
 // the template's parent), a free one inactive (under releaseRoot). The pool grows by one clone when
 // nothing is free and never shrinks by itself. Main thread only.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "framework/util/pool/PoolRoots.h"
@@ -14,9 +15,14 @@ namespace tovrane {
 class SceneObjectPool {
 public:
     using Callback = std::function<void(engine::GameObject*)>;
+    // The asset side's loader, asked for the template stored under a path; null when it is missing.
+    using TemplateLoader = std::function<engine::GameObject*(std::string_view assetPath)>;
 
     // Starts over with no tracked objects; objects tracked before are left where they are.
     void Init(engine::GameObject* templateObject, engine::Transform* releaseRoot, engine::Transform* getRoot);
+    // The same with the template loaded by asset path; a missing asset is logged and leaves no template.
+    void Init(const TemplateLoader& loader, std::string_view assetPath, engine::Transform* releaseRoot,
+              engine::Transform* getRoot);
     void SetCallbacks(Callback onCreate, Callback onGet, Callback onRelease);
 
     // The free object nearest the end of the list, else a new clone; null (logged) without a template.

@@ -232,6 +232,12 @@ TEST_F(BaseChannelTest, VibrationFollowsThePlayersSwitch) {
     engine::PlayerPrefs::SetInt(BaseChannel::kVibrationPrefsKey, 1);
     channel().Vibrate(0, 0);
     EXPECT_EQ(native::Haptics::VibrateCount(), 2u);
+    // Anything but the stored "on" reads as off, as the settings store itself reads it.
+    for (int unreadable : {0, 3, -1}) {
+        engine::PlayerPrefs::SetInt(BaseChannel::kVibrationPrefsKey, unreadable);
+        channel().Vibrate(30, 100);
+    }
+    EXPECT_EQ(native::Haptics::VibrateCount(), 2u);
     channel().VibrateCancel();
     EXPECT_TRUE(LogContains("[BaseChannel]取消震动"));
 }

@@ -6,6 +6,7 @@
 #include "channel/core/PlatformInfo.h"
 #include "channel/core/PlatformOS.h"
 #include "framework/launch/ChannelHooks.h"
+#include "framework/launch/LauncherComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "tests/channel/core/ChannelFixture.h"
@@ -76,6 +77,36 @@ TEST_F(ChannelTest, NetworkModeReleaseFlagAndDebugSettingComeFromTheChannel) {
         // The receiver's watcher runs for the default channel only.
         EXPECT_EQ(Channel::CallBackApi()->channelDefine(), "Scripted");
     }
+}
+
+TEST_F(ChannelTest, TheLogViewerGestureFollowsTheReleaseFlag) {
+    const int savedCircles = LauncherSetting::LogViewerCircleCount;
+    auto* launcherObj = engine::GameObject::Create("[Launcher]");
+    auto* launcher = launcherObj->AddComponent<EngineLauncher>();
+    launcher->Init(nullptr);
+    ASSERT_EQ(EngineLauncher::Instance(), launcher);
+    ASSERT_TRUE(launcher->logViewer.Alive());
+
+    struct Case {
+        bool debug;
+        channel::BuildType build;
+        int circles;
+    };
+    const Case cases[] = {
+        {true, BuildType::Release, Channel::kReleaseLogViewerCircles},
+        {true, BuildType::Debug, Channel::kDebugLogViewerCircles},
+        {false, BuildType::Release, Channel::kReleaseLogViewerCircles},
+        {false, BuildType::DebugFormal, Channel::kDebugLogViewerCircles},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.build));
+        Channel::Init(std::make_unique<ScriptedChannel>(c.debug, c.build));
+        EXPECT_EQ(LauncherSetting::LogViewerCircleCount, c.circles);
+        EXPECT_EQ(launcher->logViewer->circleCount, c.circles);
+    }
+    EXPECT_EQ(Channel::kDebugLogViewerCircles, 10);
+    EXPECT_EQ(Channel::kReleaseLogViewerCircles, 50);
+    LauncherSetting::LogViewerCircleCount = savedCircles;
 }
 
 TEST_F(ChannelTest, DisposeLeavesNoChannel) {

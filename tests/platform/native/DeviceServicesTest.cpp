@@ -20,9 +20,9 @@ TEST(DeviceServicesTest, ClipboardHapticsAndUrlsKeepWhatTheGameAsked) {
     UrlOpener::Reset();
     UrlOpener::Open("https://example.test/a");
     EXPECT_EQ(UrlOpener::Opened(), std::vector<std::string>{"https://example.test/a"});
-    for (std::size_t i = 0; i < UrlOpener::kKept + 1; ++i) UrlOpener::Open("u" + std::to_string(i));
+    for (std::size_t i = 0; i < UrlOpener::kKept + 1; ++i) UrlOpener::Open(std::to_string(i));
     EXPECT_EQ(UrlOpener::Opened().size(), UrlOpener::kKept);
-    EXPECT_EQ(UrlOpener::Opened().back(), "u" + std::to_string(UrlOpener::kKept));
+    EXPECT_EQ(UrlOpener::Opened().back(), std::to_string(UrlOpener::kKept));
     UrlOpener::Reset();
     EXPECT_TRUE(UrlOpener::Opened().empty());
 }

@@ -47,6 +47,55 @@ TEST_F(ResMgrTest, CloneGivesANewCopyEveryTimeTemplateTheSameOne) {
     EXPECT_NE(clones[0], clones[1]);
 }
 
+TEST_F(ResMgrTest, ACachedTemplateGivesANewCopyPerInstanceLoadAndItselfPerTemplateLoad) {
+    WriteAsset("Prefab/Coin.prefab", kCoinPrefab);
+    auto tmpl = res().SyncLoadObject("Prefab/Coin");
+    res().AddCachedAsset("Prefab/Coin", tmpl);
+    AssetLoader loader;
+    std::vector<engine::GameObject*> copies, templates;
+    for (int i = 0; i < 2; ++i) {
+        loader.LoadInstance("Prefab/Coin", [&](engine::GameObject* g) { copies.push_back(g); });
+        loader.LoadTemplate("Prefab/Coin", [&](engine::GameObject* g) { templates.push_back(g); });
+    }
+    copies.push_back(loader.SyncLoadInstance("Prefab/Coin"));
+    ASSERT_EQ(copies.size(), 3u);
+    for (auto* c : copies) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_NE(c, tmpl.As<engine::GameObject>());
+    }
+    EXPECT_NE(copies[0], copies[1]);
+    EXPECT_NE(copies[1], copies[2]);
+    EXPECT_EQ(templates, (std::vector<engine::GameObject*>(2, tmpl.As<engine::GameObject>())));
+    EXPECT_TRUE(loader.loadedPaths().empty());
+}
+
+TEST_F(ResMgrTest, DisposeDropsBothCachesAndTheSharedLoader) {
+    WriteAsset("Texture/bg.png", "");
+    ResMgr::GetSharedLoader().SyncLoadTexture("Texture/bg");
+    ASSERT_EQ(ResMgr::GetSharedLoader().loadedPaths().size(), 1u);
+    auto tex = Asset::From(std::make_shared<engine::Texture>());
+    res().AddCachedAsset("Texture/a", tex);
+    res().AddDynamicAsset("Texture/b", tex);
+    ResMgr* old = ResMgr::Instance();
+    old->Dispose();
+    EXPECT_FALSE(old->HasCachedAsset("Texture/a"));
+    EXPECT_FALSE(old->HasDynamicAsset("Texture/b"));
+    res().Init();  // the fixture's tear-down disposes this one
+    EXPECT_TRUE(ResMgr::GetSharedLoader().loadedPaths().empty());
+    EXPECT_FALSE(ResMgr::GetSharedLoader().isDisposed());
+}
+
+TEST_F(ResMgrTest, UnloadAssetMakesTheNextLoadReadTheFileAgain) {
+    WriteAsset("Material/Glow.mat", R"({"renderQueue":3000})");
+    auto first = res().SyncLoadMaterial("Material/Glow");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(res().SyncLoadMaterial("Material/Glow"), first);
+    res().UnloadAsset(Asset::From(first));
+    auto second = res().SyncLoadMaterial("Material/Glow");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+}
+
 TEST_F(ResMgrTest, SecondAddCachedAssetKeepsTheFirst) {
     auto first = Asset::From(std::make_shared<engine::Texture>(engine::Texture{"a"}));
     auto second = Asset::From(std::make_shared<engine::Texture>(engine::Texture{"b"}));

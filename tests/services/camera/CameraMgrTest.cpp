@@ -58,6 +58,51 @@ TEST_F(CameraMgrTest, ScreenAdapterValuesForAPhoneAndATablet) {
     }
 }
 
+TEST_F(CameraMgrTest, ScreenAdapterDerivedSizesForEachScreen) {
+    struct Case {
+        int w, h;
+        float fitHeight, fitWidth, widthRatio, heightRatio, scaleY;
+    } cases[] = {
+        // FitHeight = 1.7778 x h, FitWidth = 1.7778 x w, ratios against them, ScaleY = h / 1280.
+        {1080, 2340, 4160.0f, 1920.0f, 1080 / 4160.0f, 2340 / 1920.0f, 2340 / 1280.0f},
+        {1536, 2048, 3640.8889f, 2730.6667f, 1536 / 3640.8889f, 2048 / 2730.6667f, 1.6f},
+    };
+    for (const auto& c : cases) {
+        UseScreen(c.w, c.h);
+        EXPECT_EQ(ScreenAdapter::DesignSize(), engine::Vector2(720, 1280));
+        EXPECT_FLOAT_EQ(ScreenAdapter::DesignWidth(), 720);
+        EXPECT_FLOAT_EQ(ScreenAdapter::DesignHeight(), 1280);
+        EXPECT_EQ(ScreenAdapter::ScreenSize(), engine::Vector2(static_cast<float>(c.w), static_cast<float>(c.h)));
+        EXPECT_EQ(ScreenAdapter::RenderSize(), ScreenAdapter::ScreenSize());
+        EXPECT_NEAR(ScreenAdapter::FitHeight(), c.fitHeight, 1e-2f) << c.w;
+        EXPECT_NEAR(ScreenAdapter::FitWidth(), c.fitWidth, 1e-2f) << c.w;
+        EXPECT_NEAR(ScreenAdapter::WidthRatio(), c.widthRatio, 1e-5f) << c.w;
+        EXPECT_NEAR(ScreenAdapter::HeightRatio(), c.heightRatio, 1e-5f) << c.w;
+        EXPECT_FLOAT_EQ(ScreenAdapter::ScaleY(), c.scaleY) << c.w;
+    }
+    // The HD-mode setting rewrites the render size; the text sent at login keeps the first one.
+    UseScreen(1080, 2340);
+    ScreenAdapter::SetRenderSize({720, 1560});
+    EXPECT_EQ(ScreenAdapter::RenderSize(), engine::Vector2(720, 1560));
+    EXPECT_EQ(ScreenAdapter::RenderSizeText(), "1080x2340");
+    UseScreen(1080, 2340);
+}
+
+TEST_F(CameraMgrTest, AdaptationOnAWiderScreenKeepsTheGivenSizeAndSixtyDegrees) {
+    UseScreen(1536, 2048);
+    CameraMgr& mgr = *CameraMgr::Instance();
+    mgr.Init();
+    EXPECT_FLOAT_EQ(mgr.MainOrthographicSize(), 6.4f);
+    engine::Camera* other = mgr.CreateOtherCamera({0, 0, -10}, {0, 0, 0}, false, 5);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->orthographic);
+    EXPECT_FLOAT_EQ(other->fieldOfView, 60);
+    auto* second = engine::GameObject::Create("Second")->AddComponent<engine::Camera>();
+    second->gameObject()->AddComponent<CameraAdaptiveMB>()->DoAdaptive(true, 3);
+    EXPECT_TRUE(second->orthographic);
+    EXPECT_FLOAT_EQ(second->orthographicSize, 3);
+}
+
 TEST_F(CameraMgrTest, InitBuildsTheCamerasUnderTheCameraRoot) {
     CameraMgr& mgr = *CameraMgr::Instance();
     mgr.Init();
@@ -115,6 +160,26 @@ TEST_F(CameraMgrTest, RaycastSwitchTogglesTheSetRaycastersAndTellsEveryone) {
     mgr.SetRaycastEnabled(true);
     EXPECT_TRUE(caster->enabled());
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+TEST_F(CameraMgrTest, RaycastSwitchWithBothOrNoRaycasters) {
+    CameraMgr& mgr = *CameraMgr::Instance();
+    mgr.Init();
+    int heard = 0;
+    AppDispatcher::Instance().AddListener(AppMsg::CameraRaycastChanged,
+                                          AppDispatcher::Listener::FromLambda([&](const std::any&) { ++heard; }));
+    mgr.SetRaycastEnabled(false);  // none set yet: only the flag and the message
+    EXPECT_EQ(heard, 1);
+    auto* flat = mgr.mainCamera()->gameObject()->AddComponent<engine::Physics2DRaycaster>();
+    auto* deep = mgr.mainCamera()->gameObject()->AddComponent<engine::PhysicsRaycaster>();
+    mgr.SetRaycaster2D(flat);
+    mgr.SetRaycaster3D(deep);
+    mgr.SetRaycastEnabled(false);
+    EXPECT_FALSE(flat->enabled());
+    EXPECT_FALSE(deep->enabled());
+    mgr.SetRaycastEnabled(true);
+    EXPECT_TRUE(flat->enabled() && deep->enabled());
+    EXPECT_EQ(heard, 3);
 }
 
 TEST_F(CameraMgrTest, WorldAndUIPositionsConvertBothWays) {

@@ -26,8 +26,10 @@ protected:
     // Events of one hook, in the order the modules ran it.
     static Strings Of(std::string_view hook) {
         Strings out;
+        std::string suffix(1, '.');
+        suffix.append(hook);
         for (const auto& e : Events()) {
-            if (e.ends_with("." + std::string(hook))) out.push_back(e.substr(0, e.find('.')));
+            if (e.ends_with(suffix)) out.push_back(e.substr(0, e.find('.')));
         }
         return out;
     }

@@ -3,10 +3,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "services/config/ModelNames.h"
+#include "services/module/DemoCoinsUI.h"
 #include "services/module/ModuleNames.h"
 #include "services/module/ModulePlaceholders.h"
 #include "services/module/ModuleRegister.h"
@@ -139,8 +141,18 @@ TEST_F(ModuleRegisterTest, RegistersAllModulesWithTheirCountsAndOrder) {
     EXPECT_TRUE(Mgr().GetCtrl("RaffleCtrl")->isEnabled);
     EXPECT_FALSE(Mgr().GetCtrl("RaffleCtrl")->IsConstructed());
     EXPECT_EQ(Mgr().GetUICtrl("LoadingUICtrl")->ctrlName, "LoadingUICtrl");
-    EXPECT_EQ(Mgr().GetUIType("DemoCoinsUI"), std::type_index(typeid(PlaceholderUI)));
+    EXPECT_EQ(Mgr().GetUIType("ChooseItemUI"), std::type_index(typeid(PlaceholderUI)));
     EXPECT_EQ(Mgr().GetUIType("LoadingUICtrl"), std::nullopt) << "a window and its controller never share a key";
+}
+
+TEST_F(ModuleRegisterTest, DemoCoinsUIIsAComponentTypeNotAWindow) {
+    EXPECT_FALSE(ModuleFactory::IsPlaceholder(ModuleKind::UIType, "DemoCoinsUI"));
+    RegisterAll();
+    auto type = Mgr().GetUIType("DemoCoinsUI");
+    ASSERT_TRUE(type);
+    EXPECT_EQ(*type, std::type_index(typeid(DemoCoinsUI)));
+    static_assert(std::is_base_of_v<engine::Component, DemoCoinsUI>);
+    EXPECT_EQ(Mgr().GetUICtrl("DemoCoinsUICtrl"), nullptr) << "no controller owns it";
 }
 
 TEST_F(ModuleRegisterTest, RealClassesReplacePlaceholdersUnderTheSameName) {
@@ -202,6 +214,14 @@ TEST_F(ModuleRegisterTest, RunningAgainReplacesEveryEntryWithoutDisposingTheOld)
     EXPECT_NE(Mgr().GetCtrl("LoginCtrl"), firstCtrl);
     EXPECT_EQ(Mgr().ModelCount(), 38u);
     EXPECT_TRUE(Events().empty());
+
+    // Only the new object takes part in the phases.
+    Mgr().Init();
+    Mgr().DisposeAllModule();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"RaffleModel.OnConstruct", "RaffleModel.AddListener",
+                                                  "RaffleModel.AddServerListener", "RaffleModel.OnInit",
+                                                  "RaffleModel.RemoveListener", "RaffleModel.RemoveServerListener",
+                                                  "RaffleModel.OnDispose"}));
 }
 
 TEST_F(ModuleRegisterTest, WholeLifecycleRunsOverTheTableAndSurvivesARestart) {

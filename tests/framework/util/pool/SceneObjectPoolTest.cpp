@@ -186,5 +186,33 @@ TEST_F(SceneObjectPoolTest, NoTemplateIsLoggedAndAnswersNull) {
     EXPECT_EQ(pool.countAll(), 0);
 }
 
+TEST_F(SceneObjectPoolTest, InitByAssetPathAsksTheLoader) {
+    struct Case {
+        const char* path;
+        bool stored;
+    };
+    for (const Case& c : {Case{"Prefab/Bullet", true}, Case{"Prefab/Missing", false}}) {
+        SCOPED_TRACE(c.path);
+        std::vector<std::string> asked;
+        SceneObjectPool byPath;
+        byPath.Init(
+            [&](std::string_view path) {
+                asked.emplace_back(path);
+                return c.stored ? templateObject : nullptr;
+            },
+            c.path, &released->transform(), nullptr);
+        EXPECT_EQ(asked, (std::vector<std::string>{c.path}));
+        EXPECT_EQ(byPath.templateObject(), c.stored ? templateObject : nullptr);
+        EXPECT_EQ(LogContains(std::string("[SceneObjectPool]Init: no template at ") + c.path), !c.stored);
+        GameObject* obj = byPath.Get();
+        if (c.stored) {
+            ASSERT_NE(obj, nullptr);
+            EXPECT_EQ(obj->parent(), holder);  // the template's parent at set-up
+        } else {
+            EXPECT_EQ(obj, nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovrane
