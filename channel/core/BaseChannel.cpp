@@ -122,16 +122,16 @@ void BaseChannel::AccountKitTokenCheck(const std::string& /*mobile*/) {
 }
 
 FirebaseUserInfo BaseChannel::TestUser(const char* provider) const {
-    FirebaseUserInfo info;
-    info.isSuccess = true;
-    info.type = provider;
-    info.id = kTestUserId;
-    info.sex = kTestSex;
-    info.nick = kTestNick;
-    info.mobile = kTestMobile;
-    info.email = kTestEmail;
-    info.firebase_token = kTestFirebaseToken;
-    return info;
+    // Built in one go: assigning short literals member by member trips a false GCC 12 -Wrestrict.
+    return FirebaseUserInfo{.isSuccess = true,
+                            .type = provider,
+                            .id = kTestUserId,
+                            .nick = kTestNick,
+                            .icon = {},
+                            .sex = kTestSex,
+                            .mobile = kTestMobile,
+                            .email = kTestEmail,
+                            .firebase_token = kTestFirebaseToken};
 }
 
 void BaseChannel::FacebookLogin() {
