@@ -8,7 +8,7 @@ namespace tovrane {
 
 // A plain lazy singleton that is also a manager with the three lifecycle flags.
 template <class T>
-class Singleton : public IMgr {
+class Singleton : public ManagerFlags {
 public:
     static T* Instance() {
         if (!instance_) {
@@ -19,18 +19,7 @@ public:
     }
     static bool HasInstance() { return instance_ != nullptr; }
 
-    bool IsInit() const { return isInit_; }
-    bool IsStartUp() const { return isStartUp_; }
-    bool IsDispose() const { return isDispose_; }
-
-    virtual void OnInstanceCreated() { isDispose_ = false; }
-    void Init() override { isInit_ = true; }
-    void StartUp() override { isStartUp_ = true; }
-    void DisposeBefore() override {
-        isDispose_ = true;
-        isInit_ = false;
-        isStartUp_ = false;
-    }
+    virtual void OnInstanceCreated() { ClearDisposed(); }
     void Dispose() override {
         if (instance_.get() == this) detail::Retired<T>::list.push_back(std::move(instance_));
     }
@@ -40,9 +29,6 @@ protected:
 
 private:
     static inline std::unique_ptr<T> instance_;
-    bool isInit_ = false;
-    bool isStartUp_ = false;
-    bool isDispose_ = false;
 };
 
 }  // namespace tovrane

@@ -62,31 +62,14 @@ private:
 
 // A component manager: a component singleton in "[MonoManager]" with the manager contract.
 template <class T>
-class BaseMonoMgr : public SingletonMono<T>, public IMgr {
+class BaseMonoMgr : public SingletonMono<T>, public ManagerFlags {
 public:
     std::optional<std::string> GroupName() const override { return std::string("[MonoManager]"); }
     void OnInstanceCreated() override {
         SingletonMono<T>::OnInstanceCreated();
-        isDispose_ = false;
-    }
-
-    bool IsInit() const { return isInit_; }
-    bool IsStartUp() const { return isStartUp_; }
-    bool IsDispose() const { return isDispose_; }
-
-    void Init() override { isInit_ = true; }
-    void StartUp() override { isStartUp_ = true; }
-    void DisposeBefore() override {
-        isDispose_ = true;
-        isInit_ = false;
-        isStartUp_ = false;
+        ClearDisposed();
     }
     void Dispose() override { SingletonMono<T>::Dispose(); }
-
-private:
-    bool isInit_ = false;
-    bool isStartUp_ = false;
-    bool isDispose_ = false;
 };
 
 // Never made by itself: the component registers itself when it is created.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/time/SlotList.h"
+
 namespace tovrane {
 
 namespace {
@@ -105,14 +107,7 @@ void SimpleTimer::AddTimer(float delay, const Action& action) {
         Arm(found);
         return;
     }
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t index = TakeSlot(slots_, freeSlots_);
     Slot& slot = slots_[index];
     slot.action = action;
     slot.due = due;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/log/LogUtil.h"
+#include "framework/time/SlotList.h"
 
 namespace tovrane {
 
@@ -102,14 +103,7 @@ void Timer::AddTimer(const TimerTaskPtr& task) {
         LogUtil::LogErrorFormat("[Timer]Add Timer Error: Task Belongs To Another Timer, {0}", timerName_);
         return;
     }
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t index = TakeSlot(slots_, freeSlots_);
     Slot& slot = slots_[index];
     slot.task = task;
     slot.seq = nextSeq_++;
