@@ -6,15 +6,6 @@
 
 namespace tovrane {
 
-namespace {
-struct LaterDue {
-    template <class T>
-    bool operator()(const T& a, const T& b) const {
-        return a.due > b.due;
-    }
-};
-}  // namespace
-
 std::size_t SimpleTimer::ActionIndex::Home(const void* receiver, Action::Stub stub) const {
     auto h = reinterpret_cast<std::uintptr_t>(receiver) ^
              (reinterpret_cast<std::uintptr_t>(stub) * 0x9E3779B97F4A7C15ull);

@@ -1,9 +1,17 @@
 #pragma once
-// A vector of slots whose freed places are reused, so indices handed out stay stable.
+// Storage shared by the timers: slot vectors whose freed places are reused (indices handed out stay
+// stable), and the ordering that keeps their due lists min-heaps on the due time.
 #include <cstdint>
 #include <vector>
 
 namespace tovrane {
+
+struct LaterDue {
+    template <class T>
+    bool operator()(const T& a, const T& b) const {
+        return a.due > b.due;
+    }
+};
 
 template <class Slot>
 std::uint32_t TakeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& freeSlots) {

@@ -7,16 +7,6 @@
 
 namespace tovrane {
 
-namespace {
-// Min-heap on the due time.
-struct LaterDue {
-    template <class T>
-    bool operator()(const T& a, const T& b) const {
-        return a.due > b.due;
-    }
-};
-}  // namespace
-
 TimerTask::TimerTask(Key, Timer& owner, std::int32_t count, float interval, Callback callback, Args args,
                      bool frameUpdate)
     : repeatCount(count),
