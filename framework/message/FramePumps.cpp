@@ -7,6 +7,15 @@
 
 namespace tovrane {
 
+void ThreadMgrPump::Awake() {
+    ThreadMgr::Instance().SetMainThreadClock([] { return engine::Time::time(); });
+}
+
+void ThreadMgrPump::OnDestroy() {
+    ThreadMgr::Instance().SetMainThreadClock(nullptr);
+    BaseMonoMgr<ThreadMgrPump>::OnDestroy();
+}
+
 void ThreadMgrPump::Update() { ThreadMgr::Instance().Update(engine::Time::time()); }
 
 void FramePumps::Ensure() {

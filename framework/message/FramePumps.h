@@ -34,6 +34,8 @@ public:
     static std::string SingletonObjectName() { return "ThreadMgr"; }
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 };
 

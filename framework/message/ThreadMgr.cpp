@@ -56,11 +56,19 @@ void ThreadMgr::RunMainThread(Action action) { RunMainThread(0.0f, std::move(act
 void ThreadMgr::RunMainThread(float delay, Action action) {
     if (delay != 0.0f) {
         std::lock_guard lock(delayedMutex_);
-        delayedActions_.push_back(DelayedAction{FrameClock() + delay, std::move(action)});
+        // Only the main thread reads the clock function, so setting it needs no lock.
+        const bool onMain = std::this_thread::get_id() == mainThread_.load() && mainThreadClock_;
+        const float now = onMain ? mainThreadClock_() : FrameClock();
+        delayedActions_.push_back(DelayedAction{now + delay, std::move(action)});
         return;
     }
     std::lock_guard lock(mainMutex_);
     mainActions_.push_back(std::move(action));
+}
+
+void ThreadMgr::SetMainThreadClock(std::function<float()> clock) {
+    mainThread_.store(std::this_thread::get_id());
+    mainThreadClock_ = std::move(clock);
 }
 
 void ThreadMgr::Update(float frameClock) {

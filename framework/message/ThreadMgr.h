@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     void Update(float frameClock);
 
     float FrameClock() const { return frameClock_.load(std::memory_order_acquire); }
+
+    // Main thread: where a delayed hand-back asked on the main thread reads the time, so one asked
+    // earlier in a frame than the update is not timed from the previous frame. Other threads use
+    // the frame clock of the last update.
+    void SetMainThreadClock(std::function<float()> clock);
     int RunningCount() const { return runningCount_.load(std::memory_order_acquire); }
 
 private:
@@ -55,6 +61,8 @@ private:
     static void RunGuarded(const Action& action, const char* where);
 
     std::atomic<float> frameClock_{0.0f};
+    std::function<float()> mainThreadClock_;
+    std::atomic<std::thread::id> mainThread_{};
     std::atomic<int> runningCount_{0};
 
     std::mutex mainMutex_;

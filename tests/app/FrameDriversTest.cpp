@@ -87,6 +87,24 @@ TEST_F(FrameDriversTest, ThreadMgrHandsBackInTheFrameLoop) {
     EXPECT_EQ(ran, 1);
 }
 
+struct EarlyAsker : engine::Component {
+    int* ran = nullptr;
+    void Start() override {
+        ThreadMgr::Instance().RunMainThread(0.15f, ThreadMgr::Action::FromLambda([r = ran] { ++*r; }));
+    }
+};
+
+TEST_F(FrameDriversTest, DelayedHandBackAskedBeforeTheUpdateIsTimedFromThisFrame) {
+    for (int i = 0; i < 10; ++i) engine_->Step(0.1f);
+    int ran = 0;
+    engine::GameObject::Create("asker")->AddComponent<EarlyAsker>()->ran = &ran;
+    engine_->Step(0.1f);  // Start asks at 1.1, before the thread manager's update: due at 1.25
+    engine_->Step(0.1f);
+    EXPECT_EQ(ran, 0);
+    engine_->Step(0.1f);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(FrameDriversTest, TweensRunFromTheFrameLoop) {
     float value = 0;
     tween::TweenManager::Instance().ToFloat(&value, 1.0f, 0.5f);
