@@ -147,6 +147,8 @@ void Engine::RunListOf() {
     // Entries added during the pass sit past n and wait for the next frame; removed ones are null.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        // Components live apart on the heap; asking for a few ahead hides most of the misses.
+        if (i + 4 < n) __builtin_prefetch(list[i + 4]);
         Component* c = list[i];
         if (!c) continue;
         try {
