@@ -1,6 +1,7 @@
 #include "framework/time/SimpleTimer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/time/SlotList.h"
 
@@ -135,13 +136,16 @@ void SimpleTimer::ClearAll() {
 void SimpleTimer::Arm(std::uint32_t index) {
     Slot& slot = slots_[index];
     ++slot.version;
+    // A NaN due time is never reached; in the heap it would break the order and hold others back.
+    if (std::isnan(slot.due)) return;
     heap_.push_back(Armed{slot.due, index, slot.version});
     std::push_heap(heap_.begin(), heap_.end(), LaterDue{});
     if (heap_.size() > 2 * index_.Size() + 64) {
         // Moved due times leave stale records behind; drop them before they pile up.
         heap_.clear();
         for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].live) heap_.push_back(Armed{slots_[i].due, i, slots_[i].version});
+            const Slot& other = slots_[i];
+            if (other.live && !std::isnan(other.due)) heap_.push_back(Armed{other.due, i, other.version});
         }
         std::make_heap(heap_.begin(), heap_.end(), LaterDue{});
     }

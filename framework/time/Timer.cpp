@@ -1,6 +1,7 @@
 #include "framework/time/Timer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/log/LogUtil.h"
 #include "framework/time/SlotList.h"
@@ -159,7 +160,9 @@ void Timer::ClearAll() {
 void Timer::Arm(std::uint32_t index) {
     Slot& slot = slots_[index];
     ++slot.version;
-    if (!slot.running || slot.frameUpdate) return;
+    // A NaN due time is never reached; kept out of the heap, where it would break the order and
+    // could hold every other task back.
+    if (!slot.running || slot.frameUpdate || std::isnan(slot.task->triggerTime_)) return;
     heap_.push_back(Armed{slot.task->triggerTime_, index, slot.version});
     std::push_heap(heap_.begin(), heap_.end(), LaterDue{});
     if (heap_.size() > 2 * liveCount_ + 64) RebuildHeap();
@@ -177,7 +180,7 @@ void Timer::RebuildHeap() {
     heap_.clear();
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
-        if (slot.live && slot.running && !slot.frameUpdate) {
+        if (slot.live && slot.running && !slot.frameUpdate && !std::isnan(slot.task->triggerTime_)) {
             heap_.push_back(Armed{slot.task->triggerTime_, i, slot.version});
         }
     }

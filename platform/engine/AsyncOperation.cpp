@@ -1,6 +1,10 @@
 #include "platform/engine/AsyncOperation.h"
 
+#include <exception>
+#include <string>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace tovrane::engine {
 
@@ -20,7 +24,17 @@ void AsyncOperation::Complete() {
     // Moved out first: a callback may add another one, which then runs at once.
     auto callbacks = std::move(completed_);
     completed_.clear();
-    for (auto& cb : callbacks) cb(*this);
+    // One failing callback must not keep the others from hearing of the end, nor reach whoever
+    // finished the operation.
+    for (auto& cb : callbacks) {
+        try {
+            cb(*this);
+        } catch (const std::exception& ex) {
+            LogSink::Error(std::string("[AsyncOperation]a completion callback threw: ") + ex.what());
+        } catch (...) {
+            LogSink::Error("[AsyncOperation]a completion callback threw");
+        }
+    }
 }
 
 void AsyncOperation::Track(const std::shared_ptr<AsyncOperation>& op) {

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -63,20 +64,40 @@ Engine::Engine() : previous_(gCurrent), random_(std::random_device{}()), prefs_(
 }
 
 Engine::~Engine() {
+    // Teardown notices act on this engine even when a newer one is current, so nothing of this
+    // scene ends up in another engine's lists.
+    Engine* const outer = gCurrent;
+    gCurrent = this;
     for (int pass = 0; pass < kMaxPasses && !roots_.empty(); ++pass) {
         std::vector<Handle<GameObject>> top(roots_.size());
         std::transform(roots_.begin(), roots_.end(), top.begin(), [](auto& r) { return Handle<GameObject>(r.get()); });
         for (auto& h : top)
             if (GameObject* o = h.Get()) DestroyObjectNow(o);
     }
-    // Anything a teardown notice made after the last pass goes without notices.
-    roots_.clear();
-    for (auto& r : routines_) r->routine = Routine();
+    // Routine frames go while their owners still exist: a frame's locals may touch them, and one
+    // may start another routine as it goes.
+    for (int pass = 0; pass < kMaxPasses && !routines_.empty(); ++pass) {
+        auto doomed = std::move(routines_);
+        routines_.clear();
+        for (auto& r : doomed) r->routine = Routine();
+    }
     routines_.clear();
+    // Anything a teardown notice made after the last pass goes without notices. Moved out first, as
+    // a destructor may still destroy a top-level object.
+    {
+        auto leftovers = std::move(roots_);
+        roots_.clear();
+    }
     prefs_->Commit();
     prefs_->Close();
-    graveyard_.clear();
-    if (gCurrent == this) gCurrent = previous_;
+    FreeGraveyard();
+    // Out of the chain of engines to fall back on, whatever order engines go in.
+    gCurrent = outer == this ? previous_ : outer;
+    for (Engine* e = gCurrent; e; e = e->previous_)
+        if (e->previous_ == this) {
+            e->previous_ = previous_;
+            break;
+        }
 }
 
 Engine* Engine::Current() { return gCurrent; }
@@ -96,7 +117,7 @@ std::vector<GameObject*> Engine::roots() const {
 // ---- frame -----------------------------------------------------------------------------------
 
 void Engine::Step(float dt) {
-    if (!(dt >= 0)) dt = 0;
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
     TimeState& t = time_;
     ++t.frameCount;
     t.unscaledDeltaTime = dt;
@@ -443,7 +464,15 @@ void Engine::DestroyAllExceptKept() {
         if (GameObject* o = h.Get()) DestroyObjectNow(o);
 }
 
-void Engine::FreeGraveyard() { graveyard_.clear(); }
+void Engine::FreeGraveyard() {
+    // A destructor may destroy more (a held template going with its holder): that lands in the
+    // list afresh and goes in the next round, never into the list being freed.
+    for (int pass = 0; pass < kMaxPasses && !graveyard_.empty(); ++pass) {
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+        dead.clear();
+    }
+}
 
 // ---- routines ---------------------------------------------------------------------------------
 
@@ -501,15 +530,16 @@ void Engine::Resume(detail::RoutineState* s) {
     if (s->finished) s->routine = Routine();
 }
 
+// By index: a finished frame's locals may start another routine, which grows the list.
 void Engine::StopRoutine(Component* owner, std::uint64_t id) {
-    for (auto& s : routines_)
-        if (s->id == id && s->owner == owner) Finish(s.get());
+    for (size_t i = 0; i < routines_.size(); ++i)
+        if (routines_[i]->id == id && routines_[i]->owner == owner) Finish(routines_[i].get());
 }
 
 void Engine::StopRoutines(Component* owner) {
     if (owner->routineCount_ == 0) return;
-    for (auto& s : routines_)
-        if (s->owner == owner) Finish(s.get());
+    for (size_t i = 0; i < routines_.size(); ++i)
+        if (routines_[i]->owner == owner) Finish(routines_[i].get());
 }
 
 void Engine::ResumeRoutines(int phase) {

@@ -41,6 +41,9 @@ bool Files::Exists(FileRoot root, std::string_view relative) {
 }
 
 std::optional<std::string> Files::ReadFile(const fs::path& path) {
+    // A folder opens as a stream here and reads as empty; it is no file.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream out;

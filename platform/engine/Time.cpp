@@ -1,5 +1,7 @@
 #include "platform/engine/Time.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -36,8 +38,9 @@ void Time::SetFixedDeltaTime(float seconds) {
 }
 float Time::timeScale() { return S().timeScale; }
 void Time::SetTimeScale(float scale) {
-    if (!(scale >= 0)) {
-        LogSink::Error("[Time]timeScale must not be negative");
+    // An infinite scale would fill the fixed-step backlog faster than any frame can drain it.
+    if (!(scale >= 0) || !std::isfinite(scale)) {
+        LogSink::Error("[Time]timeScale must be finite and not negative");
         return;
     }
     S().timeScale = scale;

@@ -30,7 +30,7 @@ public:
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float timeScale();
-    static void SetTimeScale(float scale);  // negative is refused
+    static void SetTimeScale(float scale);  // negative or infinite is refused
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
     static int frameCount();

@@ -14,6 +14,17 @@ void Log(engine::LogLevel level, const std::string& text) {
     engine::LogSink::Instance().Write(level, "[TweenManager]" + text);
 }
 
+// The kill notice is outside code too; a second failure there must not escape the frame's pass.
+void KillFailed(Tween& tween) {
+    try {
+        tween.Kill();
+    } catch (const std::exception& error) {
+        Log(engine::LogLevel::Error, std::string("A tween kill notice failed: ") + error.what());
+    } catch (...) {
+        Log(engine::LogLevel::Error, "A tween kill notice failed");
+    }
+}
+
 }  // namespace
 
 TweenManager& TweenManager::Instance() {
@@ -139,10 +150,10 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         } catch (const std::exception& error) {
             Log(engine::LogLevel::Error,
                 std::string("A tween callback failed; tween killed: ") + error.what());
-            tween->Kill();
+            KillFailed(*tween);
         } catch (...) {
             Log(engine::LogLevel::Error, "A tween callback failed; tween killed");
-            tween->Kill();
+            KillFailed(*tween);
         }
     }
     updating_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/ObjectBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/GComponent.h"
@@ -89,11 +90,32 @@ GObjectPtr BuildComponent(const std::shared_ptr<const PackageItem>& item, const 
     component->SetSize(desc.size.x, desc.size.y);
     component->SetOpaque(desc.opaque);
 
-    for (const NodeDesc& child : desc.children) component->AddChild(BuildChild(*item, child, depth));
+    // Children with a sorting order do not keep their descriptor index, so groups are bound through
+    // the objects as built, never through the component's child positions.
+    std::vector<GObjectPtr> built;
+    built.reserve(desc.children.size());
+    for (const NodeDesc& child : desc.children) {
+        built.push_back(BuildChild(*item, child, depth));
+        component->AddChild(built.back());
+    }
     for (std::size_t i = 0; i < desc.children.size(); ++i) {
         const NodeDesc& child = desc.children[i];
         if (child.group.empty()) continue;
-        if (auto group = component->GetChild<GGroup>(child.group)) component->children()[i]->SetGroup(group);
+        for (const GObjectPtr& other : built) {
+            if (other->name() != child.group) continue;
+            auto group = other->As<GGroup>();
+            if (!group) continue;
+            // A group that ends up inside itself would make every visibility question endless.
+            bool loops = false;
+            for (auto g = group; g && !loops; g = g->group()) loops = g == built[i];
+            if (loops) {
+                LogError(kTag, item->packageName + "/" + item->name + ": child '" + child.name +
+                                   "' cannot be in group '" + child.group + "', which is in it");
+            } else {
+                built[i]->SetGroup(group);
+            }
+            break;
+        }
     }
     for (const ControllerDesc& c : desc.controllers)
         component->AddController(std::make_shared<Controller>(c.name, c.pages));

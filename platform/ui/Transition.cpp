@@ -17,6 +17,9 @@ void Transition::Play(std::function<void()> onComplete) {
         return;
     }
     if (playing_) Stop(true);
+    // The completion just run may have started a play of its own; this one replaces it, and its tick
+    // must go too, or it would run on with nobody able to remove it.
+    UITicker::Instance().Remove(std::exchange(tickId_, 0));
     playing_ = true;
     elapsed_ = 0.0f;
     onComplete_ = std::move(onComplete);

@@ -1,6 +1,8 @@
 #include "platform/ui/UITicker.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/ui/UILog.h"
 
@@ -36,7 +38,16 @@ void UITicker::Advance(float dt) {
     for (std::size_t i = 0; i < end; ++i) {
         Entry& e = entries_[i];
         if (e.removed) continue;
-        if (!e.tick(dt)) entries_[i].removed = true;
+        // A failing tick is dropped; letting it escape would leave the clock stuck as "advancing".
+        try {
+            if (!e.tick(dt)) e.removed = true;
+        } catch (const std::exception& ex) {
+            LogError("[UITicker]", std::string("a tick failed and was dropped: ").append(ex.what()));
+            e.removed = true;
+        } catch (...) {
+            LogError("[UITicker]", "a tick failed and was dropped: unknown exception");
+            e.removed = true;
+        }
     }
     advancing_ = false;
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "tests/framework/time/ClockDriver.h"
@@ -90,6 +91,18 @@ TEST_F(SimpleTimerTest, AnActionAddedByACallbackWaitsForTheNextStep) {
     StepTo(2.0f);
     EXPECT_EQ(a.calls, 0);
     StepTo(2.01f);
+    EXPECT_EQ(a.calls, 1);
+}
+
+TEST_F(SimpleTimerTest, ANaNDelayNeverCallsAndHoldsNoOtherActionBack) {
+    timer.AddTimer(std::numeric_limits<float>::quiet_NaN(), hitA);
+    timer.AddTimer(1.0f, hitB);
+    StepTo(1.0f);
+    EXPECT_EQ(b.calls, 1);
+    EXPECT_EQ(a.calls, 0);
+    EXPECT_TRUE(timer.Contains(hitA));
+    timer.AddTimer(0.5f, hitA);  // a real delay later still counts
+    StepTo(1.5f);
     EXPECT_EQ(a.calls, 1);
 }
 

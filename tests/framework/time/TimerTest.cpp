@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "tests/framework/time/ClockDriver.h"
@@ -206,6 +207,20 @@ TEST_F(TimerTest, TasksOutliveTheirTimerSafely) {
     timer.AddTimer(task);
     EXPECT_EQ(timer.Count(), 0u);
     EXPECT_TRUE(engine::LogSink::Instance().Contains("[Timer]Add Timer Error"));
+}
+
+TEST_F(TimerTest, ANaNIntervalNeverFiresAndHoldsNoOtherTaskBack) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Added first, so it would sit at the top of the due order.
+    auto bad = timer.AddLoopTimer(nan, Record("nan"));
+    auto good = timer.AddLoopTimer(1.0f, Record("good"));
+    timer.AddRepeatTimer(3, nan, Record("nan"));
+    bad->SetRunning(false);
+    bad->SetRunning(true);
+    StepTo(1.0f);
+    StepTo(2.0f);
+    EXPECT_EQ(fired, (std::vector<Firing>{{"good", 1.0f}, {"good", 2.0f}}));
+    EXPECT_EQ(timer.Count(), 3u);
 }
 
 TEST_F(TimerTest, ManyPausesAndResumesStayCorrect) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,6 +60,59 @@ class LifecycleTest : public EngineFixture {
 protected:
     std::vector<std::string> journal;
 };
+
+// Switches another component on as it goes.
+class Enabler : public Component {
+public:
+    Handle<Component> target;
+
+protected:
+    void OnDestroy() override {
+        if (Component* c = target.Get()) c->SetEnabled(true);
+    }
+};
+
+// Owns something in the scene and destroys it when it goes itself, as a held template does.
+class Owner : public Component {
+public:
+    struct Held {
+        Handle<GameObject> object;
+        ~Held() {
+            if (GameObject* o = object.Get()) Object::DestroyImmediate(o);
+        }
+    };
+    std::unique_ptr<Held> held = std::make_unique<Held>();
+};
+
+TEST_F(LifecycleTest, AnObjectFreedAtFrameEndMayDestroyAnotherInItsDestructor) {
+    GameObject* owned = GameObject::Create("owned");
+    Handle<GameObject> ownedHandle(owned);
+    GameObject* holder = GameObject::Create("holder");
+    holder->AddComponent<Owner>()->held->object = owned;
+    Object::DestroyImmediate(holder);
+    Object::DestroyImmediate(GameObject::Create("spare"));
+    Step(0.02f);  // freeing the holder destroys "owned" while the freed list is walked
+    EXPECT_FALSE(ownedHandle.Alive());
+    EXPECT_EQ(GameObject::Find("owned"), nullptr);
+    Step(0.02f);
+}
+
+TEST_F(LifecycleTest, EnginesGoingOutOfOrderLeaveNoDanglingCurrent) {
+    auto older = std::make_unique<Engine>();
+    Counter* late = GameObject::Create("late")->AddComponent<Counter>();
+    late->SetEnabled(false);
+    auto* enabler = GameObject::Create("enabler")->AddComponent<Enabler>();
+    enabler->target = late;
+    enabler->gameObject()->SetAsFirstSibling();  // torn down before "late"
+    auto newer = std::make_unique<Engine>();
+    ASSERT_EQ(Engine::Current(), newer.get());
+
+    older.reset();  // its teardown notices must not reach the newer engine
+    newer->Step(0.02f);
+    EXPECT_EQ(Engine::Current(), newer.get());
+    newer.reset();
+    EXPECT_EQ(Engine::Current(), &engine()) << "back to the fixture's engine, not the freed older one";
+}
 
 TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideAddStartBeforeFirstUpdate) {
     auto* go = GameObject::Create("a");

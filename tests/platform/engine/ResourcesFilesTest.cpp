@@ -93,6 +93,13 @@ TEST_F(FilesTest, PathsLeavingTheFolderAreRefused) {
     EXPECT_TRUE(Files::IsSafeRelative("a/..b"));
 }
 
+TEST_F(FilesTest, AFolderIsNotReadAsAnEmptyFile) {
+    fs::create_directories(dataDir() / "saves");
+    EXPECT_EQ(Files::ReadText(FileRoot::Persistent, "saves"), std::nullopt);
+    EXPECT_EQ(Files::ReadBytes(FileRoot::Persistent, "saves"), std::nullopt);
+    EXPECT_EQ(Files::ReadFile(dataDir()), std::nullopt);
+}
+
 TEST_F(FilesTest, DataFolderIsMadeOnDemand) {
     Application::SetPersistentDataPath((tempDir() / "new" / "deep").string());
     EXPECT_TRUE(Files::WriteText("f.txt", "1"));

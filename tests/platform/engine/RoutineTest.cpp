@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,6 +227,64 @@ TEST_F(RoutineTest, RoutineStoppingItselfOrThrowingIsSafe) {
     StepFrames(3, 0.02f);
     EXPECT_EQ(marks, (std::vector<std::string>{"after-stop@1"}));
     EXPECT_TRUE(LogContains("routine failed"));
+}
+
+// Runs its callback when the routine frame holding it goes, as a scope guard in a routine would.
+struct OnFrameGone {
+    std::function<void()> fn;
+    ~OnFrameGone() {
+        if (fn) fn();
+    }
+};
+
+Routine Guarded(std::function<void()> onGone) {
+    OnFrameGone guard{std::move(onGone)};
+    while (true) co_await NextFrame{};
+}
+
+TEST_F(RoutineTest, AFrameStartingARoutineAsItIsStoppedIsSafe) {
+    int n = 0;
+    Host* other = GameObject::Create("other")->AddComponent<Host>();
+    // The second start fills the list to its capacity, so the start from the guard moves it.
+    host->StartCoroutine(Guarded([&] { other->StartCoroutine(Count(&n)); }));
+    host->StartCoroutine(Count(&n));
+    host->StopAllCoroutines();
+    StepFrames(2, 0.02f);
+    EXPECT_EQ(n, 2) << "only the routine started by the guard runs on";
+}
+
+// Keeps making its own successor while the scene is torn down, more often than teardown repeats.
+class Respawner : public Component {
+public:
+    using Component::StartCoroutine;
+    int framesGone = 0;
+
+protected:
+    void Awake() override {
+        StartCoroutine(Guarded([this] { ++framesGone; }));
+    }
+    void OnDestroy() override { GameObject::Create("next")->AddComponent<Respawner>(); }
+};
+
+TEST_F(RoutineTest, RoutineFramesGoBeforeTheirOwnersAtShutdown) {
+    GameObject::Create("first")->AddComponent<Respawner>();
+    RestartEngine();  // the last successor still runs its routine when the engine goes
+    SUCCEED();
+}
+
+TEST_F(RoutineTest, AThrowingCompletionCallbackDoesNotSilenceTheOthers) {
+    auto op = std::make_shared<Manual>();
+    AsyncOperation::Track(op);
+    bool heard = false;
+    op->OnCompleted([](AsyncOperation&) { throw std::runtime_error("listener failed"); });
+    op->OnCompleted([&](AsyncOperation&) { heard = true; });
+    host->StartCoroutine(AwaitOp(op));
+    op->finish = true;
+    StepFrames(2, 0.02f);
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(LogContains("[AsyncOperation]a completion callback threw: listener failed"));
+    EXPECT_EQ(marks, (std::vector<std::string>{"done@1"}));
 }
 
 TEST_F(RoutineTest, SharedWaitObjectsCanBeReused) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -63,6 +65,22 @@ TEST_F(TimeTest, FixedStepSeesFixedDeltaAndFixedTime) {
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.03f) << "outside the fixed step the frame delta is back";
     Time::SetFixedDeltaTime(0.5f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.5f);
+}
+
+TEST_F(TimeTest, NonFiniteScaleAndFrameTimeAreRefused) {
+    auto* r = GameObject::Create("a")->AddComponent<FixedReader>();
+    Step(0.02f);  // started
+    Time::SetTimeScale(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(LogContains("[Time]timeScale"));
+    Step(0.02f);  // would never end with an infinite fixed-step backlog
+    EXPECT_FLOAT_EQ(r->seenDelta, 0.02f);
+
+    Step(std::numeric_limits<float>::infinity());
+    Step(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.04f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.04f);
+    EXPECT_EQ(Time::frameCount(), 4);
 }
 
 TEST_F(TimeTest, WallClockIsInjectable) {

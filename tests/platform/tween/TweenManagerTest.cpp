@@ -131,6 +131,22 @@ TEST_F(TweenManagerTest, AThrowingCallbackKillsOnlyItsTween) {
     EXPECT_EQ(b, 0.5f);
 }
 
+TEST_F(TweenManagerTest, AThrowingKillNoticeAfterAFailureLeavesTheManagerRunning) {
+    CapturedLog log;
+    float a = 0.0f;
+    float b = 0.0f;
+    TweenPtr bad = manager.ToFloat(&a, 1.0f, 1.0f);
+    bad->OnUpdate([] { throw std::runtime_error("boom"); }).OnKill([] { throw std::runtime_error("again"); });
+    manager.ToFloat(&b, 1.0f, 1.0f);
+    EXPECT_NO_THROW(manager.Update(0.25f, 0.25f));
+    EXPECT_TRUE(log.Contains("[TweenManager]A tween kill notice failed: again"));
+    EXPECT_FALSE(bad->IsActive());
+    // Later frames still move the others.
+    Advance(manager, 1, 0.25f);
+    EXPECT_EQ(b, 0.5f);
+    EXPECT_EQ(manager.ActiveCount(), 1);
+}
+
 TEST_F(TweenManagerTest, MissingTargetsGiveADeadHandleAndALogLine) {
     CapturedLog log;
     TweenPtr tween = manager.ToFloat(static_cast<float*>(nullptr), 1.0f, 1.0f);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/ui/GComponent.h"
+#include "platform/ui/GGroup.h"
 #include "tests/platform/ui/UITestSupport.h"
 
 namespace tovrane::ui::test {
@@ -107,6 +108,32 @@ TEST_F(MalformedPackageTest, EachFaultIsReportedWithItsPathAndAnsweredWithNone) 
     auto main = UIPackage::CreateObject("UITest", "com_main");
     ASSERT_TRUE(main);
     EXPECT_EQ(main->As<GComponent>()->numChildren(), 13);
+}
+
+TEST_F(MalformedPackageTest, GroupsBindToTheNamedGroupWhateverTheSortingOrder) {
+    // A sorted child moves away from its descriptor index; the binding must still follow the names.
+    std::ofstream(dir_ / "UI" / "Sorted.json") << R"({"id":"abcdefgh","name":"Sorted","items":[
+        {"id":"c","type":"component","name":"com","children":[
+            {"type":"text","name":"t","sortingOrder":1,"group":"g"},
+            {"type":"group","name":"g"},
+            {"type":"group","name":"h","group":"h"},
+            {"type":"group","name":"p","group":"q"},
+            {"type":"group","name":"q","group":"p"}]}]})";
+    UIPackage::SetAssetsRoot(dir_.string());
+    ASSERT_TRUE(UIPackage::AddPackage("Sorted"));
+    auto com = UIPackage::CreateObject("Sorted", "com");
+    ASSERT_TRUE(com);
+    auto main = com->As<GComponent>();
+    auto text = main->GetChild("t");
+    auto g = main->GetChild<GGroup>("g");
+    ASSERT_TRUE(text && g);
+    EXPECT_EQ(text->group(), g);
+    EXPECT_EQ(g->group(), nullptr);
+    // Groups that would hold themselves are refused with a line, not followed for ever.
+    EXPECT_EQ(main->GetChild("h")->group(), nullptr);
+    EXPECT_TRUE(Logged("Sorted/com: child 'h' cannot be in group 'h', which is in it"));
+    EXPECT_TRUE(Logged("Sorted/com: child 'q' cannot be in group 'p', which is in it"));
+    for (const auto& child : main->children()) EXPECT_TRUE(child->IsShownByGroup()) << child->name();
 }
 
 TEST_F(MalformedPackageTest, BrokenJsonIsReportedWithItsPath) {

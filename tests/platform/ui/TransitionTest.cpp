@@ -1,3 +1,6 @@
+#include <functional>
+#include <stdexcept>
+
 #include "platform/ui/GComponent.h"
 #include "platform/ui/Transition.h"
 #include "platform/ui/UITicker.h"
@@ -95,6 +98,46 @@ TEST_F(TransitionTest, ATransitionOfADisposedComponentDoesNotPlay) {
     t0->Play([&] { done = true; });  // the owner is gone: a free-standing transition plays
     GRoot::Instance()->Update(1.0f);
     EXPECT_TRUE(done);
+}
+
+TEST_F(TransitionTest, AThrowingCompletionDoesNotStopTheFrameClock) {
+    Transition bad("bad", 0.0f);
+    Transition good("good", 0.5f);
+    int done = 0;
+    bad.Play([] { throw std::runtime_error("boom"); });
+    good.Play([&] { ++done; });
+    auto root = GRoot::Instance();
+    root->Update(0.25f);
+    EXPECT_TRUE(Logged("[UITicker]a tick failed and was dropped: boom"));
+    EXPECT_FALSE(bad.playing());
+    root->Update(0.25f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(Logged("Advance called from inside a tick"));
+    EXPECT_EQ(UITicker::Instance().Count(), 0u);
+}
+
+TEST_F(TransitionTest, PlayingOverACompletionThatReplaysKeepsOneTick) {
+    int replays = 0;
+    int done = 0;
+    {
+        Transition t("t", 1.0f);
+        std::function<void()> loop = [&] {
+            ++replays;
+            t.Play(loop);
+        };
+        t.Play(loop);
+        t.Play([&] { ++done; });  // completes the looping play, which starts again at once
+        EXPECT_EQ(replays, 1);
+        EXPECT_EQ(UITicker::Instance().Count(), 1u);
+        GRoot::Instance()->Update(0.5f);
+        EXPECT_TRUE(t.playing());  // time moves once per frame, not once per tick left behind
+        GRoot::Instance()->Update(0.5f);
+        EXPECT_EQ(done, 1);
+    }
+    // Gone with the transition; a tick left behind would call into it after this.
+    EXPECT_EQ(UITicker::Instance().Count(), 0u);
+    GRoot::Instance()->Update(1.0f);
+    EXPECT_EQ(replays, 1);
 }
 
 }  // namespace
