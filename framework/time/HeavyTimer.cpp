@@ -1,6 +1,7 @@
 #include "framework/time/HeavyTimer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/log/LogUtil.h"
 
@@ -179,7 +180,8 @@ void HeavyTimer::OnUpdate() {
     // under the walk; the walk then simply ends.
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         HeavyTimerEntry& entry = timers_[i];
-        if (entry.isBreak || entry.LeftTime(now) > 0.0f) continue;
+        // A NaN duration is never reached, as with the other timers; LeftTime alone would read it as 0.
+        if (entry.isBreak || entry.LeftTime(now) > 0.0f || std::isnan(entry.duration)) continue;
         if (entry.mode == HeavyTimerMode::Repeat) {
             entry.startTime = now;
             entry.breakDuration = 0.0f;

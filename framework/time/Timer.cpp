@@ -232,10 +232,21 @@ void Timer::OnUpdate() {
         TimerTask& task = *fireList_[i];
         bool removed = false;
         if (task.repeatCount != INFINITE_LOOP) {
-            --task.repeatCount;
-            if (task.repeatCount == 0) {
+            if (task.repeatCount > 0) {
+                if (--task.repeatCount == 0) {
+                    task.finished_ = true;
+                    RemoveTimer(task.shared_from_this());
+                    removed = true;
+                }
+            } else if (task.repeatCount == 0 && task.finished_) {
+                // Another stored entry of a task whose count already ran out: it leaves unfired
+                // rather than counting on into the endless value.
                 RemoveTimer(task.shared_from_this());
-                removed = true;
+                continue;
+            } else {
+                // A count that starts at 0 or below is endless; pinning it here keeps it from
+                // counting down towards overflow.
+                task.repeatCount = INFINITE_LOOP;
             }
         }
         if (!removed && !task.isFrameUpdate_) {

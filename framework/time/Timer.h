@@ -42,6 +42,8 @@ private:
     std::int32_t headSlot_ = -1;
     bool isRunning_ = true;
     bool isFrameUpdate_ = false;
+    // Set when the count ran out: a count of 0 then means no firings left, not a count to start from.
+    bool finished_ = false;
 
 public:
     Callback onCallBack;

@@ -143,23 +143,36 @@ void EventSystem::OnDisable() { Unregister<EventSystem>(this); }
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
     for (BaseRaycaster* caster : BaseRaycaster::GetRaycasters()) caster->Raycast(eventData, results);
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        BaseRaycaster* ma = a.module.Get();
-        BaseRaycaster* mb = b.module.Get();
-        if (ma != mb && ma && mb) {
-            Camera* ca = ma->eventCamera();
-            Camera* cb = mb->eventCamera();
-            const float da = ca ? ca->depth : 0, db = cb ? cb->depth : 0;
-            if (da != db) return da > db;
-            if (ma->sortOrderPriority() != mb->sortOrderPriority())
-                return ma->sortOrderPriority() > mb->sortOrderPriority();
-            if (ma->renderOrderPriority() != mb->renderOrderPriority())
-                return ma->renderOrderPriority() > mb->renderOrderPriority();
-        }
+    // Keys are taken once, and a hit without a live raycaster ranks as one of depth and priority 0,
+    // so every pair compares on the same tuple and the sort sees a strict weak ordering.
+    struct Keyed {
+        float depth;
+        int sortPriority, renderPriority, sortingOrder;
+        float distance;
+        int index;
+        RaycastResult hit;
+    };
+    // NaN would be unordered against everything: a NaN depth ranks last, a NaN distance farthest.
+    auto depthKey = [](float d) { return std::isnan(d) ? -std::numeric_limits<float>::infinity() : d; };
+    auto distanceKey = [](float d) { return std::isnan(d) ? std::numeric_limits<float>::infinity() : d; };
+    std::vector<Keyed> keyed;
+    keyed.reserve(results.size());
+    for (auto& r : results) {
+        BaseRaycaster* m = r.module.Get();
+        Camera* cam = m ? m->eventCamera() : nullptr;
+        keyed.push_back({depthKey(cam ? cam->depth : 0), m ? m->sortOrderPriority() : 0,
+                         m ? m->renderOrderPriority() : 0, r.sortingOrder, distanceKey(r.distance), r.index,
+                         std::move(r)});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.sortPriority != b.sortPriority) return a.sortPriority > b.sortPriority;
+        if (a.renderPriority != b.renderPriority) return a.renderPriority > b.renderPriority;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.index < b.index;
     });
+    for (size_t i = 0; i < keyed.size(); ++i) results[i] = std::move(keyed[i].hit);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -213,12 +213,15 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, Component::M
     c->makeFresh_ = fresh;
     components_.push_back(std::move(component));
     c->awake_ = true;
+    const Handle<Component> keep(c);
     try {
         c->Awake();
     } catch (const std::exception& ex) {
         LogSink::Error("[GameObject]Awake of a component on " + name_ + " threw: " + ex.what());
     }
-    if (c->IsAlive()) e->Refresh(c);
+    // An Awake that destroyed the component (or its object) leaves nothing to hand back.
+    if (!keep.Alive()) return nullptr;
+    e->Refresh(c);
     return c;
 }
 

@@ -1,8 +1,11 @@
 #include "platform/engine/Rendering.h"
 
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+
+#include "platform/engine/Log.h"
 
 namespace tovrane::engine {
 
@@ -37,7 +40,13 @@ int Shader::PropertyToID(std::string_view name) {
 
 GameObject* CreatePrimitive(PrimitiveType type) {
     static const char* const names[] = {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"};
-    auto* obj = GameObject::Create(names[static_cast<int>(type)]);
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(std::size(names))) {
+        LogSink::Error("[Rendering]unknown primitive type " + std::to_string(index));
+        return nullptr;
+    }
+    auto* obj = GameObject::Create(names[index]);
+    if (!obj) return nullptr;  // no engine; Create has said so
     obj->AddComponent<MeshRenderer>();
     obj->AddComponent<BoxCollider>();
     return obj;

@@ -31,11 +31,18 @@ std::optional<fs::path> Resources::FindFile(std::string_view path) {
     const std::string stem = full.filename().string();
     if (!fs::is_directory(dir, ec)) return std::nullopt;
     std::vector<fs::path> matches;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        const fs::path& p = entry.path();
+    // The non-throwing steps throughout: a folder that cannot be read is a missing asset.
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        const fs::path& p = it->path();
         if (p.extension() == ".meta") continue;
         if (p.stem().string() == stem) matches.push_back(p);
+    }
+    if (ec) {
+        LogSink::Error("[Resources]cannot read folder of \"" + std::string(path) + "\": " + ec.message());
+        return std::nullopt;
     }
     if (matches.empty()) return std::nullopt;
     return *std::min_element(matches.begin(), matches.end());

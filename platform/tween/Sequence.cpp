@@ -1,6 +1,7 @@
 #include "platform/tween/Sequence.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "platform/engine/Log.h"
@@ -13,6 +14,11 @@ constexpr double kArrivalSlack = 1e-5;
 
 void Warn(const std::string& text) {
     engine::LogSink::Instance().Write(engine::LogLevel::Warning, "[TweenManager]" + text);
+}
+
+void KillNoticeFailed(const std::string& detail) {
+    engine::LogSink::Instance().Write(engine::LogLevel::Error,
+                                      "[TweenManager]A tween kill notice failed" + detail);
 }
 
 TweenSettings SequenceDefaults(TweenSettings defaults) {
@@ -156,8 +162,16 @@ void Sequence::OnLoopRestart() {
 void Sequence::RewindContent() { OnLoopRestart(); }
 
 void Sequence::OnKilled() {
+    // One child's failing kill notice must not leave the children after it alive.
     for (Item& item : items_) {
-        if (item.tween) item.tween->Kill();
+        if (!item.tween) continue;
+        try {
+            item.tween->Kill();
+        } catch (const std::exception& error) {
+            KillNoticeFailed(std::string(": ") + error.what());
+        } catch (...) {
+            KillNoticeFailed("");
+        }
     }
 }
 

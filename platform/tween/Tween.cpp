@@ -153,7 +153,13 @@ void Tween::Complete() {
 void Tween::Kill(bool complete) {
     if (!active_) return;
     if (complete && !complete_ && !inSequence_ && loops_ != kInfiniteLoops) {
-        Complete();
+        try {
+            Complete();
+        } catch (...) {
+            // A failing completion callback still ends in the kill that was asked for.
+            Kill();
+            throw;
+        }
         if (!active_) return;  // completing auto-killed it already
     }
     active_ = false;

@@ -180,7 +180,17 @@ int TweenManager::KillMatching(Match match, bool complete) {
     int killed = 0;
     for (const TweenPtr& tween : picked) {
         if (!tween->active_) continue;
-        tween->Kill(complete);
+        // Guarded as in the frame's pass: one failing callback must not leave the rest alive.
+        try {
+            tween->Kill(complete);
+        } catch (const std::exception& error) {
+            Log(engine::LogLevel::Error,
+                std::string("A tween callback failed; tween killed: ") + error.what());
+            KillFailed(*tween);
+        } catch (...) {
+            Log(engine::LogLevel::Error, "A tween callback failed; tween killed");
+            KillFailed(*tween);
+        }
         ++killed;
     }
     Compact();

@@ -61,7 +61,8 @@ public:
     // Once a frame; each tween takes the delta of the clock it runs on.
     void Update(float scaledDelta, float unscaledDelta);
 
-    // Each answers how many live top-level tweens it killed.
+    // Each answers how many live top-level tweens it killed. A failing callback is logged and its
+    // tween killed all the same, as in Update.
     int KillAll(bool complete = false);
     int KillByTarget(const void* target, bool complete = false);
     int KillById(std::string_view id, bool complete = false);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "framework/log/LogUtil.h"
@@ -66,6 +69,32 @@ struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An integer field: a converted double out of the int's range would be undefined, so anything but
+// a whole number within [lo, hi] makes the file malformed.
+int ReadInt(const json& j, const char* key, int fallback, int lo = std::numeric_limits<int>::min(),
+            int hi = std::numeric_limits<int>::max()) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    const std::string bad = std::string("\"") + key + "\" is not a whole number in " + std::to_string(lo) + ".." +
+                            std::to_string(hi);
+    std::int64_t v = 0;
+    if (it->is_number_unsigned()) {
+        const auto u = it->get<std::uint64_t>();
+        if (hi < 0 || u > static_cast<std::uint64_t>(hi)) throw Malformed(bad);
+        v = static_cast<std::int64_t>(u);
+    } else if (it->is_number_integer()) {
+        v = it->get<std::int64_t>();
+    } else if (it->is_number_float()) {
+        const double d = it->get<double>();
+        if (!(d >= lo && d <= hi) || d != std::trunc(d)) throw Malformed(bad);
+        v = static_cast<std::int64_t>(d);
+    } else {
+        throw Malformed(bad);
+    }
+    if (v < lo || v > hi) throw Malformed(bad);
+    return static_cast<int>(v);
+}
+
 engine::Vector3 ReadVector3(const json& j, const char* key, engine::Vector3 fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
@@ -88,13 +117,13 @@ engine::Color ReadColor(const json& j, engine::Color fallback) {
 }
 
 void ReadRenderer(engine::Renderer& r, const json& c) {
-    r.sortingOrder = c.value("sortingOrder", r.sortingOrder);
+    r.sortingOrder = ReadInt(c, "sortingOrder", r.sortingOrder);
     r.sortingLayerName = c.value("sortingLayer", r.sortingLayerName);
     if (auto it = c.find("material"); it != c.end()) {
         auto m = std::make_shared<engine::Material>();
         m->name = it->at("name").get<std::string>();
         m->shader = it->value("shader", std::string());
-        m->renderQueue = it->value("renderQueue", -1);
+        m->renderQueue = ReadInt(*it, "renderQueue", -1);
         r.material = std::move(m);
     }
 }
@@ -120,7 +149,7 @@ void ReadComponent(engine::GameObject& obj, const json& c, StoreState& state) {
         box->size = ReadVector3(c, "size", box->size);
     } else if (type == "SortingGroup") {
         auto* g = obj.AddComponent<engine::SortingGroup>();
-        g->sortingOrder = c.value("sortingOrder", 0);
+        g->sortingOrder = ReadInt(c, "sortingOrder", 0);
         g->sortingLayerName = c.value("sortingLayer", g->sortingLayerName);
     } else if (auto it = state.readers.find(type); it != state.readers.end()) {
         if (!it->second(obj, c)) throw Malformed("component \"" + type + "\" was refused");
@@ -135,7 +164,7 @@ void ReadObject(engine::GameObject& obj, const json& j, StoreState& state, int d
     if (depth > kMaxTemplateDepth) throw Malformed("children nested too deep");
     if (auto it = j.find("name"); it != j.end()) obj.SetName(it->get<std::string>());
     obj.SetTag(j.value("tag", obj.tag()));
-    obj.SetLayer(j.value("layer", obj.layer()));
+    obj.SetLayer(ReadInt(j, "layer", obj.layer(), 0, 31));
     auto& t = obj.transform();
     t.SetLocalPosition(ReadVector3(j, "position", t.localPosition()));
     t.SetLocalEulerAngles(ReadVector3(j, "rotation", engine::Vector3::zero()));
@@ -205,7 +234,7 @@ Asset ReadFile(std::string_view path, const fs::path& file, AssetClass cls, Stor
                 auto m = std::make_shared<engine::Material>();
                 m->name = j.value("name", name);
                 m->shader = j.value("shader", std::string());
-                m->renderQueue = j.value("renderQueue", -1);
+                m->renderQueue = ReadInt(j, "renderQueue", -1);
                 return Asset::From(std::move(m));
             }
             case AssetClass::AnimController: {

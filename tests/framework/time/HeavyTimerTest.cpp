@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/framework/time/ClockDriver.h"
 
 namespace tovrane {
@@ -78,6 +80,17 @@ TEST_F(HeavyTimerTest, PausedTimeCountsBackOnResume) {
     EXPECT_TRUE(fired.empty());
     StepTo(4.5f);
     EXPECT_EQ(fired.size(), 1u);
+}
+
+TEST_F(HeavyTimerTest, ANaNDurationIsNeverDue) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(timer.AddTimer("n", nan, Count("n")));
+    EXPECT_TRUE(timer.AddRepeatTimer("r", nan, Count("r")));
+    EXPECT_TRUE(timer.AddTimer("ok", 1.0f, Count("ok")));
+    for (float t : {0.5f, 1.0f, 2.0f, 3.0f}) StepTo(t);
+    EXPECT_EQ(fired, std::vector<std::string>{"ok"});
+    EXPECT_TRUE(timer.IsRunning("n"));
+    EXPECT_TRUE(timer.IsRunning("r"));
 }
 
 TEST_F(HeavyTimerTest, AddingAnActiveNameReplacesItAtTheNextStep) {

@@ -158,6 +158,55 @@ TEST_F(TimerTest, ATaskAddedTwiceFiresTwiceAndRemovalTakesOneOccurrence) {
     EXPECT_EQ(timer.Count(), 0u);
 }
 
+TEST_F(TimerTest, ATaskAddedTwiceFiresItsCountInAllAndNeverTurnsEndless) {
+    for (int count : {1, 2, 3}) {
+        SCOPED_TRACE(count);
+        Timer t;
+        t.SetTimer("T", TimerTimeType::Time);
+        clocks.SetAll(0.0f);
+        int calls = 0;
+        auto task =
+            t.AddRepeatTimer(count, 1.0f, TimerTask::Callback::FromLambda([&](TimerTask&) { ++calls; }));
+        t.AddTimer(task);
+        for (int i = 1; i <= 6; ++i) {
+            clocks.SetAll(static_cast<float>(i));
+            t.OnUpdate();
+        }
+        EXPECT_EQ(calls, count);
+        EXPECT_EQ(task->repeatCount, 0);
+        EXPECT_EQ(t.Count(), 0u);
+    }
+}
+
+TEST_F(TimerTest, AFinishedTaskPutBackFromItsCallbackDoesNotTurnEndless) {
+    int calls = 0;
+    timer.AddTimer(1.0f, TimerTask::Callback::FromLambda([&](TimerTask& t) {
+        if (++calls == 1) timer.AddTimer(t.shared_from_this());
+    }));
+    for (int i = 1; i <= 4; ++i) StepTo(static_cast<float>(i));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(timer.Count(), 0u);
+}
+
+TEST_F(TimerTest, CountsAtOrBelowZeroBecomeTheEndlessValue) {
+    for (std::int32_t count : {0, -5, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(count);
+        Timer t;
+        t.SetTimer("T", TimerTimeType::Time);
+        clocks.SetAll(0.0f);
+        int calls = 0;
+        auto task =
+            t.AddRepeatTimer(count, 1.0f, TimerTask::Callback::FromLambda([&](TimerTask&) { ++calls; }));
+        for (int i = 1; i <= 3; ++i) {
+            clocks.SetAll(static_cast<float>(i));
+            t.OnUpdate();
+        }
+        EXPECT_EQ(calls, 3);
+        EXPECT_EQ(task->repeatCount, Timer::INFINITE_LOOP);
+        EXPECT_TRUE(t.Contains(task));
+    }
+}
+
 TEST_F(TimerTest, StopFiresFirstWhenAskedThenKills) {
     auto a = timer.AddLoopTimer(1.0f, Record("a"));
     auto b = timer.AddLoopTimer(1.0f, Record("b"));

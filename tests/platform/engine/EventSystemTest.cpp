@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,69 @@ TEST_F(EventSystemTest, RaycastOrdersBySortingOrderThenDistance) {
     std::vector<std::string> names;
     for (auto& h : hits) names.push_back(h.gameObject->name());
     EXPECT_EQ(names, (std::vector<std::string>{"top", "near", "far"}));
+}
+
+// Hands back preset hits, as a raycaster of any kind might; a hit may come without its module.
+class ScriptedRaycaster : public BaseRaycaster {
+public:
+    struct Hit {
+        std::string name;
+        int sortingOrder;
+        float distance;
+        bool withModule;
+    };
+    std::vector<Hit> hits;
+    void Raycast(const PointerEventData&, std::vector<RaycastResult>& results) override {
+        for (const auto& h : hits) {
+            RaycastResult r;
+            r.gameObject = Handle<GameObject>(GameObject::Create(h.name));
+            if (h.withModule) r.module = Handle<BaseRaycaster>(this);
+            r.sortingOrder = h.sortingOrder;
+            r.distance = h.distance;
+            r.index = static_cast<int>(results.size());
+            results.push_back(r);
+        }
+    }
+};
+
+TEST_F(EventSystemTest, RaycastOrderIsOneKeyEvenForModulelessAndNaNHits) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Caster {
+        float depth;
+        std::vector<ScriptedRaycaster::Hit> hits;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Caster> casters;  // in order of enabling
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a hit without its raycaster ranks as depth 0",
+         {{0, {{"b", 5, 1, false}}}, {0, {{"c", 10, 1, true}}}, {1, {{"a", 0, 1, true}}}},
+         {"a", "c", "b"}},
+        {"a NaN distance ranks farthest",
+         {{0, {{"z", 0, 2, true}, {"x", 0, nan, true}, {"y", 0, 1, true}}}},
+         {"y", "z", "x"}},
+        {"a NaN camera depth ranks last",
+         {{nan, {{"n", 0, 1, true}}}, {-5, {{"m", 0, 1, true}}}},
+         {"m", "n"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<GameObject*> made;
+        for (const auto& caster : c.casters) {
+            auto* obj = GameObject::Create("Scripted");
+            obj->AddComponent<Camera>()->depth = caster.depth;
+            obj->AddComponent<ScriptedRaycaster>()->hits = caster.hits;
+            made.push_back(obj);
+        }
+        PointerEventData data;
+        std::vector<RaycastResult> hits;
+        events->RaycastAll(data, hits);
+        std::vector<std::string> names;
+        for (auto& h : hits) names.push_back(h.gameObject->name());
+        EXPECT_EQ(names, c.expected) << c.what;
+        for (auto* obj : made) Object::DestroyImmediate(obj);
+    }
 }
 
 TEST_F(EventSystemTest, DisabledRaycasterAndMaskedLayerSeeNothing) {

@@ -297,5 +297,34 @@ TEST_F(LifecycleTest, AddComponentOnDestroyedObjectIsRefused) {
     EXPECT_TRUE(LogContains("[GameObject]AddComponent"));
 }
 
+// Destroys itself, or its whole object, while it wakes.
+class SelfDestroyer : public Component {
+public:
+    explicit SelfDestroyer(bool wholeObject) : wholeObject_(wholeObject) {}
+
+protected:
+    void Awake() override {
+        if (wholeObject_)
+            Object::DestroyImmediate(gameObject());
+        else
+            Object::DestroyImmediate(this);
+    }
+
+private:
+    bool wholeObject_;
+};
+
+TEST_F(LifecycleTest, AddComponentAnswersNoneWhenAwakeDestroyedIt) {
+    for (bool wholeObject : {false, true}) {
+        auto* go = GameObject::Create("host");
+        const Handle<GameObject> host(go);
+        EXPECT_EQ(go->AddComponent<SelfDestroyer>(wholeObject), nullptr) << wholeObject;
+        EXPECT_EQ(host.Alive(), !wholeObject);
+        if (host.Alive()) {
+            EXPECT_EQ(go->GetComponent<SelfDestroyer>(), nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovrane::engine

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/engine/Application.h"
@@ -35,6 +39,25 @@ TEST_F(ResourcesTest, TextLoadsWithOrWithoutExtension) {
     EXPECT_EQ(ref->path, "Data/Config/table");
     EXPECT_EQ(ref->kind, AssetKind::Prefab);
     EXPECT_EQ(ref->file.filename(), "table.json");
+}
+
+TEST_F(ResourcesTest, FolderThatCannotBeOpenedIsNotFoundAndLogged) {
+    WriteAsset("Data/Config/table.json", "[1,2]");
+    // With no descriptor left to open the folder, the lookup by name must give up cleanly.
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const auto text = Resources::LoadText("Data/Config/table");
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_EQ(text, std::nullopt);
+    EXPECT_TRUE(LogContains("[Resources]cannot read folder of \"Data/Config/table\""));
+    EXPECT_EQ(Resources::LoadText("Data/Config/table"), "[1,2]");
 }
 
 TEST_F(ResourcesTest, AsyncLoadCompletesOnTheNextFrame) {

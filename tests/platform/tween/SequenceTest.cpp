@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,27 @@ TEST_F(SequenceTest, AStartedSequenceRefusesNewItems) {
     EXPECT_TRUE(log.Contains("[TweenManager]Append ignored"));
     EXPECT_FALSE(late->IsInSequence());
     EXPECT_EQ(sequence->Duration(), 1.0f);
+}
+
+TEST_F(SequenceTest, AThrowingChildKillNoticeStillKillsTheOtherChildren) {
+    CapturedLog log;
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    TweenPtr first = manager.ToFloat(&a, 1.0f, 1.0f);
+    TweenPtr second = manager.ToFloat(&b, 1.0f, 1.0f);
+    TweenPtr third = manager.ToFloat(&c, 1.0f, 1.0f);
+    first->OnKill([] { throw std::runtime_error("child"); });
+    bool sequenceNotified = false;
+    SequencePtr sequence = manager.NewSequence();
+    sequence->Append(first).Append(second).Append(third).OnKill([&] { sequenceNotified = true; });
+    manager.Update(0.25f, 0.25f);
+    EXPECT_NO_THROW(sequence->Kill());
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_FALSE(second->IsActive());
+    EXPECT_FALSE(third->IsActive());
+    EXPECT_TRUE(sequenceNotified);
+    EXPECT_TRUE(log.Contains("[TweenManager]A tween kill notice failed: child"));
 }
 
 TEST_F(SequenceTest, AStartedOrNestedTweenCannotBeAppended) {

@@ -147,6 +147,49 @@ TEST_F(TweenManagerTest, AThrowingKillNoticeAfterAFailureLeavesTheManagerRunning
     EXPECT_EQ(manager.ActiveCount(), 1);
 }
 
+TEST_F(TweenManagerTest, AThrowingCallbackDuringABulkKillStillKillsEveryPickedTween) {
+    struct Case {
+        const char* name;
+        bool complete;
+        bool throwOnComplete;
+    };
+    for (const Case& c : {Case{"kill notice", false, false}, Case{"completion", true, true}}) {
+        SCOPED_TRACE(c.name);
+        CapturedLog log;
+        float a = 0.0f;
+        float b = 0.0f;
+        TweenPtr bad = manager.ToFloat(&a, 1.0f, 1.0f);
+        bad->SetId("grp");
+        if (c.throwOnComplete) {
+            bad->OnComplete([] { throw std::runtime_error("boom"); });
+        } else {
+            bad->OnKill([] { throw std::runtime_error("boom"); });
+        }
+        TweenPtr good = manager.ToFloat(&b, 1.0f, 1.0f);
+        good->SetId("grp");
+        int killed = -1;
+        EXPECT_NO_THROW(killed = manager.KillById("grp", c.complete));
+        EXPECT_EQ(killed, 2);
+        EXPECT_FALSE(bad->IsActive());
+        EXPECT_FALSE(good->IsActive());
+        EXPECT_EQ(manager.ActiveCount(), 0);
+        EXPECT_TRUE(log.Contains("[TweenManager]A tween callback failed; tween killed: boom"));
+    }
+}
+
+TEST_F(TweenManagerTest, KillWithCompleteKillsEvenWhenACompletionCallbackThrows) {
+    float a = 0.0f;
+    bool notified = false;
+    TweenPtr tween = manager.ToFloat(&a, 1.0f, 1.0f);
+    tween->OnComplete([] { throw std::runtime_error("boom"); }).OnKill([&] { notified = true; });
+    EXPECT_THROW(tween->Kill(true), std::runtime_error);
+    EXPECT_FALSE(tween->IsActive());
+    EXPECT_TRUE(notified);
+    EXPECT_EQ(a, 1.0f);
+    manager.Update(0.25f, 0.25f);
+    EXPECT_EQ(manager.ActiveCount(), 0);
+}
+
 TEST_F(TweenManagerTest, MissingTargetsGiveADeadHandleAndALogLine) {
     CapturedLog log;
     TweenPtr tween = manager.ToFloat(static_cast<float*>(nullptr), 1.0f, 1.0f);
