@@ -16,11 +16,6 @@ void Warn(const std::string& text) {
     engine::LogSink::Instance().Write(engine::LogLevel::Warning, "[TweenManager]" + text);
 }
 
-void KillNoticeFailed(const std::string& detail) {
-    engine::LogSink::Instance().Write(engine::LogLevel::Error,
-                                      "[TweenManager]A tween kill notice failed" + detail);
-}
-
 TweenSettings SequenceDefaults(TweenSettings defaults) {
     // A sequence's clock runs straight unless asked; its children carry their own curves.
     defaults.defaultEase = Ease::Linear;
@@ -165,13 +160,7 @@ void Sequence::OnKilled() {
     // One child's failing kill notice must not leave the children after it alive.
     for (Item& item : items_) {
         if (!item.tween) continue;
-        try {
-            item.tween->Kill();
-        } catch (const std::exception& error) {
-            KillNoticeFailed(std::string(": ") + error.what());
-        } catch (...) {
-            KillNoticeFailed("");
-        }
+        item.tween->KillLoggingFailure();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/tween/Tween.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -306,6 +307,17 @@ void Tween::Rewind() {
     started_ = false;
     delayElapsed_ = 0.0;
     if (captured_) RewindContent();
+}
+
+void Tween::KillLoggingFailure() {
+    try {
+        Kill();
+    } catch (const std::exception& error) {
+        engine::LogSink::Instance().Write(engine::LogLevel::Error,
+                                          std::string("[TweenManager]A tween kill notice failed: ") + error.what());
+    } catch (...) {
+        engine::LogSink::Instance().Write(engine::LogLevel::Error, "[TweenManager]A tween kill notice failed");
+    }
 }
 
 }  // namespace tovrane::tween

@@ -52,6 +52,9 @@ public:
     void Complete();
     // After a kill the tween calls nothing more (its kill notice is the last call).
     void Kill(bool complete = false);
+    // Kills without completing; a kill notice that throws is logged instead of escaping, for the
+    // library's own passes that must go on to the next tween.
+    void KillLoggingFailure();
 
     bool IsActive() const { return active_; }
     bool IsPlaying() const { return active_ && playing_ && !complete_ && !inSequence_; }

@@ -14,14 +14,17 @@ void Log(engine::LogLevel level, const std::string& text) {
     engine::LogSink::Instance().Write(level, "[TweenManager]" + text);
 }
 
-// The kill notice is outside code too; a second failure there must not escape the frame's pass.
-void KillFailed(Tween& tween) {
+// Runs a step of a tween that may call outside code; a failure is logged and kills the tween.
+template <class Fn>
+void Guarded(Tween& tween, Fn&& fn) {
     try {
-        tween.Kill();
+        fn();
     } catch (const std::exception& error) {
-        Log(engine::LogLevel::Error, std::string("A tween kill notice failed: ") + error.what());
+        Log(engine::LogLevel::Error, std::string("A tween callback failed; tween killed: ") + error.what());
+        tween.KillLoggingFailure();
     } catch (...) {
-        Log(engine::LogLevel::Error, "A tween kill notice failed");
+        Log(engine::LogLevel::Error, "A tween callback failed; tween killed");
+        tween.KillLoggingFailure();
     }
 }
 
@@ -49,43 +52,43 @@ void TweenManager::SetCapacity(int tweeners, int sequences) {
 
 TweenPtr TweenManager::ToFloat(std::function<float()> getter, std::function<void(float)> setter, float end,
                                float duration) {
-    if (!getter || !setter) return Rejected("ToFloat");
-    return AddTweener(duration,
-                      std::make_unique<ScalarTrack<float>>(std::move(getter), std::move(setter), end));
+    return ToScalar<float>(std::move(getter), std::move(setter), end, duration, "ToFloat");
 }
 
 TweenPtr TweenManager::ToFloat(float* target, float end, float duration) {
-    if (target == nullptr) return Rejected("ToFloat");
-    TweenPtr tween = ToFloat([target] { return *target; }, [target](float v) { *target = v; }, end, duration);
-    tween->SetTarget(target);
-    return tween;
+    return ToScalarAt(target, end, duration, "ToFloat");
 }
 
 TweenPtr TweenManager::ToDouble(std::function<double()> getter, std::function<void(double)> setter,
                                 double end, float duration) {
-    if (!getter || !setter) return Rejected("ToDouble");
-    return AddTweener(duration,
-                      std::make_unique<ScalarTrack<double>>(std::move(getter), std::move(setter), end));
+    return ToScalar<double>(std::move(getter), std::move(setter), end, duration, "ToDouble");
 }
 
 TweenPtr TweenManager::ToDouble(double* target, double end, float duration) {
-    if (target == nullptr) return Rejected("ToDouble");
-    TweenPtr tween =
-        ToDouble([target] { return *target; }, [target](double v) { *target = v; }, end, duration);
-    tween->SetTarget(target);
-    return tween;
+    return ToScalarAt(target, end, duration, "ToDouble");
 }
 
 TweenPtr TweenManager::ToInt(std::function<int()> getter, std::function<void(int)> setter, int end,
                              float duration) {
-    if (!getter || !setter) return Rejected("ToInt");
-    return AddTweener(duration,
-                      std::make_unique<ScalarTrack<int>>(std::move(getter), std::move(setter), end));
+    return ToScalar<int>(std::move(getter), std::move(setter), end, duration, "ToInt");
 }
 
 TweenPtr TweenManager::ToInt(int* target, int end, float duration) {
-    if (target == nullptr) return Rejected("ToInt");
-    TweenPtr tween = ToInt([target] { return *target; }, [target](int v) { *target = v; }, end, duration);
+    return ToScalarAt(target, end, duration, "ToInt");
+}
+
+template <class T>
+TweenPtr TweenManager::ToScalar(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
+                                const char* operation) {
+    if (!getter || !setter) return Rejected(operation);
+    return AddTweener(duration, std::make_unique<ScalarTrack<T>>(std::move(getter), std::move(setter), end));
+}
+
+template <class T>
+TweenPtr TweenManager::ToScalarAt(T* target, T end, float duration, const char* operation) {
+    if (target == nullptr) return Rejected(operation);
+    TweenPtr tween = ToScalar<T>([target] { return *target; }, [target](T v) { *target = v; }, end, duration,
+                                 operation);
     tween->SetTarget(target);
     return tween;
 }
@@ -145,16 +148,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     for (size_t i = 0; i < count; ++i) {
         const TweenPtr tween = tweens_[i];  // a copy, so a callback dropping the last handle is harmless
         if (!tween->active_ || tween->inSequence_) continue;
-        try {
-            tween->Advance(tween->independent_ ? unscaled : scaled);
-        } catch (const std::exception& error) {
-            Log(engine::LogLevel::Error,
-                std::string("A tween callback failed; tween killed: ") + error.what());
-            KillFailed(*tween);
-        } catch (...) {
-            Log(engine::LogLevel::Error, "A tween callback failed; tween killed");
-            KillFailed(*tween);
-        }
+        Guarded(*tween, [&] { tween->Advance(tween->independent_ ? unscaled : scaled); });
     }
     updating_ = false;
     Compact();
@@ -181,16 +175,7 @@ int TweenManager::KillMatching(Match match, bool complete) {
     for (const TweenPtr& tween : picked) {
         if (!tween->active_) continue;
         // Guarded as in the frame's pass: one failing callback must not leave the rest alive.
-        try {
-            tween->Kill(complete);
-        } catch (const std::exception& error) {
-            Log(engine::LogLevel::Error,
-                std::string("A tween callback failed; tween killed: ") + error.what());
-            KillFailed(*tween);
-        } catch (...) {
-            Log(engine::LogLevel::Error, "A tween callback failed; tween killed");
-            KillFailed(*tween);
-        }
+        Guarded(*tween, [&] { tween->Kill(complete); });
         ++killed;
     }
     Compact();

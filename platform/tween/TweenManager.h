@@ -73,6 +73,11 @@ public:
 
 private:
     TweenPtr AddTweener(float duration, std::unique_ptr<ValueTrack> track);
+    template <class T>
+    TweenPtr ToScalar(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
+                      const char* operation);
+    template <class T>
+    TweenPtr ToScalarAt(T* target, T end, float duration, const char* operation);
     TweenPtr Rejected(const char* operation);
     void Register(const TweenPtr& tween);
     template <class Match>
