@@ -10,6 +10,8 @@
 
 namespace tovrane::channel {
 
+std::unique_ptr<BaseChannel> Channel::owned_;
+
 void Channel::Init(std::unique_ptr<BaseChannel> channel) {
     Dispose();
     LogUtil::Log("[Channel]Init");

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 
 namespace tovrane {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 #include "platform/engine/Engine.h"
 
 namespace tovrane {

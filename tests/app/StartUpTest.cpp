@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/support/TestPaths.h"
 
 namespace tovrane {
 namespace {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 using engine::LogLevel;
 using engine::LogSink;
 
-fs::path SourceAssets() { return fs::path(__FILE__).parent_path() / ".." / ".." / "assets"; }
+fs::path SourceAssets() { return test::SourceAssetsDir(); }
 
 class StartUpTest : public ::testing::Test {
 protected:

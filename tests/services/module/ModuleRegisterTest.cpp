@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "services/config/ModelNames.h"
+#include "services/module/ModelNames.h"
 #include "services/module/DemoCoinsUI.h"
 #include "services/module/ModuleNames.h"
 #include "services/module/ModulePlaceholders.h"
