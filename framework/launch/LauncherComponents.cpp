@@ -2,6 +2,7 @@
 
 #include "framework/launch/AppInfo.h"
 #include "framework/launch/FrameRoot.h"
+#include "framework/log/LogObject.h"
 #include "framework/log/LogUtil.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "framework/log/LogObject.h"
 #include "framework/log/LogUtil.h"
 #include "framework/util/JsonUtil.h"
 #include "framework/util/ObjectCloner.h"
