@@ -10,6 +10,7 @@
 
 #include "framework/util/JsonCodec.h"
 #include "framework/util/JsonRecord.h"
+#include "platform/engine/JsonReader.h"
 
 namespace tovrane {
 
@@ -70,7 +71,7 @@ public:
     static std::string Dump(const JsonValue& tree, int indent = -1);
 
     // Deeper nesting than this is refused before it is read, so hostile text cannot exhaust the stack.
-    static constexpr int kMaxDepth = 512;
+    static constexpr int kMaxDepth = engine::kMaxJsonDepth;
 };
 
 }  // namespace tovrane

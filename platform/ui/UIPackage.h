@@ -1,5 +1,6 @@
 #pragma once
-// UI packages: JSON descriptors under the assets root ("UI/<name>.json", format in docs/ui-packages.md),
+// UI packages: JSON descriptors under the engine's resources folder (engine::Resources::root(),
+// "UI/<name>.json", format in docs/ui-packages.md),
 // and the process-wide registry of loaded ones. Item URLs are "ui://" + package id + item id.
 // Failures log a "[UIPackage]" error line and answer none; a bad package never affects the others.
 #include <map>
@@ -19,10 +20,6 @@ public:
     using Dependency = std::map<std::string, std::string>;
     static constexpr std::string_view kURLPrefix = "ui://";
     static constexpr std::size_t kIdLength = 8;
-
-    // The folder descriptor paths are relative to ("assets" unless set).
-    static void SetAssetsRoot(std::string root);
-    static const std::string& assetsRoot();
 
     // "Example" reads UI/Example.json; "UI/Example" and "UI/Example.json" name the file itself. Paths
     // that are absolute or climb out with ".." are refused. A package whose name is loaded already is
