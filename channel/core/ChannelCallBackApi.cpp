@@ -286,7 +286,8 @@ void ChannelCallBackApi::onBillingPurchasesResult(const std::string& resultCode)
     Guard("onBillingPurchasesResult", [&] {
         auto code = ParseInt32(resultCode);
         if (!code) return BadText("onBillingPurchasesResult", "a 32-bit integer");
-        Info("[ChannelCB]IAP结果回调 onBillingPurchasesResult:", std::to_string(*code));
+        // The line shows the code as the native side sent it; only the message carries the number.
+        Info("[ChannelCB]IAP结果回调 onBillingPurchasesResult:", resultCode);
         Post(ChannelRawMsg::OnBillingPurchasesResult, *code);
     });
 }
