@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/Resources.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/UIFontRegistry.h"
 #include "platform/ui/UIObjectFactory.h"
