@@ -9,7 +9,6 @@
 
 #include "platform/engine/JsonReader.h"
 #include "platform/engine/Resources.h"
-#include "platform/ui/GObject.h"
 #include "platform/ui/ObjectBuilder.h"
 #include "platform/ui/PackageLoader.h"
 #include "platform/ui/UILog.h"
