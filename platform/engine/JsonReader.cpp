@@ -22,6 +22,12 @@ std::string CountWord(std::size_t count) {
     }
 }
 
+// A number that a float holds: finite and within its range.
+bool FitsFloat(const nlohmann::json& v) {
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+}
+
 enum class Whole { Ok, NotWhole, OutOfRange };
 
 // Every JSON number kind, so that an unsigned value past the signed range, or a huge double, is
@@ -162,12 +168,11 @@ std::optional<float> JsonReader::Float(std::string_view key) {
         Error(key, "expected a number");
         return std::nullopt;
     }
-    const double d = v->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+    if (!FitsFloat(*v)) {
         Error(key, "number out of range");
         return std::nullopt;
     }
-    return static_cast<float>(d);
+    return v->get<float>();
 }
 
 std::optional<std::vector<float>> JsonReader::Floats(std::string_view key, std::size_t count, std::string_view shape) {
@@ -185,12 +190,11 @@ std::optional<std::vector<float>> JsonReader::Floats(std::string_view key, std::
             Error(key, expected);
             return std::nullopt;
         }
-        const double d = item.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        if (!FitsFloat(item)) {
             Error(key, "number out of range");
             return std::nullopt;
         }
-        out.push_back(static_cast<float>(d));
+        out.push_back(item.get<float>());
     }
     return out;
 }
