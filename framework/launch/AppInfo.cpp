@@ -42,12 +42,14 @@ void AppInfoLoader::ParseText(const std::string* text) {
     if (errors.empty()) {
         engine::JsonReader r(*json, "", errors);
         // Every key is required: a half-read file would mix this build's values with the defaults.
-        for (const char* key : {"AppName", "ChannelType", "ChannelName", "IsRelease", "AppVersion", "BundleVersionCode"}) {
+        for (const char* key :
+             {"AppName", "ChannelType", "ChannelName", "IsRelease", "AppVersion", "BundleVersionCode"}) {
             if (!r.Has(key)) r.Error(key, "missing");
         }
         appName = r.String("AppName");
         // A number beyond the field's range is refused, never wrapped into it.
-        channel = r.Int("ChannelType", static_cast<int>(ChannelType::LocalDebug), static_cast<int>(ChannelType::NetRelease));
+        channel = r.Int("ChannelType", static_cast<int>(ChannelType::LocalDebug),
+                        static_cast<int>(ChannelType::NetRelease));
         channelName = r.String("ChannelName");
         isRelease = r.Bool("IsRelease");
         appVersion = r.String("AppVersion");

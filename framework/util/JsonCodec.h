@@ -94,7 +94,8 @@ bool IsTypeDefault(const T& v) {
         return !v;
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         return v == T{};
-    } else if constexpr (std::is_same_v<T, std::string> || IsVector<T>::value || IsMap<T>::value) {
+    } else if constexpr (std::is_same_v<T, std::string> || IsVector<T>::value ||
+                         IsMap<T>::value) {
         return false;
     } else if constexpr (IsOptional<T>::value || IsSmartPtr<T>::value) {
         return !v;

@@ -175,7 +175,8 @@ std::optional<float> JsonReader::Float(std::string_view key) {
     return v->get<float>();
 }
 
-std::optional<std::vector<float>> JsonReader::Floats(std::string_view key, std::size_t count, std::string_view shape) {
+std::optional<std::vector<float>> JsonReader::Floats(std::string_view key, std::size_t count,
+                                                     std::string_view shape) {
     const auto* v = Find(key);
     if (v == nullptr) return std::nullopt;
     const std::string expected = "expected " + CountWord(count) + " numbers " + std::string(shape);
