@@ -25,6 +25,9 @@ public:
     // that are absolute or climb out with ".." are refused. A package whose name is loaded already is
     // answered as it is, not read again.
     static std::shared_ptr<UIPackage> AddPackage(std::string_view pathOrName);
+    // Sets the engine's resources folder (engine::Resources::SetRoot), the one folder every packaged
+    // file is read from; kept for callers that point the toolkit at its packages.
+    static void SetAssetsRoot(std::string root);
     static std::shared_ptr<UIPackage> GetByName(std::string_view name);
     // Two packages may share an id under different names; the later one answers for the id and its URLs.
     static std::shared_ptr<UIPackage> GetById(std::string_view id);
