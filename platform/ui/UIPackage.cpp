@@ -117,6 +117,8 @@ UIPackage::UIPackage(std::string id, std::string name, std::string path,
 
 void UIPackage::SetAssetsRoot(std::string root) { engine::Resources::SetRoot(std::move(root)); }
 
+std::string UIPackage::assetsRoot() { return engine::Resources::root().string(); }
+
 std::shared_ptr<UIPackage> UIPackage::AddPackage(std::string_view pathOrName) {
     std::string error;
     auto path = DescriptorPath(pathOrName, error);

@@ -28,6 +28,8 @@ public:
     // Sets the engine's resources folder (engine::Resources::SetRoot), the one folder every packaged
     // file is read from; kept for callers that point the toolkit at its packages.
     static void SetAssetsRoot(std::string root);
+    // That folder, which item files ("file" of an image) are relative to.
+    static std::string assetsRoot();
     static std::shared_ptr<UIPackage> GetByName(std::string_view name);
     // Two packages may share an id under different names; the later one answers for the id and its URLs.
     static std::shared_ptr<UIPackage> GetById(std::string_view id);

@@ -186,6 +186,8 @@ TEST_F(ResMgrTest, UIPackagesComeFromTheResourcesFolder) {
     auto package = ui::UIPackage::GetByName("Pick");
     ASSERT_TRUE(package);
     EXPECT_TRUE(ui::UIPackage::CreateObject("Pick", "com_pick"));
+    // The toolkit's folder (where its image files are found) is that same folder.
+    EXPECT_EQ(ui::UIPackage::assetsRoot(), assetsDir().string());
     ui::UIPackage::RemoveAllPackages();
 }
 
