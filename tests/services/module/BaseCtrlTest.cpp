@@ -7,8 +7,8 @@
 namespace tovrane::test {
 namespace {
 
-constexpr std::uint32_t kCtrlMsg = 12;
-constexpr std::uint32_t kModelMsg = 3;
+constexpr CtrlMsgId kCtrlMsg{12};
+constexpr ModelMsgId kModelMsg{3};
 constexpr const char* kServerMsg = "S2C_info";
 
 // A controller as the feature controllers are written: listeners added and removed by binding the

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 
 namespace tovrane {
 namespace {

@@ -1,0 +1,79 @@
+#include "platform/engine/ListenerHolders.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/engine/Log.h"
+
+namespace tovrane::engine {
+
+namespace {
+
+// Holders come and go on worker threads too (process-wide dispatchers made from any thread).
+// Never destroyed: process-wide holders unregister during static destruction, in any order.
+std::recursive_mutex& Mutex() {
+    static auto* mutex = new std::recursive_mutex;
+    return *mutex;
+}
+
+std::vector<ListenerHolder*>& Holders() {
+    static auto* holders = new std::vector<ListenerHolder*>;
+    return *holders;
+}
+
+}  // namespace
+
+void ListenerHolders::Register(ListenerHolder* holder) {
+    std::lock_guard lock(Mutex());
+    Holders().push_back(holder);
+}
+
+void ListenerHolders::Unregister(ListenerHolder* holder) {
+    std::lock_guard lock(Mutex());
+    auto& holders = Holders();
+    holders.erase(std::remove(holders.begin(), holders.end(), holder), holders.end());
+}
+
+std::size_t ListenerHolders::Release(ReceiverId receiver, std::string_view what) {
+    if (!receiver) return 0;
+    std::lock_guard lock(Mutex());
+    std::size_t dropped = 0;
+    // By index: a removal may make or retire holders.
+    auto& holders = Holders();
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        ListenerHolder* holder = holders[i];
+        if (!holder->HoldsReceiver(receiver)) continue;
+        if constexpr (kReportLeftovers) {
+            std::string line = "[Teardown]";
+            line += holder->HolderName();
+            line += " still holds a listener of disposed ";
+            line += what;
+            LogSink::Error(line);
+        }
+        dropped += holder->RemoveReceiver(receiver);
+    }
+    return dropped;
+}
+
+bool ListenerHolders::AnyHolds(ReceiverId receiver) {
+    std::lock_guard lock(Mutex());
+    for (const ListenerHolder* holder : Holders()) {
+        if (holder->HoldsReceiver(receiver)) return true;
+    }
+    return false;
+}
+
+std::string ListenerHolders::ShortTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    if (auto angle = name.find('<'); angle != std::string::npos) name.resize(angle);
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+}  // namespace tovrane::engine
