@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/message/ListenerTables.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane {
 
@@ -24,7 +25,13 @@ public:
     // Created on first use; not guarded, like everything else here.
     static Self& Instance() {
         auto& slot = Slot();
-        if (!slot) slot = std::make_unique<Self>();
+        if (!slot) {
+            slot = std::make_unique<Self>();
+            // A reset empties the tables and keeps the instance, so cached references hold.
+            engine::ResetRegistry::AddFor<Self>([] {
+                if (auto& live = Slot()) live->Clear();
+            });
+        }
         return *slot;
     }
 

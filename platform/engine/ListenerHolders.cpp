@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
@@ -24,21 +25,26 @@ std::vector<ListenerHolder*>& Holders() {
     return *holders;
 }
 
+// Read without the lock, so a receiver released where nothing holds anything costs one load.
+std::atomic<std::size_t> holderCount{0};
+
 }  // namespace
 
 void ListenerHolders::Register(ListenerHolder* holder) {
     std::lock_guard lock(Mutex());
     Holders().push_back(holder);
+    holderCount.store(Holders().size(), std::memory_order_release);
 }
 
 void ListenerHolders::Unregister(ListenerHolder* holder) {
     std::lock_guard lock(Mutex());
     auto& holders = Holders();
     holders.erase(std::remove(holders.begin(), holders.end(), holder), holders.end());
+    holderCount.store(holders.size(), std::memory_order_release);
 }
 
 std::size_t ListenerHolders::Release(ReceiverId receiver, std::string_view what) {
-    if (!receiver) return 0;
+    if (!receiver || holderCount.load(std::memory_order_acquire) == 0) return 0;
     std::lock_guard lock(Mutex());
     std::size_t dropped = 0;
     // By index: a removal may make or retire holders.

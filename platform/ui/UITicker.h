@@ -21,6 +21,7 @@ public:
     void Remove(Id id);
     void Advance(float dt);
     std::size_t Count() const;
+    void Clear() { entries_.Clear(); }
 
 private:
     struct Entry {
