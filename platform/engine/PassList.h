@@ -80,6 +80,16 @@ public:
         return std::any_of(pending_.begin(), pending_.end(), pred);
     }
 
+    // Reads every live entry, those waiting to join included, without starting a walk: for
+    // queries and flag changes that call nothing which could change the list.
+    template <typename Visit>
+    void ForEachLive(Visit&& visit) const {
+        for (const Slot& slot : items_) {
+            if (slot.live) visit(slot.value);
+        }
+        for (const T& value : pending_) visit(value);
+    }
+
     // Live entries, those waiting to join included.
     std::size_t Count() const { return live_; }
     bool Empty() const { return live_ == 0; }
