@@ -1,6 +1,7 @@
 #pragma once
 // The one listener type of the code: every dispatcher, timer, tick list and toolkit event holds
 // these. It sits at the bottom so the toolkit and the framework share it.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,23 @@ private:
     const void* address_ = nullptr;
 };
 
+namespace detail {
+// A lambda's own heap copy with its count of delegates: one pointer in the delegate instead of a
+// shared_ptr's two keeps every listener list packed.
+struct LambdaBox {
+    std::atomic<long> refs{1};
+    void (*destroy)(LambdaBox*) noexcept = nullptr;
+};
+template <typename F>
+struct TypedLambdaBox final : LambdaBox {
+    template <typename G>
+    explicit TypedLambdaBox(G&& g) : callable(std::forward<G>(g)) {
+        destroy = [](LambdaBox* box) noexcept { delete static_cast<TypedLambdaBox*>(box); };
+    }
+    F callable;
+};
+}  // namespace detail
+
 template <typename Signature>
 class Delegate;
 
@@ -50,6 +68,29 @@ public:
     using Stub = R (*)(void*, Args...);
 
     Delegate() noexcept = default;
+    Delegate(const Delegate& other) noexcept
+        : receiver_(other.receiver_), stub_(other.stub_), identity_(other.identity_), box_(other.box_) {
+        if (box_ != nullptr) box_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    Delegate(Delegate&& other) noexcept
+        : receiver_(other.receiver_), stub_(other.stub_), identity_(other.identity_), box_(other.box_) {
+        other.box_ = nullptr;
+    }
+    Delegate& operator=(const Delegate& other) noexcept {
+        if (this != &other) {
+            Delegate copy(other);
+            Swap(copy);
+        }
+        return *this;
+    }
+    Delegate& operator=(Delegate&& other) noexcept {
+        if (this != &other) {
+            Delegate taken(std::move(other));
+            Swap(taken);
+        }
+        return *this;
+    }
+    ~Delegate() { Release(); }
 
     // Delegate<void(int)>::Bind<&Player::OnHit>(this). A method of a void delegate may also take
     // no arguments (toolkit events whose context the listener does not need).
@@ -83,9 +124,9 @@ public:
         using Stored = std::decay_t<Callable>;
         static_assert(std::is_invocable_r_v<R, Stored&, Args...>,
                       "FromLambda: the callable does not fit the delegate's signature");
-        auto held = std::make_shared<Stored>(std::forward<Callable>(callable));
-        void* receiver = held.get();
-        return Delegate(receiver, &LambdaStub<Stored>, std::move(held), receiver);
+        auto* box = new detail::TypedLambdaBox<Stored>(std::forward<Callable>(callable));
+        void* receiver = &box->callable;
+        return Delegate(receiver, &LambdaStub<Stored>, box, receiver);
     }
 
     // Calling an empty delegate is a programming error, reported like std::function does.
@@ -103,7 +144,7 @@ public:
     const void* Receiver() const noexcept { return identity_; }
     // True when this delegate calls into that object.
     bool IsBoundTo(ReceiverId receiver) const noexcept {
-        return receiver && identity_ == receiver.address() && held_ == nullptr;
+        return receiver && identity_ == receiver.address() && box_ == nullptr;
     }
 
     Stub GetStub() const noexcept { return stub_; }
@@ -121,8 +162,19 @@ private:
         using type = C;
     };
 
-    Delegate(void* receiver, Stub stub, std::shared_ptr<void> held, const void* identity) noexcept
-        : receiver_(receiver), stub_(stub), identity_(identity), held_(std::move(held)) {}
+    Delegate(void* receiver, Stub stub, detail::LambdaBox* box, const void* identity) noexcept
+        : receiver_(receiver), stub_(stub), identity_(identity), box_(box) {}
+
+    void Swap(Delegate& other) noexcept {
+        std::swap(receiver_, other.receiver_);
+        std::swap(stub_, other.stub_);
+        std::swap(identity_, other.identity_);
+        std::swap(box_, other.box_);
+    }
+    void Release() noexcept {
+        if (box_ != nullptr && box_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) box_->destroy(box_);
+        box_ = nullptr;
+    }
 
     template <auto Method, typename Owner>
     static R MemberStub(void* receiver, Args... args) {
@@ -165,7 +217,7 @@ private:
     const void* identity_ = nullptr;
     // Only lambdas own something; bound methods and functions leave this empty so
     // copying them stays free of reference counting.
-    std::shared_ptr<void> held_;
+    detail::LambdaBox* box_ = nullptr;
 };
 
 }  // namespace tovrane::engine

@@ -111,17 +111,20 @@ public:
     template <typename Visit>
     void ForEach(Visit&& visit) {
         WalkScope scope(*this);
+        // The storage neither grows nor shrinks until the outermost walk ends, so its address holds.
+        Slot* const slots = items_.data();
         const std::size_t end = items_.size();
         for (std::size_t i = 0; i < end; ++i) {
-            if (!items_[i].live) continue;
+            Slot& slot = slots[i];
+            if (!slot.live) continue;
             if constexpr (std::is_same_v<std::invoke_result_t<Visit&, T&>, bool>) {
-                if (!visit(items_[i].value) && items_[i].live) {
-                    items_[i].live = false;
+                if (!visit(slot.value) && slot.live) {
+                    slot.live = false;
                     dirty_ = true;
                     --live_;
                 }
             } else {
-                visit(items_[i].value);
+                visit(slot.value);
             }
         }
     }
