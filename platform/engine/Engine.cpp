@@ -127,7 +127,7 @@ void Engine::Step(float dt) {
     t.time += t.deltaTime;
 
     // Operations started by a tick join the next frame; finished ones leave after the walk.
-    async_.ForEach([](std::shared_ptr<AsyncOperation>& op) {
+    if (!async_.Empty()) async_.ForEach([](std::shared_ptr<AsyncOperation>& op) {
         if (op->done_) return false;
         try {
             op->Tick();

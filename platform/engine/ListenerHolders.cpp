@@ -1,13 +1,10 @@
 #include "platform/engine/ListenerHolders.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <memory>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane::engine {
 
@@ -73,10 +70,7 @@ bool ListenerHolders::AnyHolds(ReceiverId receiver) {
 }
 
 std::string ListenerHolders::ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    std::string name = ResetRegistry::TypeName(type);
     if (auto angle = name.find('<'); angle != std::string::npos) name.resize(angle);
     if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
     return name;
