@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -71,11 +72,22 @@ public:
     std::string sortingLayerName = "Default";
 };
 
+// How a texture's pixels are stored; the PVRTC kinds are the block-compressed ones of phones.
+enum class TextureFormat { RGBA32, RGB24, Alpha8, PVRTC_RGB2, PVRTC_RGBA2, PVRTC_RGB4, PVRTC_RGBA4, ETC_RGB4, ETC2_RGBA8 };
+
 struct Texture {
     std::string name;
     int requestedMipmapLevel = -1;  // -1: no request
     float mipMapBias = 0;
     void ClearRequestedMipmapLevel() { requestedMipmapLevel = -1; }
+
+    TextureFormat format = TextureFormat::RGBA32;
+    int width = 0;
+    int height = 0;
+    bool mipChain = true;
+    // False once the pixels were handed to the graphics side and the CPU copy dropped.
+    bool isReadable = true;
+    std::vector<std::uint8_t> rawData{};
 };
 
 class StreamingController : public Component {};
