@@ -30,6 +30,40 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(h);
 }
 
+namespace {
+std::mutex shaderMutex;
+std::unordered_map<std::string, std::shared_ptr<Shader>> shaders;
+int warmups = 0;
+}  // namespace
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    std::lock_guard lock(shaderMutex);
+    auto it = shaders.find(std::string(name));
+    return it == shaders.end() ? nullptr : it->second;
+}
+
+void Shader::Register(std::shared_ptr<Shader> shader) {
+    if (!shader) return;
+    std::lock_guard lock(shaderMutex);
+    shaders[shader->name] = std::move(shader);
+}
+
+void Shader::ClearRegistry() {
+    std::lock_guard lock(shaderMutex);
+    shaders.clear();
+    warmups = 0;
+}
+
+void Shader::WarmupAllShaders() {
+    std::lock_guard lock(shaderMutex);
+    ++warmups;
+}
+
+int Shader::warmupAllCount() {
+    std::lock_guard lock(shaderMutex);
+    return warmups;
+}
+
 int Shader::PropertyToID(std::string_view name) {
     static std::mutex mutex;
     static std::unordered_map<std::string, int> table;

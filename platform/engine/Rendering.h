@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -30,6 +31,26 @@ struct Material {
     int renderQueue = -1;
 };
 
+// A set of shader variants to prepare ahead of drawing.
+struct ShaderVariantCollection {
+    int variantCount = 0;
+    bool isWarmedUp = false;
+    void WarmUp() { isWarmedUp = true; }
+};
+
+// Per-renderer overrides of material values, by property id.
+struct MaterialPropertyBlock {
+    std::unordered_map<int, float> floats;
+    std::unordered_map<int, Color> colors;
+    void SetFloat(int id, float value) { floats[id] = value; }
+    void SetColor(int id, Color value) { colors[id] = value; }
+    void Clear() {
+        floats.clear();
+        colors.clear();
+    }
+    bool isEmpty() const { return floats.empty() && colors.empty(); }
+};
+
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
@@ -42,8 +63,14 @@ public:
     bool allowOcclusionWhenDynamic = true;
     std::shared_ptr<Material> material;
 
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
+
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Renderer>(*this); }
+
+private:
+    MaterialPropertyBlock propertyBlock_;
 };
 
 // A named image; the asset loaders hand these out.
@@ -130,8 +157,19 @@ public:
 class Shader {
 public:
     static int PropertyToID(std::string_view name);
+    // The shaders the renderer knows, by name; none for an unknown name. Registering a name again
+    // replaces the shader.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    static void Register(std::shared_ptr<Shader> shader);
+    static void ClearRegistry();
+    // Nothing is compiled here; the count lets callers see that a warm-up was asked for.
+    static void WarmupAllShaders();
+    static int warmupAllCount();
+
     std::string name;
+    bool isSupported = true;
 };
+
 
 // A new object of that primitive kind, with a mesh renderer and (but for the quad's shape) a box.
 GameObject* CreatePrimitive(PrimitiveType type);

@@ -10,6 +10,7 @@
 #include "framework/tools/BezierUtil.h"
 #include "framework/tools/ByteOrder.h"
 #include "framework/tools/ParticleUtil.h"
+#include "framework/tools/ShaderUtil.h"
 #include "framework/tools/SmoothMover.h"
 #include "framework/tools/TextureCombiner.h"
 #include "framework/tools/ToolRecords.h"
@@ -157,6 +158,41 @@ TEST_F(ParticleUtilTest, RestartRewindsAndPlaysEverySystemBelow) {
     EXPECT_EQ(a->time(), 0);
     EXPECT_TRUE(a->isPlaying());
     EXPECT_TRUE(b->isPlaying());
+}
+
+}  // namespace
+}  // namespace tovrane
+
+namespace tovrane {
+namespace {
+
+class ShaderUtilTest : public test::EngineFixture {
+protected:
+    void TearDown() override {
+        engine::Shader::ClearRegistry();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(ShaderUtilTest, FindsRegisteredShadersAndAppliesPropertyBlocks) {
+    auto shader = std::make_shared<engine::Shader>();
+    shader->name = "UI/Default";
+    engine::Shader::Register(shader);
+    EXPECT_TRUE(ShaderUtil::Exists("UI/Default"));
+    EXPECT_FALSE(ShaderUtil::Exists("UI/Missing"));
+    EXPECT_TRUE(ShaderUtil::IsSupported(shader.get()));
+    EXPECT_FALSE(ShaderUtil::IsSupported(nullptr));
+    ShaderUtil::WarmUpAll();
+    EXPECT_EQ(engine::Shader::warmupAllCount(), 1);
+
+    auto* renderer = engine::GameObject::Create("r")->AddComponent<engine::MeshRenderer>();
+    const int tint = engine::Shader::PropertyToID("_Tint");
+    auto block = ShaderUtil::ApplyPropertyBlock(renderer, nullptr,
+                                                [&](engine::MaterialPropertyBlock& b) { b.SetFloat(tint, 0.5f); });
+    ASSERT_TRUE(block);
+    EXPECT_EQ(renderer->propertyBlock().floats.at(tint), 0.5f);
+    ShaderUtil::ClearPropertyBlock(block.get());
+    EXPECT_TRUE(block->isEmpty());
 }
 
 }  // namespace
