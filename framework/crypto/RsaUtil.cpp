@@ -89,6 +89,24 @@ std::string ToXml(const RsaKeyParts& parts, std::size_t size, bool withPrivate) 
     return xml + "</RSAKeyValue>";
 }
 
+// One padded block through the key: encrypting with a public key, decrypting with a private one.
+Bytes RunBlock(EVP_PKEY* key, ByteSpan data, bool encrypt) {
+    const char* what = encrypt ? "Encrypt" : "Decrypt";
+    CtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(CryptoContext::Get(), key, nullptr));
+    Bytes out(RsaKey::Size(key));
+    std::size_t length = out.size();
+    const bool ok = ctx && (encrypt ? EVP_PKEY_encrypt_init(ctx.get()) : EVP_PKEY_decrypt_init(ctx.get())) == 1 &&
+                    EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) == 1 &&
+                    (encrypt ? EVP_PKEY_encrypt(ctx.get(), out.data(), &length, data.data(), data.size())
+                             : EVP_PKEY_decrypt(ctx.get(), out.data(), &length, data.data(), data.size())) == 1;
+    if (!ok) {
+        LogUtil::LogErrorFormat("[RsaUtil]{0}: {1}", what, CryptoContext::TakeError());
+        return {};
+    }
+    out.resize(length);
+    return out;
+}
+
 }  // namespace
 
 RsaKeyPair RsaUtil::GenerateKeyPair() {
@@ -112,17 +130,7 @@ Bytes RsaUtil::Encrypt(ByteSpan data, std::string_view publicKeyXml) {
                                 size);
         return {};
     }
-    CtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(CryptoContext::Get(), key.get(), nullptr));
-    Bytes out(size);
-    std::size_t length = out.size();
-    if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1 ||
-        EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1 ||
-        EVP_PKEY_encrypt(ctx.get(), out.data(), &length, data.data(), data.size()) != 1) {
-        LogUtil::LogError("[RsaUtil]Encrypt: " + CryptoContext::TakeError());
-        return {};
-    }
-    out.resize(length);
-    return out;
+    return RunBlock(key.get(), data, true);
 }
 
 Bytes RsaUtil::Decrypt(ByteSpan data, std::string_view privateKeyXml) {
@@ -133,17 +141,7 @@ Bytes RsaUtil::Decrypt(ByteSpan data, std::string_view privateKeyXml) {
         LogUtil::LogErrorFormat("[RsaUtil]Decrypt: {0} bytes are not one block of a {1}-byte key", data.size(), size);
         return {};
     }
-    CtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(CryptoContext::Get(), key.get(), nullptr));
-    Bytes out(size);
-    std::size_t length = out.size();
-    if (!ctx || EVP_PKEY_decrypt_init(ctx.get()) != 1 ||
-        EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1 ||
-        EVP_PKEY_decrypt(ctx.get(), out.data(), &length, data.data(), data.size()) != 1) {
-        LogUtil::LogError("[RsaUtil]Decrypt: " + CryptoContext::TakeError());
-        return {};
-    }
-    out.resize(length);
-    return out;
+    return RunBlock(key.get(), data, false);
 }
 
 }  // namespace tovrane

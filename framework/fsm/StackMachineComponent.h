@@ -6,14 +6,14 @@
 #include <type_traits>
 
 #include "framework/fsm/BaseStackStateComponent.h"
-#include "framework/fsm/StackCore.h"
+#include "framework/fsm/StackMachineBase.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Time.h"
 
 namespace tovrane {
 
 template <typename T>
-class StackMachineComponent : public engine::Component, public IStateMachine {
+class StackMachineComponent : public engine::Component, public StackMachineBase<T, engine::Handle<T>> {
     static_assert(std::is_base_of_v<BaseStackStateComponent, T>,
                   "StackMachineComponent<T>: T must be a stack state component");
 
@@ -21,45 +21,15 @@ public:
     // Throws std::invalid_argument on an absent or destroyed state; nothing changes then.
     void Push(T* state, const std::any& param = {}) {
         if (state == nullptr || !state->IsAlive()) throw std::invalid_argument("压入堆栈的状态不能是空状态");
-        core_.Push(*this, state, param);
+        this->PushState(state, param);
     }
-    // Throws std::out_of_range when count is larger than StateNum; nothing changes then.
-    void Pop(int count = 1, const std::any& param = {}) { core_.Pop(*this, count, param); }
-
-    T* CurrentState() const { return core_.CurrentState(); }
-    T* UnderState() const { return core_.UnderState(); }
-    int StateNum() const { return core_.StateNum(); }
-    T* GetState(int index) const { return core_.GetState(index); }
-
-    SwitchStateHandler& BetweenSwitchState() { return core_.betweenSwitchState; }
-    double CurrentStateTime() const { return core_.currentStateTime; }
-    void SetCurrentStateTime(double value) { core_.currentStateTime = value; }
 
 protected:
-    virtual void OnMachineUpdate() {}
-    virtual void OnMachineLateUpdate() {}  // declared for subclasses; the late step calls OnMachineUpdate
-    virtual void OnMachineFixedUpdate() {}
-
-    void Update() override {
-        if (T* top = core_.CurrentState()) {
-            core_.currentStateTime += engine::Time::deltaTime();
-            top->OnUpdate();
-        }
-        OnMachineUpdate();
-    }
-    void LateUpdate() override {
-        if (T* top = core_.CurrentState()) top->OnLateUpdate();
-        OnMachineUpdate();
-    }
-    void FixedUpdate() override {
-        if (T* top = core_.CurrentState()) top->OnFixedUpdate();
-        OnMachineFixedUpdate();
-    }
+    void Update() override { this->StepFrame(engine::Time::deltaTime()); }
+    void LateUpdate() override { this->StepLate(); }
+    void FixedUpdate() override { this->StepFixed(); }
     // Subclasses that override this call it too.
-    void OnDestroy() override { core_.Stop(); }
-
-private:
-    StackCore<T, engine::Handle<T>> core_;
+    void OnDestroy() override { this->StopMachine(); }
 };
 
 }  // namespace tovrane
