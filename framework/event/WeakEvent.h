@@ -20,7 +20,6 @@ public:
     using WeakEventHandler = Delegate<void(const TEventArgs&)>;
 
     struct WeakEventEntry {
-        const void* receiver = nullptr;
         WeakEventHandler callback;
         bool isStatic = false;
         std::weak_ptr<const void> life;
@@ -45,7 +44,6 @@ public:
     void Add(const std::shared_ptr<R>& receiver) {
         if (!receiver) return;
         WeakEventEntry entry;
-        entry.receiver = receiver.get();
         entry.callback = WeakEventHandler::template Bind<Method>(receiver.get());
         entry.life = std::shared_ptr<const void>(receiver, receiver.get());
         entries_.push_back(std::move(entry));
@@ -55,22 +53,21 @@ public:
     void Add(R* receiver) {
         if (receiver == nullptr || !receiver->IsAlive()) return;
         WeakEventEntry entry;
-        entry.receiver = receiver;
         entry.callback = WeakEventHandler::template Bind<Method>(receiver);
         entry.object = engine::Handle<engine::Object>(receiver);
         entries_.push_back(std::move(entry));
     }
 
-    // Removes every entry of that receiver and function.
-    void Remove(const WeakEventHandler& callback) { RemoveWhere(nullptr, callback); }
+    // Removes every entry of that receiver and function (the delegates' equality).
+    void Remove(const WeakEventHandler& callback) { RemoveAll(callback); }
     template <auto Method, typename R>
     void Remove(const std::shared_ptr<R>& receiver) {
-        RemoveWhere(receiver.get(), WeakEventHandler::template Bind<Method>(receiver.get()));
+        RemoveAll(WeakEventHandler::template Bind<Method>(receiver.get()));
     }
     template <auto Method, typename R>
         requires std::is_base_of_v<engine::Object, R>
     void Remove(R* receiver) {
-        RemoveWhere(receiver, WeakEventHandler::template Bind<Method>(receiver));
+        RemoveAll(WeakEventHandler::template Bind<Method>(receiver));
     }
 
     // Newest first; dead entries are removed on the way. Each subscriber gets this call's argument,
@@ -90,13 +87,8 @@ public:
     void Clear() { entries_.clear(); }
 
 private:
-    void RemoveWhere(const void* receiver, const WeakEventHandler& callback) {
-        for (std::size_t i = entries_.size(); i-- > 0;) {
-            const WeakEventEntry& e = entries_[i];
-            if (e.receiver == receiver && e.callback == callback) {
-                entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-        }
+    void RemoveAll(const WeakEventHandler& callback) {
+        std::erase_if(entries_, [&](const WeakEventEntry& e) { return e.callback == callback; });
     }
 
     std::vector<WeakEventEntry> entries_;
