@@ -132,6 +132,14 @@ TEST_F(CryptoTest, RsaBadInputAnswersEmptyWithALogLine) {
         EXPECT_TRUE(Logged(c.line)) << c.line;
     }
     EXPECT_EQ(RsaUtil::Encrypt(Bytes(117, 1), pair.publicKey).size(), 128u) << "117 bytes still fit";
+
+    // No part of a key reaches a log line.
+    const auto d = pair.privateKey.substr(pair.privateKey.find("<D>") + 3, 16);
+    const auto modulus = pair.publicKey.substr(pair.publicKey.find("<Modulus>") + 9, 16);
+    for (const auto& line : engine::LogSink::Instance().Lines()) {
+        EXPECT_EQ(line.text.find(d), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(modulus), std::string::npos) << line.text;
+    }
 }
 
 class RsaBlockDecoderTest : public CryptoTest {
