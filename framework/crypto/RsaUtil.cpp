@@ -3,6 +3,7 @@
 #include <cctype>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include <openssl/rsa.h>
 
@@ -23,10 +24,18 @@ struct CtxDeleter {
 };
 using CtxPtr = std::unique_ptr<EVP_PKEY_CTX, CtxDeleter>;
 
+// Built by appending: GCC 12 warns wrongly (-Wrestrict) on "<" + std::string(...) when optimising.
+std::string Tag(std::string_view name, bool closing) {
+    std::string tag(closing ? "</" : "<");
+    tag.append(name);
+    tag.push_back('>');
+    return tag;
+}
+
 // The text between <name> and </name>; none when absent. Present but empty counts as absent.
 std::optional<std::string_view> Element(std::string_view xml, std::string_view name) {
-    const std::string open = "<" + std::string(name) + ">";
-    const std::string close = "</" + std::string(name) + ">";
+    const std::string open = Tag(name, false);
+    const std::string close = Tag(name, true);
     const auto start = xml.find(open);
     if (start == std::string_view::npos) return std::nullopt;
     const auto from = start + open.size();
@@ -76,17 +85,26 @@ RsaKeyPtr ParseXml(std::string_view xml, bool needPrivate, const char* what) {
 std::string Part(std::string_view name, const Bytes& value, std::size_t width) {
     Bytes padded(width > value.size() ? width - value.size() : 0, 0);
     padded.insert(padded.end(), value.begin(), value.end());
-    return "<" + std::string(name) + ">" + Base64Util::EncodeBytes(padded) + "</" + std::string(name) + ">";
+    std::string text = Tag(name, false);
+    text.append(Base64Util::EncodeBytes(padded));
+    text.append(Tag(name, true));
+    return text;
 }
 
 std::string ToXml(const RsaKeyParts& parts, std::size_t size, bool withPrivate) {
-    std::string xml = "<RSAKeyValue>" + Part("Modulus", parts.n, size) + Part("Exponent", parts.e, 0);
+    std::string xml("<RSAKeyValue>");
+    xml.append(Part("Modulus", parts.n, size));
+    xml.append(Part("Exponent", parts.e, 0));
     if (withPrivate) {
         const std::size_t half = (size + 1) / 2;
-        xml += Part("P", parts.p, half) + Part("Q", parts.q, half) + Part("DP", parts.dp, half) +
-               Part("DQ", parts.dq, half) + Part("InverseQ", parts.qinv, half) + Part("D", parts.d, size);
+        for (const auto& [name, value, width] :
+             {std::tuple<std::string_view, const Bytes&, std::size_t>{"P", parts.p, half}, {"Q", parts.q, half},
+              {"DP", parts.dp, half}, {"DQ", parts.dq, half}, {"InverseQ", parts.qinv, half}, {"D", parts.d, size}}) {
+            xml.append(Part(name, value, width));
+        }
     }
-    return xml + "</RSAKeyValue>";
+    xml.append("</RSAKeyValue>");
+    return xml;
 }
 
 // One padded block through the key: encrypting with a public key, decrypting with a private one.
