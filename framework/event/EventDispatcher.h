@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/log/LogUtil.h"
 #include "framework/singleton/SimpleSingleton.h"
 #include "framework/util/pool/ListPool.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 
 namespace tovrane {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "platform/engine/Object.h"
 
 namespace tovrane {

@@ -3,9 +3,9 @@
 // sets the state up), raised only when they exist.
 #include <memory>
 #include <utility>
-#include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/PassList.h"
 
 namespace tovrane {
 
@@ -16,34 +16,27 @@ public:
 
     // Creates the event when absent.
     void Add(Handler handler) {
-        if (!handlers_) handlers_ = std::make_unique<std::vector<Handler>>();
-        handlers_->push_back(std::move(handler));
+        Make();
+        handlers_->Add(std::move(handler));
     }
     // Removes the last equal subscription, when the event exists.
     void Remove(const Handler& handler) {
-        if (!handlers_) return;
-        for (auto it = handlers_->rbegin(); it != handlers_->rend(); ++it) {
-            if (*it == handler) {
-                handlers_->erase(std::next(it).base());
-                return;
-            }
-        }
+        if (handlers_) handlers_->RemoveLast(handler);
     }
     bool Exists() const { return handlers_ != nullptr; }
     void Make() {
-        if (!handlers_) handlers_ = std::make_unique<std::vector<Handler>>();
+        if (!handlers_) handlers_ = std::make_unique<engine::PassList<Handler>>();
     }
     void Drop() { handlers_.reset(); }
 
+    // A subscriber added during the raise first hears the next one; one removed is skipped at once.
     void Invoke(Args... args) const {
         if (!handlers_) return;
-        // A subscriber that adds or removes during the call changes the next raise, not this one.
-        std::vector<Handler> snapshot = *handlers_;
-        for (const Handler& h : snapshot) h(args...);
+        handlers_->ForEach([&](Handler& h) { h(args...); });
     }
 
 private:
-    std::unique_ptr<std::vector<Handler>> handlers_;
+    std::unique_ptr<engine::PassList<Handler>> handlers_;
 };
 
 }  // namespace tovrane

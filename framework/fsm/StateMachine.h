@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/fsm/IState.h"
 
 namespace tovrane {

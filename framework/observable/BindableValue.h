@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/util/Format.h"
 
 namespace tovrane {

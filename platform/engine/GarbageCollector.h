@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/ResetRegistry.h"
+
 namespace tovrane::engine {
 
 enum class GCMode { Disabled = 0, Enabled = 1, Manual = 2 };
@@ -31,6 +33,7 @@ public:
         return incremental_;
     }
     static void SetIncremental(bool incremental) {
+        Registered();
         std::lock_guard lock(mutex_);
         incremental_ = incremental;
     }
@@ -39,6 +42,7 @@ public:
         return timeSlice_;
     }
     static void SetIncrementalTimeSliceNanoseconds(std::uint64_t nanoseconds) {
+        Registered();
         std::lock_guard lock(mutex_);
         timeSlice_ = nanoseconds;
     }
@@ -48,6 +52,7 @@ public:
     }
     // Listeners hear only real changes, outside the lock.
     static void SetMode(GCMode mode) {
+        Registered();
         std::vector<ModeListener> listeners;
         {
             std::lock_guard lock(mutex_);
@@ -62,10 +67,22 @@ public:
         listeners_.push_back(std::move(listener));
     }
 
+    // The settings go back to their start values; the listeners stay, as they do for the process.
+    static void Reset() {
+        std::lock_guard lock(mutex_);
+        incremental_ = true;
+        timeSlice_ = kDefaultTimeSlice;
+        mode_ = GCMode::Enabled;
+    }
+
 private:
+    static constexpr std::uint64_t kDefaultTimeSlice = 3'000'000;  // 3 ms
+
+    static void Registered() { static const RegisterReset reset("GarbageCollector", &GarbageCollector::Reset); }
+
     static inline std::mutex mutex_;
     static inline bool incremental_ = true;
-    static inline std::uint64_t timeSlice_ = 3'000'000;  // 3 ms
+    static inline std::uint64_t timeSlice_ = kDefaultTimeSlice;
     static inline GCMode mode_ = GCMode::Enabled;
     static inline std::vector<ModeListener> listeners_;
 };

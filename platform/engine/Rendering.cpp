@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane::engine {
 
@@ -44,6 +45,7 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
 
 void Shader::Register(std::shared_ptr<Shader> shader) {
     if (!shader) return;
+    static const RegisterReset reset("Shader", &Shader::ClearRegistry);
     std::lock_guard lock(shaderMutex);
     shaders[shader->name] = std::move(shader);
 }

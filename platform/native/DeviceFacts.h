@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ResetRegistry.h"
+
 namespace tovrane::native {
 
 struct NetworkInterface {
@@ -19,18 +21,22 @@ class DeviceFacts {
 public:
     // Any thread.
     static std::vector<NetworkInterface> NetworkInterfaces() {
+        Registered();
         std::lock_guard lock(mutex_);
         return interfaces_;
     }
     static void SetNetworkInterfaces(std::vector<NetworkInterface> interfaces) {
+        Registered();
         std::lock_guard lock(mutex_);
         interfaces_ = std::move(interfaces);
     }
     static std::string UniqueIdentifier() {
+        Registered();
         std::lock_guard lock(mutex_);
         return uniqueIdentifier_;
     }
     static void SetUniqueIdentifier(std::string id) {
+        Registered();
         std::lock_guard lock(mutex_);
         uniqueIdentifier_ = std::move(id);
     }
@@ -41,6 +47,9 @@ public:
     }
 
 private:
+    // Tests and restarts put the desktop answers back through the one reset registry.
+    static void Registered() { static const engine::RegisterReset reset("DeviceFacts", &DeviceFacts::Reset); }
+
     static inline std::mutex mutex_;
     static inline std::vector<NetworkInterface> interfaces_;
     static inline std::string uniqueIdentifier_;
