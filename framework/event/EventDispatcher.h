@@ -19,6 +19,7 @@
 #include "framework/log/LogUtil.h"
 #include "framework/singleton/SimpleSingleton.h"
 #include "framework/util/pool/ListPool.h"
+#include "platform/engine/ListenerHolders.h"
 
 namespace tovrane {
 
@@ -28,13 +29,14 @@ struct EventCallback {
     std::any delegate;
     void (*call)(const std::any& delegate, void* arguments) = nullptr;
     bool (*equals)(const std::any& a, const std::any& b) = nullptr;
+    bool (*boundTo)(const std::any& delegate, engine::ReceiverId receiver) = nullptr;
 };
 
 template <typename... A>
 struct EventShape {};
 
 template <class Self>
-class EventDispatcher : public SimpleSingleton<Self> {
+class EventDispatcher : public SimpleSingleton<Self>, public engine::RegisteredHolder {
 public:
     using List = std::vector<EventCallback>;
 
@@ -98,6 +100,31 @@ public:
         return it == table_.end() ? nullptr : it->second.get();
     }
 
+    std::string_view HolderName() const override { return "EventDispatcher"; }
+    bool HoldsReceiver(engine::ReceiverId receiver) const override {
+        for (const auto& [id, list] : table_) {
+            for (const EventCallback& c : *list) {
+                if (c.boundTo(c.delegate, receiver)) return true;
+            }
+        }
+        return false;
+    }
+    // A dispatch under way walks its own copy, so it is not disturbed.
+    std::size_t RemoveReceiver(engine::ReceiverId receiver) override {
+        std::size_t removed = 0;
+        for (auto it = table_.begin(); it != table_.end();) {
+            removed += static_cast<std::size_t>(
+                std::erase_if(*it->second, [&](const EventCallback& c) { return c.boundTo(c.delegate, receiver); }));
+            if (it->second->empty()) {
+                ListPool<EventCallback>::Release(std::move(it->second));
+                it = table_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return removed;
+    }
+
     void Dispose() override {
         for (auto& [id, list] : table_) ListPool<EventCallback>::Release(std::move(list));
         table_.clear();
@@ -119,6 +146,10 @@ private:
             const D* da = std::any_cast<D>(&a);
             const D* db = std::any_cast<D>(&b);
             return da && db && *da == *db;
+        };
+        entry.boundTo = [](const std::any& delegate, engine::ReceiverId receiver) {
+            const D* d = std::any_cast<D>(&delegate);
+            return d && d->IsBoundTo(receiver);
         };
         return entry;
     }

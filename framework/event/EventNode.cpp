@@ -31,6 +31,32 @@ bool EventNode::HasListener(const std::string& name, const NodeEventHandler& lis
                        [&](const NodeListener& record) { return record.listener == listener; });
 }
 
+bool EventNode::HoldsReceiver(engine::ReceiverId receiver) const {
+    for (const auto& [name, list] : listeners_) {
+        for (const NodeListener& record : list) {
+            if (record.listener.IsBoundTo(receiver)) return true;
+        }
+    }
+    return false;
+}
+
+std::size_t EventNode::RemoveReceiver(engine::ReceiverId receiver) {
+    std::size_t removed = 0;
+    {
+        std::unique_lock lock(opLock_, std::defer_lock);
+        if (threadSafe) lock.lock();
+        removed += static_cast<std::size_t>(std::erase_if(ops_, [&](const ListenerOp& op) {
+            return op.addOrRe && op.lis.listener.IsBoundTo(receiver);
+        }));
+    }
+    // A delivery under way sees its list shorten and ends where it has been cut, as with once-listeners.
+    for (auto& [name, list] : listeners_) {
+        removed += static_cast<std::size_t>(
+            std::erase_if(list, [&](const NodeListener& record) { return record.listener.IsBoundTo(receiver); }));
+    }
+    return removed;
+}
+
 void EventNode::Enqueue(ListenerOp op) {
     if (threadSafe) {
         std::lock_guard lock(opLock_);

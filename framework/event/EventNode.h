@@ -20,6 +20,7 @@
 
 #include "framework/event/NodeEvent.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ListenerHolders.h"
 
 namespace tovrane {
 
@@ -36,7 +37,7 @@ struct ListenerOp {
     bool addOrRe = false;  // true attaches, false detaches
 };
 
-class EventNode : public engine::Component {
+class EventNode : public engine::Component, public engine::RegisteredHolder {
 public:
     bool threadSafe = false;
 
@@ -75,6 +76,11 @@ public:
         NodeEventOf<T> event(name, std::move(value));
         QueueEventNow(event);
     }
+
+    std::string_view HolderName() const override { return "EventNode"; }
+    bool HoldsReceiver(engine::ReceiverId receiver) const override;
+    // Attached and pending listeners of the receiver. Main thread.
+    std::size_t RemoveReceiver(engine::ReceiverId receiver) override;
 
 protected:
     void Update() override;

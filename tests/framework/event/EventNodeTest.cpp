@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/event/EventDispatcher.h"
 #include "framework/event/EventNode.h"
 #include "framework/event/EventNodeRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -203,6 +204,38 @@ TEST_F(EventNodeTest, RegistrySeesOnlyAttachedListeners) {
     registry.Records().front().Detach();
     Step(0.1f);
     EXPECT_FALSE(node->HasListener("42", a.handler()));
+}
+
+}  // namespace
+}  // namespace tovrane
+
+namespace tovrane {
+namespace {
+
+class TeardownEvents : public EventDispatcher<TeardownEvents> {};
+
+TEST_F(EventNodeTest, TeardownByReceiverDropsAttachedAndPendingListeners) {
+    Probe& gone = MakeProbe("gone");
+    Probe& stays = MakeProbe("stays");
+    node->AttachListener("e", gone.handler());
+    node->AttachListener("e", stays.handler());
+    Step(0.1f);
+    node->AttachListener("f", gone.handler());
+    EXPECT_TRUE(node->HoldsReceiver(engine::ReceiverId(&gone)));
+    EXPECT_EQ(engine::ListenerHolders::Release(engine::ReceiverId(&gone), "Probe"), 2u);
+    Step(0.1f);
+    EXPECT_FALSE(node->HasListener("f", gone.handler()));
+    node->QueueEventNow("e");
+    EXPECT_EQ(calls, (Calls{"stays"}));
+
+    auto* events = TeardownEvents::Instance();
+    events->AddListener(1, Delegate<void(NodeEvent&)>::Bind<&Probe::On>(&gone));
+    events->AddListener(1, Delegate<void(NodeEvent&)>::Bind<&Probe::On>(&stays));
+    EXPECT_EQ(events->RemoveReceiver(engine::ReceiverId(&gone)), 1u);
+    EXPECT_EQ(events->GetListeners(1)->size(), 1u);
+    EXPECT_EQ(events->RemoveReceiver(engine::ReceiverId(&stays)), 1u);
+    EXPECT_EQ(events->GetListeners(1), nullptr);
+    events->Dispose();
 }
 
 }  // namespace
