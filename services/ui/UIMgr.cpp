@@ -106,6 +106,11 @@ void UIMgr::Internal_OpenUI(BaseUI& window, const std::any& data) {
         LogUtil::LogErrorFormat("[UIMgr]Create {0} Not Made By UIFactory", detail::ShortTypeName(typeid(window)));
         return;
     }
+    // One component per window object and one open–close cycle: a second open would make another.
+    if (window.isOpen || window.isClose || window.uiComponent) {
+        LogUtil::LogWarningFormat("[UIMgr]Open {0} Refused: Already Opened Once", window.uiName);
+        return;
+    }
     EnsurePackage(window.uiConfig.packageName);
     if (!CreateUI(window)) return;
     OpenSteps(self, data);

@@ -98,6 +98,7 @@ TEST_F(UIMgrOpenCloseTest, ClosingRunsTheCloseStepsAndDropsComponentAndReference
     EXPECT_TRUE(component.expired());
 
     // One cycle per object: opening or closing it again does nothing.
+    ASSERT_FALSE(w->isOpen);
     UIEvents().clear();
     w->Open();
     w->Close();
@@ -147,6 +148,24 @@ TEST_F(UIMgrOpenCloseTest, RefusedOpensRunNoHook) {
     UIEvents().clear();
     idle->Close();
     EXPECT_TRUE(UIEvents().empty());
+}
+
+TEST_F(UIMgrOpenCloseTest, AWindowAlreadyOpenOrClosingIsNotOpenedAgain) {
+    auto w = MakeUI("A", [](UIConfiglike& c) { c.isCloseAnim = true; });
+    w->Open();
+    auto component = w->uiComponent;
+    UIEvents().clear();
+    w->Open();
+    EXPECT_TRUE(LogContains("[UIMgr]Open TestUI Refused: Already Opened Once"));
+    EXPECT_TRUE(UIEvents().empty());
+    EXPECT_EQ(w->uiComponent, component);
+    EXPECT_EQ(mgr().GetExistDynamicUICount(), 1);
+    EXPECT_EQ(mgr().GetLayer(UILayer::Normal)->numChildren(), 1);
+    // Closing, its animation still running: not opened again either.
+    w->Close();
+    w->Open();
+    EXPECT_EQ(mgr().GetExistDynamicUICount(), 0);
+    EXPECT_EQ(mgr().GetCurrUIOpenCumsumId(), 1u);
 }
 
 TEST_F(UIMgrOpenCloseTest, OpenRequestsBeforeStartUpAreDroppedSilently) {
