@@ -348,8 +348,6 @@ void UIMgr::OnSequenceUIDestroyed(const BaseUI& window) {
     if (uiSequenceList.empty() || uiSequenceList.front()->ui.get() != &window) return;
     auto item = uiSequenceList.front();
     uiSequenceList.erase(uiSequenceList.begin());
-    item->ui.reset();
-    item->data.reset();
     uiSequencePool_.Release(std::move(item));
     OpenNextSequence();
 }
@@ -361,21 +359,13 @@ void UIMgr::RemoveUISequence(BaseUI& window) {
         removed.push_back(item);
         return true;
     });
-    for (auto& item : removed) {
-        item->ui.reset();
-        item->data.reset();
-        uiSequencePool_.Release(std::move(item));
-    }
+    for (auto& item : removed) uiSequencePool_.Release(std::move(item));
 }
 
 void UIMgr::ClearUISequence() {
     auto items = std::move(uiSequenceList);
     uiSequenceList.clear();
-    for (auto& item : items) {
-        item->ui.reset();
-        item->data.reset();
-        uiSequencePool_.Release(std::move(item));
-    }
+    for (auto& item : items) uiSequencePool_.Release(std::move(item));
 }
 
 // ---- sub-windows ----

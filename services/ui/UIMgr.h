@@ -109,7 +109,8 @@ private:
     static void EnsurePackage(std::string_view packageName);
 
     std::map<std::int32_t, std::shared_ptr<ui::Window>> layerDict_;
-    ObjectPool<UISequenceItem> uiSequencePool_;
+    // A free entry holds no window, so the pool never keeps one alive.
+    ObjectPool<UISequenceItem> uiSequencePool_{nullptr, [](UISequenceItem& item) { item = UISequenceItem{}; }};
     std::deque<std::shared_ptr<ui::GGraph>> maskPool_;
     ui::Vector2 uiCenter_;
     std::uint32_t openCumsumId = 0;
