@@ -151,6 +151,8 @@ private:
 
     std::unique_ptr<DynamicAssetLoader> assetLoader_;
     bool isConstructed_ = false;
+    // Whether this window is in the manager's world-raycast block count.
+    bool blocksWorldRaycast_ = false;
 };
 
 // Makes windows: constructs the object, then runs the construction hooks in their order.

@@ -170,13 +170,21 @@ bool UIMgr::CreateUI(BaseUI& window) {
 
 void UIMgr::OpenSteps(const BaseUIPtr& window, const std::any& data) {
     dynamicUIList.push_back(window);
+    // A hook may close its own window; the rest of the open would then add listeners to, list and
+    // announce a destroyed window.
     window->OnCreate();
+    if (window->isClose) return;
     window->OnOpenBefore(data);
+    if (window->isClose) return;
     window->OpenStep(data);
+    if (window->isClose) return;
     AddNormalBaseUI(*window);
     AppDispatcher::Instance().Dispatch(AppMsg::UIOpened, std::any(window.get()));
     if (window->uiConfig.isUpdate) updateUIList.push_back(window);
-    if (window->uiConfig.isBlockWorldRaycast) SetWorldRaycastBlock(+1);
+    if (window->uiConfig.isBlockWorldRaycast) {
+        window->blocksWorldRaycast_ = true;
+        SetWorldRaycastBlock(+1);
+    }
     if (UIAnimSetting::IsOpenAnim && window->uiConfig.isOpenAnim) {
         window->KillOpenTween();
         OpenUIAnim(window);
@@ -240,7 +248,11 @@ void UIMgr::CloseUIAnim(const BaseUIPtr& window) {
 void UIMgr::DestroyUI(const BaseUIPtr& window) {
     BaseUI& w = *window;
     if (w.uiConfig.isMask) GiveBackMask(w);
-    if (w.uiConfig.isBlockWorldRaycast) SetWorldRaycastBlock(-1);
+    // Only what was counted: an open stopped by its own hook never counted its window.
+    if (w.uiConfig.isBlockWorldRaycast && w.blocksWorldRaycast_) {
+        w.blocksWorldRaycast_ = false;
+        SetWorldRaycastBlock(-1);
+    }
     CloseAllSubUI(w);
     if (w.uiComponent) {
         if (ui::Window* layer = GetLayer(w.layerIndex)) layer->RemoveChild(w.uiComponent.get());

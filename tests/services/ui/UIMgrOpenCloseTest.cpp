@@ -168,6 +168,18 @@ TEST_F(UIMgrOpenCloseTest, AWindowAlreadyOpenOrClosingIsNotOpenedAgain) {
     EXPECT_EQ(mgr().GetCurrUIOpenCumsumId(), 1u);
 }
 
+TEST_F(UIMgrOpenCloseTest, AWindowClosingItselfWhileCreatedStopsItsOpen) {
+    auto w = MakeUI("A", [](UIConfiglike& c) { c.isBlockWorldRaycast = true; });
+    w->onCreateAction = [&] { w->Close(); };
+    UIEvents().clear();
+    w->Open();
+    EXPECT_EQ(UIEvents(), (Strings{"A.OnCreate", "A.RemoveListener", "A.RemoveServerListener", "A.OnClose",
+                                   "A.OnDispose", "AppMsg.UIClosed:A"}));
+    EXPECT_EQ(mgr().GetExistDynamicUICount(), 0);
+    EXPECT_TRUE(mgr().normalUIStack.empty());
+    EXPECT_EQ(mgr().worldRaycastBlockCount(), 0);
+}
+
 TEST_F(UIMgrOpenCloseTest, OpenRequestsBeforeStartUpAreDroppedSilently) {
     mgr().DisposeBefore();  // clears the start-up flag
     ASSERT_FALSE(mgr().IsStartUp());

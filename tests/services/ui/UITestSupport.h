@@ -50,7 +50,8 @@ public:
     int updates = 0;
     std::any lastOpenData;
     std::any lastDisplayData;
-    // Run inside OnClose (a hook that closes other windows).
+    // Run inside OnCreate and OnClose (hooks that close windows).
+    std::function<void()> onCreateAction;
     std::function<void()> onCloseAction;
 
 protected:
@@ -64,7 +65,10 @@ protected:
         if (tweak_) tweak_(config);
     }
     void OnInit() override { Record("OnInit"); }
-    void OnCreate() override { Record("OnCreate"); }
+    void OnCreate() override {
+        Record("OnCreate");
+        if (onCreateAction) onCreateAction();
+    }
     void OnOpenBefore(const std::any& data) override {
         Record("OnOpenBefore");
         lastOpenData = data;
