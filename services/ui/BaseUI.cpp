@@ -1,6 +1,7 @@
 #include "services/ui/BaseUI.h"
 
 #include "framework/log/LogUtil.h"
+#include "platform/engine/ListenerHolders.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GTextField.h"
@@ -73,16 +74,16 @@ void BaseUI::CloseSelf() {
     if (uiCtrl) uiCtrl->CloseUIByName(uiName, {});
 }
 
-std::uint32_t BaseUI::GetOpenMsgId() {
+UICtrlMsgId BaseUI::GetOpenMsgId() {
     if (uiConfig.openMsgId != 0) return uiConfig.openMsgId;
-    if (!uiCtrl) return 0;
+    if (!uiCtrl) return UICtrlMsgId{};
     uiConfig.openMsgId = uiCtrl->GetOpenUIMsgId(uiName);
     return uiConfig.openMsgId;
 }
 
-std::uint32_t BaseUI::GetCloseMsgId() {
+UICtrlMsgId BaseUI::GetCloseMsgId() {
     if (uiConfig.closeMsgId != 0) return uiConfig.closeMsgId;
-    if (!uiCtrl) return 0;
+    if (!uiCtrl) return UICtrlMsgId{};
     uiConfig.closeMsgId = uiCtrl->GetCloseUIMsgId(uiName);
     return uiConfig.closeMsgId;
 }
@@ -187,6 +188,8 @@ void BaseUI::DisposeStep() {
         assetLoader_.reset();
     }
     OnDispose();
+    // Whatever the hooks left registered for this window goes now (and is reported in debug builds).
+    engine::ListenerHolders::Release(this);
     UnbindFramework();
     isOpen = false;
     isDisplay = false;

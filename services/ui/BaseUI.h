@@ -89,8 +89,8 @@ public:
     void CloseSelf();
 
     // The cached id, else the controller's answer (cached once it is non-zero), else 0.
-    std::uint32_t GetOpenMsgId();
-    std::uint32_t GetCloseMsgId();
+    UICtrlMsgId GetOpenMsgId();
+    UICtrlMsgId GetCloseMsgId();
 
     std::shared_ptr<SubUI> OpenSubUI(std::string_view subName, std::string_view assetName, bool fullScreen);
     std::shared_ptr<SubUI> OpenSubUI(std::string_view subName, std::string_view packageName,

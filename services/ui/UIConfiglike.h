@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/message/ids/MsgTable.h"
 #include "platform/engine/Rendering.h"
 #include "services/ui/DefaultMaskColor.h"
 #include "services/ui/UILayer.h"
@@ -15,8 +16,8 @@ struct UIConfiglike {
     UILayer layer = UILayer::Normal;
     UIObjectKind objectKind = UIObjectKind::Component;
     // Caches of the controller's message ids for this window; 0 = not looked up yet.
-    std::uint32_t openMsgId = 0;
-    std::uint32_t closeMsgId = 0;
+    UICtrlMsgId openMsgId;
+    UICtrlMsgId closeMsgId;
     bool isSwitchSceneClose = false;
     bool isUpdate = false;
     // While open, the world gets no pointer input (the camera manager's raycasters are off).

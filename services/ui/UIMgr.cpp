@@ -326,7 +326,7 @@ BaseUI* UIMgr::GetBeforeBaseUI() const {
 void UIMgr::CloseNowNormalUI() {
     BaseUI* now = GetNowBaseUI();
     if (now == nullptr) return;
-    if (const std::uint32_t id = now->GetCloseMsgId(); id != 0) UICtrlDispatcher::Instance().Dispatch(id);
+    if (const UICtrlMsgId id = now->GetCloseMsgId(); id != 0) UICtrlDispatcher::Instance().Dispatch(id);
 }
 
 void UIMgr::OpenBeforeNormalUI() {
@@ -335,7 +335,7 @@ void UIMgr::OpenBeforeNormalUI() {
     // Closing the current window may drop the earlier one from the stack.
     const BaseUIPtr before = SharedOf(*beforeRaw);
     CloseNowNormalUI();
-    if (const std::uint32_t id = before->GetOpenMsgId(); id != 0) UICtrlDispatcher::Instance().Dispatch(id);
+    if (const UICtrlMsgId id = before->GetOpenMsgId(); id != 0) UICtrlDispatcher::Instance().Dispatch(id);
 }
 
 // ---- queue ----

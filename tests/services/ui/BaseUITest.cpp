@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ListenerHolders.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GComponent.h"
@@ -104,6 +106,35 @@ TEST_F(BaseUITest, RefreshLanguageReappliesTextsOnlyWhileOpen) {
     EXPECT_TRUE(UIEvents().empty());
     // Nothing to do on none or a disposed component.
     BaseUI::ReapplyTexts(nullptr);
+}
+
+// Adds a listener and forgets to remove it.
+class ForgetfulUI : public TestUI {
+public:
+    using TestUI::TestUI;
+    void OnTips(const std::any&) {}
+
+protected:
+    void AddListener() override {
+        AppDispatcher::Instance().AddListener(AppMsg::ShowTips, AppDispatcher::Listener::Bind<&ForgetfulUI::OnTips>(this));
+    }
+};
+
+TEST_F(BaseUITest, DestructionDropsListenersTheWindowForgot) {
+    auto w = UIFactory::Create<ForgetfulUI>(nullptr, "F");
+    w->Open();
+    ASSERT_TRUE(engine::ListenerHolders::AnyHolds(w.get()));
+    w->Close();
+    EXPECT_FALSE(engine::ListenerHolders::AnyHolds(w.get()));
+    if (engine::ListenerHolders::kReportLeftovers) {
+        EXPECT_TRUE(LogContains("[Teardown]AppDispatcher still holds a listener of disposed ForgetfulUI"));
+    }
+    // A window that removes its own listeners leaves no such line.
+    engine::LogSink::Instance().Clear();
+    auto tidy = MakeUI("T");
+    tidy->Open();
+    tidy->Close();
+    EXPECT_FALSE(LogContains("[Teardown]"));
 }
 
 TEST_F(BaseUITest, DynamicAssetLoaderKeepsItsLoadsForTheScene) {

@@ -101,7 +101,7 @@ private:
 // Holds at most one window; opens it on its open id, closes and forgets it on its close id.
 class TestUICtrl : public BaseUICtrl {
 public:
-    TestUICtrl(std::string tag, std::uint32_t openId, std::uint32_t closeId, ConfigTweak tweak = {},
+    TestUICtrl(std::string tag, UICtrlMsgId openId, UICtrlMsgId closeId, ConfigTweak tweak = {},
                std::string asset = "com_x")
         : tag_(std::move(tag)), openId_(openId), closeId_(closeId), tweak_(std::move(tweak)), asset_(std::move(asset)) {
         ctrlName = tag_ + "Ctrl";
@@ -110,14 +110,14 @@ public:
     std::shared_ptr<TestUI> ui;
     int openIdAsks = 0;
     // 0 until set: the base controller's answer.
-    std::uint32_t answeredOpenId = 0;
+    UICtrlMsgId answeredOpenId;
     bool answerIds = true;
 
-    std::uint32_t GetOpenUIMsgId(std::string_view) override {
+    UICtrlMsgId GetOpenUIMsgId(std::string_view) override {
         ++openIdAsks;
         return answerIds ? openId_ : answeredOpenId;
     }
-    std::uint32_t GetCloseUIMsgId(std::string_view) override { return answerIds ? closeId_ : 0; }
+    UICtrlMsgId GetCloseUIMsgId(std::string_view) override { return answerIds ? closeId_ : UICtrlMsgId{}; }
 
     void OpenUI(const std::any& data) override {
         if (ui) return;
@@ -145,8 +145,8 @@ protected:
 private:
     using Listener = UICtrlDispatcher::Listener;
     std::string tag_;
-    std::uint32_t openId_;
-    std::uint32_t closeId_;
+    UICtrlMsgId openId_;
+    UICtrlMsgId closeId_;
     ConfigTweak tweak_;
     std::string asset_;
 };
@@ -181,21 +181,18 @@ protected:
     void TearDown() override {
         for (auto& ctrl : ctrls_) ctrl->Dispose();
         ctrls_.clear();
+        // Close animations hold their windows.
         tween::TweenManager::Instance().KillAll();
-        if (CameraMgr::HasInstance()) CameraMgr::Instance()->Dispose();
-        if (ResMgr::HasInstance()) ResMgr::Instance()->Dispose();
+        // The dispatchers, managers and the toolkit root go through the reset registry.
         EngineFixture::TearDown();
-        AppDispatcher::Instance().Dispose();
-        UICtrlDispatcher::Instance().Dispose();
         ui::UIPackage::RemoveAllPackages();
         ui::UIPackage::SetAssetsRoot("assets");
-        ui::GRoot::ResetInstance();
     }
 
     UIMgr& mgr() { return *UIMgr::Instance(); }
 
     // A started controller for windows of the test package; ids from the window-controller table.
-    TestUICtrl& MakeCtrl(std::string tag, std::uint32_t openId, std::uint32_t closeId, ConfigTweak tweak = {},
+    TestUICtrl& MakeCtrl(std::string tag, UICtrlMsgId openId, UICtrlMsgId closeId, ConfigTweak tweak = {},
                          std::string asset = "com_x") {
         ctrls_.push_back(std::make_shared<TestUICtrl>(std::move(tag), openId, closeId, std::move(tweak), std::move(asset)));
         ctrls_.back()->Init();
