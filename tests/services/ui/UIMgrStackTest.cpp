@@ -12,8 +12,8 @@ namespace {
 
 using test::TestUI;
 using test::UIEvents;
+using test::Strings;
 using test::UIMgrFixture;
-using Strings = std::vector<std::string>;
 
 class UIMgrStackTest : public UIMgrFixture {};
 

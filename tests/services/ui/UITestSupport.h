@@ -30,6 +30,7 @@
 namespace tovrane::test {
 
 inline constexpr const char* kTestPackage = "UIWindowTest";
+using Strings = std::vector<std::string>;
 
 // "<tag>.<hook>" per hook, "AppMsg.<name>:<tag>" per window message, in the order they happened.
 inline std::vector<std::string>& UIEvents() {
