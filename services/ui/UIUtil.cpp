@@ -1,0 +1,195 @@
+#include "services/ui/UIUtil.h"
+
+#include <utility>
+
+#include "framework/log/LogUtil.h"
+#include "platform/engine/Camera.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/GButton.h"
+#include "platform/ui/GComponent.h"
+#include "platform/ui/GGraph.h"
+#include "platform/ui/GRoot.h"
+#include "platform/ui/GoWrapper.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/UIPackage.h"
+#include "services/common/VectorConst.h"
+#include "services/ui/UIAnimSetting.h"
+
+namespace tovrane {
+
+// ---- touches ----
+
+bool UIUtil::IsTouchOnUI() { return ui::GRoot::Instance()->IsTouchOnUI(); }
+
+bool UIUtil::IsTouchOffUI(std::initializer_list<std::string_view> names) {
+    const auto root = ui::GRoot::Instance();
+    const ui::GObjectPtr target = root->touchTarget();
+    if (!root->IsTouchOnUI() || !target) return true;
+    for (std::string_view name : names)
+        if (target->name() == name) return true;
+    return false;
+}
+
+bool UIUtil::IsTouchTargetName(std::string_view name) {
+    const auto root = ui::GRoot::Instance();
+    const ui::GObjectPtr target = root->touchTarget();
+    return root->IsTouchOnUI() && target && target->name() == name;
+}
+
+bool UIUtil::IsTouchOnWrapped(const engine::GameObject* object) {
+    const ui::GObjectPtr target = ui::GRoot::Instance()->touchTarget();
+    if (!target) return true;
+    const ui::GoWrapper* wrapper = ui::GoWrapper::Of(target.get());
+    return wrapper != nullptr && object != nullptr && wrapper->wrapTarget.Get() == object;
+}
+
+// ---- scene objects in the UI ----
+
+void UIUtil::AddWrappedObject(ui::GGraph& holder, engine::GameObject* object) {
+    if (object == nullptr) {
+        LogUtil::LogErrorFormat("[UIUtil]AddWrappedObject: no object for {0}", holder.name());
+        return;
+    }
+    ui::GoWrapper::Wrap(holder, object);
+    object->transform().SetLocalScale(VectorConst::OneHundred);
+}
+
+ui::Vector2 UIUtil::WorldToUIPosition(const engine::GameObject& object) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        LogUtil::LogError("[UIUtil]WorldToUIPosition: no main camera");
+        return {};
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(object.transform().position());
+    const auto root = ui::GRoot::Instance();
+    // The engine counts screen pixels from the bottom, the UI from the top.
+    const ui::Vector2 global{screen.x, root->screenSize().y - screen.y};
+    return root->ParentToLocal(global);
+}
+
+engine::Vector3 UIUtil::UIScaleFor3D(float percent) {
+    const ui::Vector2 rootScale = ui::GRoot::Instance()->scale();
+    const ui::Vector2 stageScale = ui::Stage::Instance().scale();
+    const float sx = rootScale.x * stageScale.x;
+    const float sy = rootScale.y * stageScale.y;
+    if (percent == 0.0f || sx == 0.0f || sy == 0.0f) {
+        LogUtil::LogErrorFormat("[UIUtil]UIScaleFor3D: refused percent {0} at a UI scale of ({1}, {2})", percent, sx,
+                                sy);
+        return VectorConst::One;
+    }
+    const float part = percent / 100.0f;
+    return {1.0f / sx / part, 1.0f / sy / part, 1.0f};
+}
+
+float UIUtil::ContentScaleFactor() { return ui::GRoot::Instance()->contentScaleFactor(); }
+
+// ---- loading and placing ----
+
+std::shared_ptr<ui::UIPackage> UIUtil::AddPackage(std::string_view packageName) {
+    if (ui::UIPackage::GetByName(packageName)) return nullptr;
+    return ui::UIPackage::AddPackage(std::string(kPackageFolder) + std::string(packageName));
+}
+
+void UIUtil::GivePressScale(ui::GButton& button) {
+    if (button.mode() != ui::ButtonMode::Common || button.name().starts_with(kKeepPressEffectPrefix)) return;
+    button.SetPivot(0.5f, 0.5f, false);
+    button.SetDownEffect(ui::ButtonDownEffect::Scale, UIAnimSetting::ButtonPressScale);
+}
+
+ui::GObjectPtr UIUtil::LoadAddGObject(std::string_view packageName, std::string_view assetName,
+                                      ui::GComponent& parent, ui::Vector2 position, ui::EventCallback onClick) {
+    AddPackage(packageName);
+    ui::GObjectPtr object = ui::UIPackage::CreateObject(packageName, assetName);
+    if (!object) return nullptr;
+    if (auto button = object->As<ui::GButton>()) GivePressScale(*button);
+    parent.AddChild(object);
+    object->SetXY(position.x, position.y);
+    if (onClick) object->onClick.Add(std::move(onClick));
+    return object;
+}
+
+// ---- press animation ----
+
+namespace {
+
+// One per animated component; the component's listeners keep it.
+struct PressAnim {
+    std::weak_ptr<ui::GComponent> target;
+    float factor = 1.0f;
+    bool down = false;
+    int touchId = 0;
+    ui::Vector2 scaleAtBegin;
+
+    void Restore() {
+        if (!down) return;
+        down = false;
+        if (auto c = target.lock(); c && !c->isDisposed()) c->SetScale(scaleAtBegin.x, scaleAtBegin.y);
+    }
+};
+
+}  // namespace
+
+bool UIUtil::SetGComponentClickAnim(const ui::GComponentPtr& component, float clickDownEffectValue) {
+    if (!component) return false;
+    if (!(clickDownEffectValue > 0.0f)) {
+        LogUtil::LogErrorFormat("[UIUtil]SetGComponentClickAnim {0}: factor {1} refused, it must be above 0",
+                                component->name(), clickDownEffectValue);
+        return false;
+    }
+    auto anim = std::make_shared<PressAnim>();
+    anim->target = component;
+    anim->factor = clickDownEffectValue;
+    component->onTouchBegin.AddFunction([anim](ui::EventContext& context) {
+        auto c = anim->target.lock();
+        // A second touch while pressed neither scales again nor moves the capture.
+        if (!c || anim->down) return;
+        anim->down = true;
+        anim->touchId = context.touchId;
+        anim->scaleAtBegin = c->scale();
+        std::weak_ptr<PressAnim> weak = anim;
+        ui::Stage::Instance().AddTouchMonitor(context.touchId, c, engine::Delegate<void()>::FromLambda([weak] {
+                                                  if (auto a = weak.lock()) a->Restore();
+                                              }));
+        c->SetScale(anim->scaleAtBegin.x * anim->factor, anim->scaleAtBegin.y * anim->factor);
+    });
+    component->onTouchEnd.AddFunction([anim](ui::EventContext& context) {
+        if (!anim->down || context.touchId != anim->touchId) return;
+        if (auto c = anim->target.lock()) ui::Stage::Instance().RemoveTouchMonitor(c.get());
+        anim->Restore();
+    });
+    return true;
+}
+
+tween::TweenPtr UIUtil::PopIn(const ui::GObjectPtr& object) {
+    if (!object) return nullptr;
+    object->SetScale(0.9f, 0.9f);
+    std::weak_ptr<ui::GObject> weak = object;
+    auto getter = [weak] {
+        auto o = weak.lock();
+        return o ? engine::Vector3{o->scale().x, o->scale().y, 1.0f} : engine::Vector3{1.0f, 1.0f, 1.0f};
+    };
+    auto setter = [weak](const engine::Vector3& v) {
+        if (auto o = weak.lock(); o && !o->isDisposed()) o->SetScale(v.x, v.y);
+    };
+    auto handle = tween::TweenManager::Instance().ToVector<engine::Vector3>(getter, setter,
+                                                                            engine::Vector3{1.0f, 1.0f, 1.0f}, 0.3f);
+    handle->SetEase(tween::Ease::OutBack);
+    return handle;
+}
+
+void UIUtil::SetDrop(const ui::GComponentPtr& component, std::any param) {
+    if (!component) return;
+    std::weak_ptr<ui::GComponent> weak = component;
+    ui::Stage::Instance().SetDropTarget(
+        component, ui::Stage::DropCallback::FromLambda([weak, param = std::move(param)](ui::GObject&, const std::any& data) {
+            const auto* source = std::any_cast<std::shared_ptr<UIDragSource>>(&data);
+            if (source == nullptr || !*source || !(*source)->onDrop) return;
+            if (param.has_value()) {
+                (*source)->onDrop(param);
+            } else {
+                (*source)->onDrop(std::any(weak.lock()));
+            }
+        }));
+}
+
+}  // namespace tovrane
