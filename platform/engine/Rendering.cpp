@@ -20,14 +20,14 @@ int IdFor(std::string_view name, std::unordered_map<std::string, int>& table, in
 }
 }  // namespace
 
-int Animator::StringToHash(std::string_view name) {
-    // FNV-1a: the same name always gives the same hash, like the engine's state hashes.
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return static_cast<int>(h);
+Color MaterialPropertyBlock::GetColor(int id) const {
+    auto it = colors_.find(id);
+    return it == colors_.end() ? Color{} : it->second;
+}
+
+float MaterialPropertyBlock::GetFloat(int id) const {
+    auto it = floats_.find(id);
+    return it == floats_.end() ? 0.0f : it->second;
 }
 
 int Shader::PropertyToID(std::string_view name) {

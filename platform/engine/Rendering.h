@@ -2,12 +2,15 @@
 // Components whose meaning is drawing, sound or physics. Nothing is drawn or played here: each keeps
 // the state the game sets on it, so the code above behaves and tests can read it back.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Animator.h"
 
 namespace tovrane::engine {
 
@@ -29,6 +32,27 @@ struct Material {
     int renderQueue = -1;
 };
 
+// Shader values by property id (Shader::PropertyToID), set per renderer.
+class MaterialPropertyBlock {
+public:
+    void SetColor(int id, Color c) { colors_[id] = c; }
+    void SetFloat(int id, float v) { floats_[id] = v; }
+    // The default (white, 0) when unset.
+    Color GetColor(int id) const;
+    float GetFloat(int id) const;
+    bool HasColor(int id) const { return colors_.count(id) != 0; }
+    bool HasFloat(int id) const { return floats_.count(id) != 0; }
+    bool isEmpty() const { return colors_.empty() && floats_.empty(); }
+    void Clear() {
+        colors_.clear();
+        floats_.clear();
+    }
+
+private:
+    std::map<int, Color> colors_;
+    std::map<int, float> floats_;
+};
+
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
@@ -40,9 +64,18 @@ public:
     MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
     bool allowOcclusionWhenDynamic = true;
     std::shared_ptr<Material> material;
+    int lightmapIndex = -1;  // -1: no lightmap
+
+    // Per-renderer shader values drawn over the material's (a copy is kept).
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+    const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
 
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Renderer>(*this); }
+
+private:
+    MaterialPropertyBlock propertyBlock_;
 };
 
 // A named image; the asset loaders hand these out.
@@ -92,27 +125,13 @@ public:
     int timeSamples = 0;
 };
 
-// Which frame clock an animator advances on.
-enum class AnimatorUpdateMode { Normal, UnscaledTime };
-
-class Animator : public Component {
-public:
-    static int StringToHash(std::string_view name);
-    void Play(int stateHash) { currentStateHash = stateHash; }
-    int currentStateHash = 0;
-    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
-};
-
-class BoxCollider : public Component {
-public:
-    Vector3 center;
-    Vector3 size = Vector3::one();
-};
-
-// A UI graphic of the engine's own UI (colour only).
+// A graphic of the engine's own UI: an axis-aligned rectangle of size world units centred on its
+// object, hit by the graphic raycaster when it is a raycast target.
 class Graphic : public Component {
 public:
     Color color;
+    Vector2 size{100, 100};
+    bool raycastTarget = true;
 };
 
 class Shader {
