@@ -1,0 +1,75 @@
+#include "framework/input/ClickListener.h"
+
+#include "framework/input/ListenerAttach.h"
+#include "platform/engine/Time.h"
+
+namespace tovrane {
+
+ClickListener* ClickListener::Get(engine::GameObject* obj) { return ObjectUtil::GetOrAddComponent<ClickListener>(obj); }
+ClickListener* ClickListener::Get(engine::Component* component) {
+    return component ? Get(component->gameObject()) : nullptr;
+}
+ClickListener* ClickListener::GetForm2D(engine::GameObject* obj, bool addCollider) {
+    return input_detail::GetWithCollider<ClickListener, engine::BoxCollider2D>(obj, addCollider);
+}
+ClickListener* ClickListener::GetForm2D(engine::Component* component, bool addCollider) {
+    return component ? GetForm2D(component->gameObject(), addCollider) : nullptr;
+}
+ClickListener* ClickListener::GetForm3D(engine::GameObject* obj, bool addCollider) {
+    return input_detail::GetWithCollider<ClickListener, engine::BoxCollider>(obj, addCollider);
+}
+ClickListener* ClickListener::GetForm3D(engine::Component* component, bool addCollider) {
+    return component ? GetForm3D(component->gameObject(), addCollider) : nullptr;
+}
+
+engine::BoxCollider2D* ClickListener::GetBoxCollider2D() { return input_detail::OwnCollider(boxCollider2D, gameObject()); }
+engine::BoxCollider* ClickListener::GetBoxCollider() { return input_detail::OwnCollider(boxCollider, gameObject()); }
+
+void ClickListener::ClearAllEvent() {
+    onPointerEnter.Clear();
+    onPointerExit.Clear();
+    onClickDown.Clear();
+    onClickUp.Clear();
+    onClick.Clear();
+    onDblClick.Clear();
+    onLongPress.Clear();
+    onLongPressUp.Clear();
+}
+
+void ClickListener::OnPointerEnter(engine::PointerEventData& eventData) { onPointerEnter.Invoke(eventData); }
+
+void ClickListener::OnPointerExit(engine::PointerEventData& eventData) {
+    onPointerExit.Invoke(eventData);
+    isPointerDown = false;
+    isLongPressFired = false;
+}
+
+void ClickListener::OnPointerDown(engine::PointerEventData& eventData) {
+    onClickDown.Invoke(eventData);
+    isPointerDown = true;
+    isLongPressFired = false;
+    pointerDownTime = engine::Time::time();
+}
+
+void ClickListener::OnPointerUp(engine::PointerEventData& eventData) {
+    onClickUp.Invoke(eventData);
+    isPointerDown = false;
+    // The flag stays until the next press or exit: the click that follows reads it.
+    if (isLongPressFired) onLongPressUp.Invoke(eventData);
+}
+
+void ClickListener::OnPointerClick(engine::PointerEventData& eventData) {
+    if (!onDblClick.empty() && eventData.clickCount == 2) onDblClick.Invoke(eventData);
+    if (!onLongPress.empty() && isLongPressFired) return;
+    onClick.Invoke(eventData);
+}
+
+void ClickListener::Update() {
+    if (!isPointerDown || isLongPressFired) return;
+    if (engine::Time::time() - pointerDownTime < longPressDuration) return;
+    // Set before the call, and also with nobody listening, so a press reports at most once.
+    isLongPressFired = true;
+    onLongPress.Invoke(gameObject());
+}
+
+}  // namespace tovrane
