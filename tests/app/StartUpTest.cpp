@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,7 +25,13 @@ namespace fs = std::filesystem;
 using engine::LogLevel;
 using engine::LogSink;
 
-fs::path SourceAssets() { return fs::path(__FILE__).parent_path() / ".." / ".." / "assets"; }
+// From the shared test assets CTest names (tests/support/assets): a compiler cache may make
+// __FILE__ relative to wherever the object was first built.
+fs::path SourceAssets() {
+    if (const char* shared = std::getenv("TOVRANE_TEST_ASSETS"))
+        return fs::path(shared).parent_path().parent_path().parent_path() / "assets";
+    return fs::path(__FILE__).parent_path() / ".." / ".." / "assets";
+}
 
 class StartUpTest : public ::testing::Test {
 protected:
