@@ -1,29 +1,8 @@
 #include "framework/input/ClickListener.h"
 
-#include "framework/input/ListenerAttach.h"
 #include "platform/engine/Time.h"
 
 namespace tovrane {
-
-ClickListener* ClickListener::Get(engine::GameObject* obj) { return ObjectUtil::GetOrAddComponent<ClickListener>(obj); }
-ClickListener* ClickListener::Get(engine::Component* component) {
-    return component ? Get(component->gameObject()) : nullptr;
-}
-ClickListener* ClickListener::GetForm2D(engine::GameObject* obj, bool addCollider) {
-    return input_detail::GetWithCollider<ClickListener, engine::BoxCollider2D>(obj, addCollider);
-}
-ClickListener* ClickListener::GetForm2D(engine::Component* component, bool addCollider) {
-    return component ? GetForm2D(component->gameObject(), addCollider) : nullptr;
-}
-ClickListener* ClickListener::GetForm3D(engine::GameObject* obj, bool addCollider) {
-    return input_detail::GetWithCollider<ClickListener, engine::BoxCollider>(obj, addCollider);
-}
-ClickListener* ClickListener::GetForm3D(engine::Component* component, bool addCollider) {
-    return component ? GetForm3D(component->gameObject(), addCollider) : nullptr;
-}
-
-engine::BoxCollider2D* ClickListener::GetBoxCollider2D() { return input_detail::OwnCollider(boxCollider2D, gameObject()); }
-engine::BoxCollider* ClickListener::GetBoxCollider() { return input_detail::OwnCollider(boxCollider, gameObject()); }
 
 void ClickListener::ClearAllEvent() {
     onPointerEnter.Clear();

@@ -2,6 +2,7 @@
 // Turns the engine's pointer events on a world object into callback fields, with a long press
 // (held for longPressDuration of game time) and a double click (the event system's click count 2).
 #include "framework/input/EventCallback.h"
+#include "framework/input/ListenerAttach.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Physics.h"
@@ -9,6 +10,7 @@
 namespace tovrane {
 
 class ClickListener : public engine::Component,
+                      public input_detail::ListenerAttach<ClickListener>,
                       public engine::IPointerEnterHandler,
                       public engine::IPointerExitHandler,
                       public engine::IPointerDownHandler,
@@ -27,20 +29,8 @@ public:
     bool isPointerDown = false;
     bool isLongPressFired = false;
     float pointerDownTime = 0;
-    engine::Handle<engine::BoxCollider2D> boxCollider2D;
-    engine::Handle<engine::BoxCollider> boxCollider;
+    // boxCollider2D and boxCollider come with the attach operations.
 
-    static ClickListener* Get(engine::GameObject* obj);
-    static ClickListener* Get(engine::Component* component);
-    // With addCollider, first adds a 2-D (3-D) box collider unless the object has one.
-    static ClickListener* GetForm2D(engine::GameObject* obj, bool addCollider);
-    static ClickListener* GetForm2D(engine::Component* component, bool addCollider);
-    static ClickListener* GetForm3D(engine::GameObject* obj, bool addCollider);
-    static ClickListener* GetForm3D(engine::Component* component, bool addCollider);
-
-    // The collider this listener added while it lives; else a new one (also beside an existing one).
-    engine::BoxCollider2D* GetBoxCollider2D();
-    engine::BoxCollider* GetBoxCollider();
     void ClearAllEvent();
 
     void OnPointerEnter(engine::PointerEventData& eventData) override;

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the engine's drag, press and selection events on a world object into callback fields.
 #include "framework/input/EventCallback.h"
+#include "framework/input/ListenerAttach.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Physics.h"
@@ -8,6 +9,7 @@
 namespace tovrane {
 
 class DragListener : public engine::Component,
+                     public input_detail::ListenerAttach<DragListener>,
                      public engine::IInitializePotentialDragHandler,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
@@ -27,18 +29,8 @@ public:
     PointerEventCallback onClickUp;
     PointerEventCallback onClick;
     SelectEventCallback onUpdateSelect;
-    engine::Handle<engine::BoxCollider2D> boxCollider2D;
-    engine::Handle<engine::BoxCollider> boxCollider;
+    // boxCollider2D and boxCollider come with the attach operations.
 
-    static DragListener* Get(engine::GameObject* obj);
-    static DragListener* Get(engine::Component* component);
-    static DragListener* GetForm2D(engine::GameObject* obj, bool addCollider);
-    static DragListener* GetForm2D(engine::Component* component, bool addCollider);
-    static DragListener* GetForm3D(engine::GameObject* obj, bool addCollider);
-    static DragListener* GetForm3D(engine::Component* component, bool addCollider);
-
-    engine::BoxCollider2D* GetBoxCollider2D();
-    engine::BoxCollider* GetBoxCollider();
     void ClearAllEvent();
 
     void OnInitializePotentialDrag(engine::PointerEventData& e) override { onInitializePotentialDrag.Invoke(e); }
