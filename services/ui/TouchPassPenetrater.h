@@ -53,9 +53,9 @@ public:
         engine::Handle<engine::GameObject> skip = pointer->pointerCurrentRaycast.gameObject;
         if (!skip.Alive()) skip = pointer->pointerDrag;
         Raycast(*pointer);
-        // A copy: a handler may raycast through this component again.
-        const std::vector<engine::RaycastResult> results = raycastResults;
-        for (const engine::RaycastResult& r : results) {
+        // The delivery is the walk's last step, so a handler that raycasts through this component
+        // again cannot change the list under it.
+        for (const engine::RaycastResult& r : raycastResults) {
             engine::GameObject* obj = r.gameObject.Get();
             if (!obj || r.gameObject == skip) continue;
             engine::GameObject* handler = engine::ExecuteEvents::GetEventHandler<H>(obj);
