@@ -232,3 +232,39 @@ TEST_F(ClickListenerTest, EventConnectorForwardsSelectionToo) {
 
 }  // namespace
 }  // namespace tovrane
+
+namespace tovrane {
+namespace {
+
+TEST(EventCallbackTest, ChangesDuringAnInvokeApplySafely) {
+    PointerEventCallback field;
+    std::vector<std::string> heard;
+    PointerEventCallback::Target second, third;
+    auto first = PointerEventCallback::Target::FromLambda([&](PointerEventData&) {
+        heard.push_back("first");
+        field.Remove(second);  // seen at once: second is not called
+        field.Add(third);      // waits for the next event
+    });
+    second = PointerEventCallback::Target::FromLambda([&](PointerEventData&) { heard.push_back("second"); });
+    third = PointerEventCallback::Target::FromLambda([&](PointerEventData&) { heard.push_back("third"); });
+    field.Add(first);
+    field.Add(second);
+    PointerEventData data;
+    field.Invoke(data);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(field.count(), 2);
+    heard.clear();
+    field.Remove(first);
+    field.Invoke(data);
+    EXPECT_EQ(heard, (std::vector<std::string>{"third"}));
+    auto clearer = PointerEventCallback::Target::FromLambda([&](PointerEventData&) { field.Clear(); });
+    field.Set(clearer);
+    field.Add(third);
+    heard.clear();
+    field.Invoke(data);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(field.empty());
+}
+
+}  // namespace
+}  // namespace tovrane
