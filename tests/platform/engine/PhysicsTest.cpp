@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/GraphicRaycaster.h"
+#include "platform/engine/EventSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ScreenCapture.h"
@@ -97,6 +99,31 @@ TEST_F(PhysicsTest, ATextureReadFromTheScreenEncodesToAPng) {
     EXPECT_EQ(png[19], 3);  // width, big-endian
     EXPECT_EQ(png[23], 2);
     EXPECT_EQ(std::vector<std::uint8_t>(png.end() - 8, png.end() - 4), (std::vector<std::uint8_t>{'I', 'E', 'N', 'D'}));
+}
+
+TEST_F(PhysicsTest, OverlayGraphicsAreHitInScreenPixelsTopmostFirst) {
+    auto* canvas = GameObject::Create("canvas");
+    canvas->AddComponent<GraphicRaycaster>();
+    auto* events = GameObject::Create("events")->AddComponent<EventSystem>();
+    auto* back = GameObject::Create("back", canvas);
+    back->transform().SetPosition({100, 100, 0});
+    back->AddComponent<Graphic>()->size = {50, 50};
+    auto* front = GameObject::Create("front", canvas);
+    front->transform().SetPosition({110, 100, 0});
+    front->AddComponent<Graphic>()->size = {20, 20};
+    PointerEventData data;
+    data.position = {112, 104};
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(data, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject.Get(), front);
+    data.position = {80, 100};
+    events->RaycastAll(data, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject.Get(), back);
+    back->GetComponent<Graphic>()->raycastTarget = false;
+    events->RaycastAll(data, hits);
+    EXPECT_TRUE(hits.empty());
 }
 
 }  // namespace
