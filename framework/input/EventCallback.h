@@ -3,7 +3,7 @@
 // Invoking an empty field does nothing.
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "platform/engine/EventSystem.h"
 
 namespace tovrane {

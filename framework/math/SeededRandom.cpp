@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/log/LogUtil.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane {
 
@@ -15,6 +16,7 @@ std::unique_ptr<std::mt19937>& Shared() {
 }  // namespace
 
 std::mt19937& SeededRandom::Init(std::uint32_t seed) {
+    static const engine::RegisterReset reset("SeededRandom", [] { Shared().reset(); });
     Shared() = std::make_unique<std::mt19937>(seed);
     return *Shared();
 }

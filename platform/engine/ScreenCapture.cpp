@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/engine/ResetRegistry.h"
+
 namespace tovrane::engine {
 
 namespace {
@@ -63,7 +65,10 @@ std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& raw) {
 }
 }  // namespace
 
-void ScreenCapture::CaptureScreenshot(const std::string& filename, int /*superSize*/) { Requests().push_back(filename); }
+void ScreenCapture::CaptureScreenshot(const std::string& filename, int /*superSize*/) {
+    static const RegisterReset reset("ScreenCapture", [] { Requests().clear(); });
+    Requests().push_back(filename);
+}
 const std::vector<std::string>& ScreenCapture::requests() { return Requests(); }
 void ScreenCapture::ClearRequests() { Requests().clear(); }
 

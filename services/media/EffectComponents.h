@@ -3,8 +3,8 @@
 // flight, a timed task, a lightmap index for a combined mesh and a sprite's half extents for sorting.
 #include <memory>
 
-#include "framework/core/Delegate.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Delegate.h"
 #include "platform/engine/Rendering.h"
 
 namespace tovrane {

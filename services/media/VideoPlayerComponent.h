@@ -2,8 +2,8 @@
 // A full-screen video on a camera's far plane that ends with a callback and removes its object.
 #include <string>
 
-#include "framework/core/Delegate.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Delegate.h"
 #include "platform/engine/VideoPlayer.h"
 
 namespace tovrane {

@@ -25,11 +25,11 @@ namespace fs = std::filesystem;
 using engine::LogLevel;
 using engine::LogSink;
 
-// From the shared test assets CTest names (tests/support/assets): a compiler cache may make
-// __FILE__ relative to wherever the object was first built.
+// From the shared test assets CTest names (tests/support/assets): __FILE__ is relative to the
+// build folder when that folder is inside the source tree, and the tests run elsewhere.
 fs::path SourceAssets() {
-    if (const char* shared = std::getenv("TOVRANE_TEST_ASSETS"))
-        return fs::path(shared).parent_path().parent_path().parent_path() / "assets";
+    if (const char* shared = std::getenv("TOVRANE_TEST_ASSETS"); shared && *shared)
+        return fs::path(shared) / ".." / ".." / ".." / "assets";
     return fs::path(__FILE__).parent_path() / ".." / ".." / "assets";
 }
 
