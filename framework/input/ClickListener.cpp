@@ -1,6 +1,6 @@
 #include "framework/input/ClickListener.h"
 
-#include "platform/engine/Time.h"
+#include "framework/clock/TimeSource.h"
 
 namespace tovrane {
 
@@ -27,7 +27,7 @@ void ClickListener::OnPointerDown(engine::PointerEventData& eventData) {
     onClickDown.Invoke(eventData);
     isPointerDown = true;
     isLongPressFired = false;
-    pointerDownTime = engine::Time::time();
+    pointerDownTime = TimeSource::ScaledTime();
 }
 
 void ClickListener::OnPointerUp(engine::PointerEventData& eventData) {
@@ -45,7 +45,7 @@ void ClickListener::OnPointerClick(engine::PointerEventData& eventData) {
 
 void ClickListener::Update() {
     if (!isPointerDown || isLongPressFired) return;
-    if (engine::Time::time() - pointerDownTime < longPressDuration) return;
+    if (TimeSource::ScaledTime() - pointerDownTime < longPressDuration) return;
     // Set before the call, and also with nobody listening, so a press reports at most once.
     isLongPressFired = true;
     onLongPress.Invoke(gameObject());

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <limits>
 
+#include "framework/clock/TimeSource.h"
 #include "framework/log/LogUtil.h"
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 #include "platform/engine/Noise.h"
-#include "platform/engine/Time.h"
 
 namespace tovrane {
 
@@ -274,7 +274,7 @@ Vector3 MathUtil::RotateAroundXY(Vector3 center, Vector3 point, float angleDeg) 
 bool MathUtil::StepTransformTowards(engine::GameObject* obj, Vector3 target, float arriveDistance, float speed) {
     if (!obj) return false;
     auto& t = obj->transform();
-    t.SetPosition(MoveTowardsPoint(t.position(), target, speed * engine::Time::deltaTime()));
+    t.SetPosition(MoveTowardsPoint(t.position(), target, speed * TimeSource::DeltaTime()));
     return SqrDistance(target, t.position()) <= arriveDistance * arriveDistance;
 }
 

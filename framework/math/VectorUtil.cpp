@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Time.h"
+#include "framework/clock/TimeSource.h"
 
 namespace tovrane {
 
@@ -32,7 +32,7 @@ void VectorUtil::SteerFacing2D(engine::GameObject* obj, const engine::GameObject
     const Vector3 d = target->transform().position() - t.position();
     const float alpha = std::atan2(d.x, d.y);
     t.SetRotation(Quaternion::Euler(0, 0, 360 - alpha * 57.29578f) * Quaternion::Euler(0, 0, extraAngle));
-    t.SetPosition(t.position() + (t.rotation() * MathUtil::Up) * (speed * engine::Time::deltaTime()));
+    t.SetPosition(t.position() + (t.rotation() * MathUtil::Up) * (speed * TimeSource::DeltaTime()));
 }
 
 void VectorUtil::SteerHoming(engine::GameObject* obj, const engine::GameObject* target, float speed) {
@@ -44,7 +44,7 @@ void VectorUtil::SteerHoming(engine::GameObject* obj, const engine::GameObject* 
     // At the target there is nowhere left to turn to.
     const Vector3 newUp = distance > 0 ? MathUtil::Normalized(MathUtil::Slerp(up, toTarget, 0.5f / distance)) : up;
     t.SetRotation(FromToRotation(MathUtil::Up, newUp));
-    t.SetPosition(t.position() + newUp * (speed * engine::Time::deltaTime()));
+    t.SetPosition(t.position() + newUp * (speed * TimeSource::DeltaTime()));
 }
 
 Vector3 VectorConvert::ToVector3(const std::vector<float>* v) {

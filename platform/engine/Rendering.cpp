@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane::engine {
 
@@ -20,14 +21,39 @@ int IdFor(std::string_view name, std::unordered_map<std::string, int>& table, in
 }
 }  // namespace
 
-Color MaterialPropertyBlock::GetColor(int id) const {
-    auto it = colors_.find(id);
-    return it == colors_.end() ? Color{} : it->second;
+namespace {
+std::mutex shaderMutex;
+std::unordered_map<std::string, std::shared_ptr<Shader>> shaders;
+int warmups = 0;
+}  // namespace
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    std::lock_guard lock(shaderMutex);
+    auto it = shaders.find(std::string(name));
+    return it == shaders.end() ? nullptr : it->second;
 }
 
-float MaterialPropertyBlock::GetFloat(int id) const {
-    auto it = floats_.find(id);
-    return it == floats_.end() ? 0.0f : it->second;
+void Shader::Register(std::shared_ptr<Shader> shader) {
+    if (!shader) return;
+    static const RegisterReset reset("Shader", &Shader::ClearRegistry);
+    std::lock_guard lock(shaderMutex);
+    shaders[shader->name] = std::move(shader);
+}
+
+void Shader::ClearRegistry() {
+    std::lock_guard lock(shaderMutex);
+    shaders.clear();
+    warmups = 0;
+}
+
+void Shader::WarmupAllShaders() {
+    std::lock_guard lock(shaderMutex);
+    ++warmups;
+}
+
+int Shader::warmupAllCount() {
+    std::lock_guard lock(shaderMutex);
+    return warmups;
 }
 
 int Shader::PropertyToID(std::string_view name) {

@@ -2,15 +2,16 @@
 // Components whose meaning is drawing, sound or physics. Nothing is drawn or played here: each keeps
 // the state the game sets on it, so the code above behaves and tests can read it back.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Animator.h"
 
 namespace tovrane::engine {
 
@@ -32,25 +33,24 @@ struct Material {
     int renderQueue = -1;
 };
 
-// Shader values by property id (Shader::PropertyToID), set per renderer.
-class MaterialPropertyBlock {
-public:
-    void SetColor(int id, Color c) { colors_[id] = c; }
-    void SetFloat(int id, float v) { floats_[id] = v; }
-    // The default (white, 0) when unset.
-    Color GetColor(int id) const;
-    float GetFloat(int id) const;
-    bool HasColor(int id) const { return colors_.count(id) != 0; }
-    bool HasFloat(int id) const { return floats_.count(id) != 0; }
-    bool isEmpty() const { return colors_.empty() && floats_.empty(); }
-    void Clear() {
-        colors_.clear();
-        floats_.clear();
-    }
+// A set of shader variants to prepare ahead of drawing.
+struct ShaderVariantCollection {
+    int variantCount = 0;
+    bool isWarmedUp = false;
+    void WarmUp() { isWarmedUp = true; }
+};
 
-private:
-    std::map<int, Color> colors_;
-    std::map<int, float> floats_;
+// Per-renderer overrides of material values, by property id.
+struct MaterialPropertyBlock {
+    std::unordered_map<int, float> floats;
+    std::unordered_map<int, Color> colors;
+    void SetFloat(int id, float value) { floats[id] = value; }
+    void SetColor(int id, Color value) { colors[id] = value; }
+    void Clear() {
+        floats.clear();
+        colors.clear();
+    }
+    bool isEmpty() const { return floats.empty() && colors.empty(); }
 };
 
 class Renderer : public Component {
@@ -66,9 +66,7 @@ public:
     std::shared_ptr<Material> material;
     int lightmapIndex = -1;  // -1: no lightmap
 
-    // Per-renderer shader values drawn over the material's (a copy is kept).
     void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
-    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
     const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
 
 protected:
@@ -104,11 +102,22 @@ public:
     std::string sortingLayerName = "Default";
 };
 
+// How a texture's pixels are stored; the PVRTC kinds are the block-compressed ones of phones.
+enum class TextureFormat { RGBA32, RGB24, Alpha8, PVRTC_RGB2, PVRTC_RGBA2, PVRTC_RGB4, PVRTC_RGBA4, ETC_RGB4, ETC2_RGBA8 };
+
 struct Texture {
     std::string name;
     int requestedMipmapLevel = -1;  // -1: no request
     float mipMapBias = 0;
     void ClearRequestedMipmapLevel() { requestedMipmapLevel = -1; }
+
+    TextureFormat format = TextureFormat::RGBA32;
+    int width = 0;
+    int height = 0;
+    bool mipChain = true;
+    // False once the pixels were handed to the graphics side and the CPU copy dropped.
+    bool isReadable = true;
+    std::vector<std::uint8_t> rawData{};
 };
 
 class StreamingController : public Component {};
@@ -137,8 +146,19 @@ public:
 class Shader {
 public:
     static int PropertyToID(std::string_view name);
+    // The shaders the renderer knows, by name; none for an unknown name. Registering a name again
+    // replaces the shader.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    static void Register(std::shared_ptr<Shader> shader);
+    static void ClearRegistry();
+    // Nothing is compiled here; the count lets callers see that a warm-up was asked for.
+    static void WarmupAllShaders();
+    static int warmupAllCount();
+
     std::string name;
+    bool isSupported = true;
 };
+
 
 // A new object of that primitive kind, with a mesh renderer and (but for the quad's shape) a box.
 GameObject* CreatePrimitive(PrimitiveType type);

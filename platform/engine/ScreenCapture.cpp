@@ -72,28 +72,30 @@ void ScreenCapture::CaptureScreenshot(const std::string& filename, int /*superSi
 const std::vector<std::string>& ScreenCapture::requests() { return Requests(); }
 void ScreenCapture::ClearRequests() { Requests().clear(); }
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), mipChain_(mipChain) {
-    const size_t channels = format_ == TextureFormat::RGB24 ? 3 : 4;
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * channels, 0);
+Texture2D::Texture2D(int w, int h, TextureFormat f, bool mips) {
+    width = std::max(w, 0);
+    height = std::max(h, 0);
+    format = f;
+    mipChain = mips;
+    rawData.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(Channels()), 0);
 }
 
 void Texture2D::ReadPixels(Rect source, int /*destX*/, int /*destY*/) { lastRead_ = source; }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    const size_t channels = format_ == TextureFormat::RGB24 ? 3 : 4;
-    const size_t row = static_cast<size_t>(width_) * channels;
+    const size_t channels = static_cast<size_t>(Channels());
+    const size_t row = static_cast<size_t>(width) * channels;
     std::vector<std::uint8_t> raw;
-    raw.reserve((row + 1) * static_cast<size_t>(height_));
-    for (int y = height_ - 1; y >= 0; --y) {
+    raw.reserve((row + 1) * static_cast<size_t>(height));
+    for (int y = height - 1; y >= 0; --y) {
         raw.push_back(0);  // no filter
-        const auto* begin = pixels_.data() + static_cast<size_t>(y) * row;
+        const auto* begin = rawData.data() + static_cast<size_t>(y) * row;
         raw.insert(raw.end(), begin, begin + row);
     }
     std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> ihdr;
-    Put32(ihdr, static_cast<std::uint32_t>(width_));
-    Put32(ihdr, static_cast<std::uint32_t>(height_));
+    Put32(ihdr, static_cast<std::uint32_t>(width));
+    Put32(ihdr, static_cast<std::uint32_t>(height));
     ihdr.insert(ihdr.end(), {8, static_cast<std::uint8_t>(channels == 3 ? 2 : 6), 0, 0, 0});
     Chunk(png, "IHDR", ihdr);
     Chunk(png, "IDAT", StoredZlib(raw));

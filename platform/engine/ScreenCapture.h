@@ -10,8 +10,6 @@
 
 namespace tovrane::engine {
 
-enum class TextureFormat { RGB24, RGBA32 };
-
 class ScreenCapture {
 public:
     static void CaptureScreenshot(const std::string& filename, int superSize = 1);
@@ -20,14 +18,11 @@ public:
     static void ClearRequests();
 };
 
-class Texture2D {
+// A texture made at run time, its pixels kept in rawData (RGB24: three bytes a pixel, any other
+// format four), bottom row first.
+class Texture2D : public Texture {
 public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-    TextureFormat format() const { return format_; }
-    bool mipChain() const { return mipChain_; }
 
     // Copies the screen rectangle (black here) to (destX, destY); the rectangle read is kept.
     void ReadPixels(Rect source, int destX, int destY);
@@ -37,10 +32,7 @@ public:
     std::vector<std::uint8_t> EncodeToPNG() const;
 
 private:
-    int width_, height_;
-    TextureFormat format_;
-    bool mipChain_;
-    std::vector<std::uint8_t> pixels_;  // bottom row first
+    int Channels() const { return format == TextureFormat::RGB24 ? 3 : 4; }
     Rect lastRead_{0, 0, 0, 0};
 };
 

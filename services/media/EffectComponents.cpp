@@ -1,11 +1,11 @@
 #include "services/media/EffectComponents.h"
 
+#include "framework/clock/TimeSource.h"
 #include "framework/log/LogUtil.h"
 #include "framework/math/MathUtil.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
 #include "services/media/MediaConst.h"
 
 namespace tovrane {
@@ -71,7 +71,7 @@ void RandomArcsMotionMB::Start() {
 
 void RandomArcsMotionMB::Update() {
     if (!moving || !from.Alive() || !to.Alive()) return;
-    elapsed += engine::Time::deltaTime();
+    elapsed += TimeSource::DeltaTime();
     const engine::Vector3 a = from->transform().position(), b = to->transform().position();
     const engine::Vector3 center = (a + b) * 0.5f - engine::Vector3{offset.x, offset.y, 0};
     const float t = MathUtil::Clamp01(elapsed);
@@ -99,7 +99,7 @@ void EffectTaskMB::Begin() {
 
 void EffectTaskMB::Update() {
     if (!timing) return;
-    elapsed += engine::Time::deltaTime();
+    elapsed += TimeSource::DeltaTime();
     if (elapsed < duration) return;
     timing = false;
     RunTask();

@@ -1,7 +1,7 @@
 #include "services/media/ShakePosition.h"
 
+#include "framework/clock/TimeSource.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 
 namespace tovrane {
 
@@ -18,7 +18,7 @@ engine::Routine ShakePosition::Run() {
     const auto data = shakeData;  // the asset may be swapped meanwhile
     float elapsed = 0;
     while (elapsed <= duration) {
-        elapsed += engine::Time::deltaTime();
+        elapsed += TimeSource::DeltaTime();
         const float amount = data->shakeCurve.Evaluate(duration > 0 ? elapsed / duration : 1.0f);
         t.SetLocalPosition(origin + worldDirection * (amount * magnitude));
         co_await engine::WaitForEndOfFrame{};

@@ -139,8 +139,8 @@ TEST_F(MediaTest, FillColourLightmapArcAndSortingExtents) {
     auto* fill = mesh->AddComponent<MPBFillColor>();
     fill->ApplyPropertyBlock(engine::Color{1, 0, 0, 1}, 0.5f);
     const int colorId = engine::Shader::PropertyToID(ShaderPropertyNames::FillColor);
-    EXPECT_EQ(renderer->propertyBlock().GetColor(colorId), (engine::Color{1, 0, 0, 1}));
-    EXPECT_EQ(renderer->propertyBlock().GetFloat(MPBFillColor::FillPhaseId()), 0.5f);
+    EXPECT_EQ(renderer->propertyBlock().colors.at(colorId), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(renderer->propertyBlock().floats.at(MPBFillColor::FillPhaseId()), 0.5f);
 
     auto* templ = GameObject::Create("combined");
     templ->AddComponent<engine::MeshRenderer>()->lightmapIndex = 5;
