@@ -12,6 +12,7 @@
 #include "platform/ui/GoWrapper.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/UIPackage.h"
+#include "services/anim/SkeletonAnimUtil.h"
 #include "services/common/VectorConst.h"
 #include "services/ui/UIAnimSetting.h"
 
@@ -52,6 +53,16 @@ void UIUtil::AddWrappedObject(ui::GGraph& holder, engine::GameObject* object) {
     }
     ui::GoWrapper::Wrap(holder, object);
     object->transform().SetLocalScale(VectorConst::OneHundred);
+}
+
+void UIUtil::AddWrappedAnimation(ui::GGraph& holder, anim::SkeletonAnimation* animation, std::string_view name,
+                                 bool loop) {
+    if (animation == nullptr) {
+        LogUtil::LogErrorFormat("[UIUtil]AddWrappedAnimation: no animation for {0}", holder.name());
+        return;
+    }
+    AddWrappedObject(holder, animation->gameObject());
+    SkeletonAnimUtil::Play(animation, name, loop);
 }
 
 ui::Vector2 UIUtil::WorldToUIPosition(const engine::GameObject& object) {

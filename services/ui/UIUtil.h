@@ -16,6 +16,10 @@
 #include "platform/ui/Fwd.h"
 #include "platform/ui/UITypes.h"
 
+namespace tovrane::anim {
+class SkeletonAnimation;
+}
+
 namespace tovrane {
 
 // The drag data SetDrop answers: whoever starts the drag says what a drop does.
@@ -38,6 +42,9 @@ public:
 
     // Shows a scene object inside the graph `holder`, at the UI's object scale (100).
     static void AddWrappedObject(ui::GGraph& holder, engine::GameObject* object);
+    // The same for a skeletal animation's object, then plays `name` (looping when asked).
+    static void AddWrappedAnimation(ui::GGraph& holder, anim::SkeletonAnimation* animation, std::string_view name,
+                                    bool loop);
 
     // The object's world position through the main camera, in the UI root's coordinates.
     static ui::Vector2 WorldToUIPosition(const engine::GameObject& object);

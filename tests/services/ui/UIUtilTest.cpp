@@ -7,11 +7,14 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/anim/Skeleton.h"
 #include "platform/ui/GButton.h"
+#include "platform/ui/GoWrapper.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/UIPackage.h"
+#include "services/anim/SkeletonAnimUtil.h"
 #include "services/common/VectorConst.h"
 #include "services/ui/UIUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -73,6 +76,18 @@ TEST_F(UIUtilTest, AWrappedObjectIsTouchedThroughItsGraph) {
     root->TouchBegin({10, 210});
     EXPECT_FALSE(UIUtil::IsTouchOnWrapped(cube));
     root->TouchEnd({10, 210});
+}
+
+TEST_F(UIUtilTest, AWrappedAnimationPlaysInItsGraph) {
+    auto data = std::make_shared<anim::SkeletonData>();
+    data->animations = {{"baozha", 1, {}}, {"diaoluo", 1, {}}};
+    auto* skel = engine::GameObject::Create("effect")->AddComponent<anim::SkeletonAnimation>();
+    skel->Initialize(data);
+    auto holder = page->GetChild<ui::GGraph>("graph_holder");
+    UIUtil::AddWrappedAnimation(*holder, skel, "diaoluo", true);
+    EXPECT_EQ(ui::GoWrapper::Of(holder.get())->wrapTarget.Get(), skel->gameObject());
+    EXPECT_EQ(skel->transform().localScale(), VectorConst::OneHundred);
+    EXPECT_TRUE(SkeletonAnimUtil::IsPlaying(skel, "diaoluo"));
 }
 
 TEST_F(UIUtilTest, LoadedPushButtonsGetThePressScaleExceptKeptOnes) {
