@@ -8,6 +8,7 @@
 #include "platform/ui/GButton.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GGraph.h"
+#include "platform/ui/GLoader.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/GoWrapper.h"
 #include "platform/ui/Stage.h"
@@ -117,6 +118,12 @@ ui::GObjectPtr UIUtil::LoadAddGObject(std::string_view packageName, std::string_
     object->SetXY(position.x, position.y);
     if (onClick) object->onClick.Add(std::move(onClick));
     return object;
+}
+
+std::string UIUtil::SetLoaderURL(ui::GLoader& loader, std::string_view packageName, std::string_view itemName) {
+    std::string url = ui::UIPackage::GetItemURL(packageName, itemName);
+    if (!url.empty()) loader.SetURL(url);
+    return url;
 }
 
 // ---- press animation ----

@@ -68,6 +68,10 @@ public:
     // exactly that scale again. A factor of 0 or less is refused with an error line.
     static bool SetGComponentClickAnim(const ui::GComponentPtr& component, float clickDownEffectValue);
 
+    // Shows the item (package, item name) in the loader and answers its URL; "" and the loader left
+    // as it was when there is no such item.
+    static std::string SetLoaderURL(ui::GLoader& loader, std::string_view packageName, std::string_view itemName);
+
     // Scale (0.9, 0.9), tweened to (1, 1) in 0.3 seconds with a back-out ease.
     static tween::TweenPtr PopIn(const ui::GObjectPtr& object);
 

@@ -11,6 +11,7 @@
 #include "platform/ui/GButton.h"
 #include "platform/ui/GoWrapper.h"
 #include "platform/ui/GGraph.h"
+#include "platform/ui/GLoader.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/UIPackage.h"
@@ -146,6 +147,15 @@ TEST_F(UIUtilTest, ClickAnimRestoresTheScaleOfTouchBegin) {
         EXPECT_FALSE(UIUtil::SetGComponentClickAnim(page, bad));
         EXPECT_TRUE(LogContains("[UIUtil]SetGComponentClickAnim com_page: factor")) << bad;
     }
+}
+
+TEST_F(UIUtilTest, LoaderURLsByItemName) {
+    ui::GLoader loader;
+    EXPECT_EQ(UIUtil::SetLoaderURL(loader, "UIServices", "com_card"), "ui://uisvc001d0");
+    EXPECT_EQ(loader.url(), "ui://uisvc001d0");
+    EXPECT_EQ(UIUtil::SetLoaderURL(loader, "UIServices", "com_none"), "");
+    EXPECT_EQ(UIUtil::SetLoaderURL(loader, "NoPackage", "com_card"), "");
+    EXPECT_EQ(loader.url(), "ui://uisvc001d0");
 }
 
 TEST_F(UIUtilTest, ScaleFor3DUndoesTheUIScaling) {
