@@ -22,37 +22,42 @@ std::string_view Trim(std::string_view text) {
 }
 
 template <typename T>
-T ParseInteger(std::string_view text) {
+std::optional<T> TryInteger(std::string_view text) {
     text = Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || text.front() < '0' || text.front() > '9') return 0;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
     // Read as the widest type of the same signedness, so the sign and the range are checked once.
     using Wide = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
     Wide magnitude = 0;
     std::uint64_t raw = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), raw);
-    if (ec != std::errc{} || end != text.data() + text.size()) return 0;
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     if constexpr (std::is_signed_v<T>) {
         const std::uint64_t limit = negative ? static_cast<std::uint64_t>(std::numeric_limits<T>::max()) + 1
                                              : static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-        if (raw > limit) return 0;
+        if (raw > limit) return std::nullopt;
         if (negative) return raw == 0 ? T{0} : static_cast<T>(-static_cast<std::int64_t>(raw - 1) - 1);
         magnitude = static_cast<Wide>(raw);
     } else {
         // "-0" is zero; any other negative number is out of range.
-        if (negative) return 0;
-        if (raw > std::numeric_limits<T>::max()) return 0;
+        if (negative && raw != 0) return std::nullopt;
+        if (raw > std::numeric_limits<T>::max()) return std::nullopt;
         magnitude = raw;
     }
     return static_cast<T>(magnitude);
 }
 
 template <typename T>
-T ParseFloating(std::string_view text) {
+T ParseInteger(std::string_view text) {
+    return TryInteger<T>(text).value_or(T{0});
+}
+
+template <typename T>
+std::optional<T> TryFloating(std::string_view text) {
     text = Trim(text);
     std::string cleaned;
     cleaned.reserve(text.size());
@@ -67,14 +72,20 @@ T ParseFloating(std::string_view text) {
         char c = text[i];
         if (c == ',' && inWhole && !cleaned.empty() && cleaned.back() >= '0' && cleaned.back() <= '9') continue;
         if (c == '.' || c == 'e' || c == 'E') inWhole = false;
-        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return 0;
+        const bool exponentSign = (c == '+' || c == '-') && !cleaned.empty() && (cleaned.back() == 'e' || cleaned.back() == 'E');
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || exponentSign)) return std::nullopt;
         cleaned += c;
     }
-    if (cleaned.empty() || cleaned == "-") return 0;
+    if (cleaned.empty() || cleaned == "-") return std::nullopt;
     T value{};
     auto [end, ec] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
-    if (ec != std::errc{} || end != cleaned.data() + cleaned.size() || !std::isfinite(value)) return 0;
+    if (ec != std::errc{} || end != cleaned.data() + cleaned.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+template <typename T>
+T ParseFloating(std::string_view text) {
+    return TryFloating<T>(text).value_or(T{0});
 }
 
 template <typename Result, typename Split>
@@ -101,6 +112,11 @@ std::int32_t ConfigValueParser::ParseInt(std::string_view text) { return ParseIn
 std::uint32_t ConfigValueParser::ParseUInt(std::string_view text) { return ParseInteger<std::uint32_t>(text); }
 std::int64_t ConfigValueParser::ParseLong(std::string_view text) { return ParseInteger<std::int64_t>(text); }
 std::uint64_t ConfigValueParser::ParseULong(std::string_view text) { return ParseInteger<std::uint64_t>(text); }
+
+std::optional<std::int64_t> ConfigValueParser::TryParseLong(std::string_view text) {
+    return TryInteger<std::int64_t>(text);
+}
+std::optional<double> ConfigValueParser::TryParseDouble(std::string_view text) { return TryFloating<double>(text); }
 
 bool ConfigValueParser::ParseBool(std::string_view text) {
     return text == "True" || text == "true" || text == "TRUE" || text == "1";

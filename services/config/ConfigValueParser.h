@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     static std::uint32_t ParseUInt(std::string_view text);
     static std::int64_t ParseLong(std::string_view text);
     static std::uint64_t ParseULong(std::string_view text);
+    // The same reads, telling a text that does not parse from a zero.
+    static std::optional<std::int64_t> TryParseLong(std::string_view text);
+    static std::optional<double> TryParseDouble(std::string_view text);
     // Exactly "True", "true", "TRUE" or "1".
     static bool ParseBool(std::string_view text);
 

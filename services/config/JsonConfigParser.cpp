@@ -79,8 +79,14 @@ void JsonConfigParser::LoadLocal() {
 
 void JsonConfigParser::LoadAsset() {
     auto asset = ResMgr::GetSharedLoader().SyncLoadTextData(readPath_);
-    // A missing asset parses as an empty document, so its failure takes the parse error path.
-    OnConfigText(asset ? std::string_view(asset->text) : std::string_view{});
+    if (asset) {
+        OnConfigText(asset->text);
+        return;
+    }
+    // A missing document takes the parse error path, as a broken one does.
+    Cache().emplace().assetPath = readPath_;
+    LogError("the document is missing");
+    Complete();
 }
 
 void JsonConfigParser::OnConfigText(std::string_view text) {
