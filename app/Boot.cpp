@@ -15,7 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/tween/TweenDriver.h"
 #include "platform/ui/UIDriver.h"
-#include "services/config/ConfigMgr.h"
+#include "services/table/ConfigMgr.h"
 
 namespace tovrane::app {
 

@@ -18,8 +18,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/ResetRegistry.h"
-#include "services/config/ConfigMgr.h"
-#include "services/config/langue/LangueTables.h"
+#include "services/table/ConfigMgr.h"
+#include "services/table/langue/LangueTables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "framework/launch/Settings.h"
 #include "net/config/AppTables.h"
 #include "platform/engine/ResetRegistry.h"
-#include "services/config/StaticFieldReader.h"
+#include "services/table/StaticFieldReader.h"
 
 namespace tovrane {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/config/BaseVOModel.h"
+#include "services/table/BaseVOModel.h"
 
 namespace tovrane {
 

@@ -6,8 +6,8 @@
 
 #include "net/config/AppTables.h"
 #include "platform/engine/ResetRegistry.h"
-#include "services/config/ConfigMgr.h"
-#include "services/config/langue/LangueTables.h"
+#include "services/table/ConfigMgr.h"
+#include "services/table/langue/LangueTables.h"
 
 namespace tovrane {
 

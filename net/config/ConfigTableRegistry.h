@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/config/GenericVOModel.h"
+#include "services/table/GenericVOModel.h"
 
 namespace tovrane {
 

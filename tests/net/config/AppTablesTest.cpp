@@ -14,9 +14,10 @@
 #include "net/config/ConfigTableRegistry.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
-#include "services/config/ConfigMgr.h"
-#include "services/config/langue/LangueTables.h"
-#include "tests/services/config/ConfigTestTables.h"
+#include "services/table/ConfigMgr.h"
+#include "services/table/langue/LangueTables.h"
+#include "tests/services/table/ConfigTestTables.h"
+#include "tests/support/TestPaths.h"
 
 namespace tovrane::test {
 namespace {
@@ -121,10 +122,7 @@ TEST_F(AppTablesTest, SettingsAreFilledWithDefaultsKeptForMissingOrBadRows) {
 // The shipped documents: deciphered with the build's key, they are their sources, and every
 // table of both groups completes.
 TEST_F(AppTablesTest, PackagedDocumentsMatchTheirSourcesAndLoad) {
-    // The shared test assets are tests/support/assets of the source tree.
-    const char* shared = std::getenv("TOVRANE_TEST_ASSETS");
-    ASSERT_NE(shared, nullptr);
-    const std::filesystem::path root = std::filesystem::path(shared).parent_path().parent_path().parent_path();
+    const std::filesystem::path root = SourceRoot();
     AesUtil::Key = AppConst::AesKey();
     AesUtil::Iv = AppConst::AesIv();
     for (const char* kind : {"Local", "Client"}) {
