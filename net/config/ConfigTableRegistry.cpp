@@ -36,18 +36,23 @@ std::vector<std::unique_ptr<GenericVOModel>>& Generic() {
     return tables;
 }
 
+template <class Model>
+ConfigTableRegistry::Maker Own() {
+    return [] { return static_cast<IVOModel*>(Model::Instance()); };
+}
+
 std::map<std::string, ConfigTableRegistry::Maker, std::less<>> OwnModels() {
     return {
-        {"AppCommon", [] { return static_cast<IVOModel*>(AppCommonVOModel::Instance()); }},
-        {"AppLocal", [] { return static_cast<IVOModel*>(AppLocalVOModel::Instance()); }},
-        {"CommonActivity", [] { return static_cast<IVOModel*>(CommonActivityVOModel::Instance()); }},
-        {"CommonFunc", [] { return static_cast<IVOModel*>(CommonFuncVOModel::Instance()); }},
-        {"Human", [] { return static_cast<IVOModel*>(HumanVOModel::Instance()); }},
-        {"LangueConfig", [] { return static_cast<IVOModel*>(LangueConfigVOModel::Instance()); }},
-        {"LangueGame", [] { return static_cast<IVOModel*>(LangueGameVOModel::Instance()); }},
-        {"Langue", [] { return static_cast<IVOModel*>(LangueVOModel::Instance()); }},
-        {"ModuleControl", [] { return static_cast<IVOModel*>(ModuleControlVOModel::Instance()); }},
-        {"Sheet2", [] { return static_cast<IVOModel*>(Sheet2VOModel::Instance()); }},
+        {"AppCommon", Own<AppCommonVOModel>()},
+        {"AppLocal", Own<AppLocalVOModel>()},
+        {"CommonActivity", Own<CommonActivityVOModel>()},
+        {"CommonFunc", Own<CommonFuncVOModel>()},
+        {"Human", Own<HumanVOModel>()},
+        {"LangueConfig", Own<LangueConfigVOModel>()},
+        {"LangueGame", Own<LangueGameVOModel>()},
+        {"Langue", Own<LangueVOModel>()},
+        {"ModuleControl", Own<ModuleControlVOModel>()},
+        {"Sheet2", Own<Sheet2VOModel>()},
     };
 }
 

@@ -6,14 +6,6 @@ namespace tovrane {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::string Without(std::string_view text, char c) {
     std::string out;
     out.reserve(text.size());
@@ -45,6 +37,13 @@ std::vector<std::vector<std::string>> SplitGroups(std::string_view text, char op
 }
 
 }  // namespace
+
+std::string_view ConfigListParser::Trim(std::string_view text) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 std::vector<std::string> ConfigListParser::SplitList(std::string_view text) {
     std::string cleaned(text);

@@ -18,6 +18,9 @@ public:
 
 class ConfigListParser {
 public:
+    // White space off both ends, as every cell rule counts it.
+    static std::string_view Trim(std::string_view text);
+
     // A leading "[" removes every "["; then a trailing "]" removes every "]"; then the text is split
     // at every ",", keeping empty pieces, each trimmed. "" and "[]" give one empty piece.
     static std::vector<std::string> SplitList(std::string_view text);

@@ -13,17 +13,9 @@ namespace tovrane {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 template <typename T>
 std::optional<T> TryInteger(std::string_view text) {
-    text = Trim(text);
+    text = ConfigListParser::Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -58,7 +50,7 @@ T ParseInteger(std::string_view text) {
 
 template <typename T>
 std::optional<T> TryFloating(std::string_view text) {
-    text = Trim(text);
+    text = ConfigListParser::Trim(text);
     std::string cleaned;
     cleaned.reserve(text.size());
     std::size_t i = 0;
