@@ -61,4 +61,7 @@ public:
     virtual const BaseVO* Base_GetVOByStaticKey(std::string_view staticKey) const = 0;
 };
 
+// The descriptor-and-lookup base under its other name.
+using VOBaselike = IVOModel;
+
 }  // namespace tovrane
