@@ -14,6 +14,8 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "services/asset/AssetLoader.h"
+#include "services/asset/ResMgr.h"
 #include "services/table/ConfigMgr.h"
 #include "services/table/JsonConfigParser.h"
 #include "tests/services/table/ConfigTestTables.h"
@@ -90,6 +92,11 @@ TEST_F(ConfigMgrTest, BothDocumentsLoadIndexAndAnnounceInOrder) {
                              "[ModuleMgr]AllModuleReadData", "[ConfigMgr]Client Config Parse End"}) {
         EXPECT_TRUE(LogContains(line)) << line;
     }
+
+    // One read per document: the second local table took its rows from the first one's cache.
+    const auto& loads = ResMgr::GetSharedLoader().loadedPaths();
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), "Data/Config/Local_20210720145226"), 1);
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), "Data/Config/Client_20210720145226"), 1);
 
     auto* words = WordVOModel::Instance();
     EXPECT_TRUE(words->isParsed());
