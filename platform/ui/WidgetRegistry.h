@@ -36,6 +36,10 @@ public:
                const ItemResolver* resolver = nullptr);
 
     const std::string& path() const { return path_; }
+    std::vector<std::string>& errors() { return errors_; }
+    // The raw value under a key (none when absent), for readers of nested objects.
+    const nlohmann::json* Raw(std::string_view key) const { return Find(key); }
+    const nlohmann::json& object() const { return object_; }
     bool Has(std::string_view key) const;
     std::optional<float> Float(std::string_view key);
     std::optional<int> Int(std::string_view key);
