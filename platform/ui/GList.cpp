@@ -159,13 +159,14 @@ void GList::Layout() {
     if (virtual_) return;
     ClampScroll();
     float at = -scrollPosition();
-    for (const auto& child : children()) {
+    for (int i = 0; i < numChildren(); ++i) {
+        GObject& child = *children()[i];
         if (layout_ == ListLayout::Column) {
-            child->SetXY(0.0f, at);
+            child.SetXY(ItemCrossOffset(i), at);
         } else {
-            child->SetXY(at, 0.0f);
+            child.SetXY(at, ItemCrossOffset(i));
         }
-        at += ItemLength(*child) + lineGap_;
+        at += ItemLength(child) + lineGap_;
     }
 }
 

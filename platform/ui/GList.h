@@ -78,6 +78,8 @@ protected:
     void HandleClick(EventContext& context) override;
     void HandleSizeChanged() override;
     void HandleScrolled() override;
+    // Across the list's direction, where the item at a child index stands (a tree indents its nodes).
+    virtual float ItemCrossOffset(int) const { return 0.0f; }
 
 private:
     float ViewLength() const;

@@ -33,7 +33,9 @@ void GTreeNode::AddChild(const std::shared_ptr<GTreeNode>& child) {
 void GTreeNode::RemoveChild(const GTreeNode* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return;
-    (*it)->parent_ = nullptr;
+    // Keep it alive until the tree no longer lists it among the shown nodes.
+    auto keep = *it;
+    keep->parent_ = nullptr;
     children_.erase(it);
     if (GTree* t = tree()) t->Refresh();
 }
@@ -104,14 +106,19 @@ void GTree::Refresh() {
         for (const auto& c : n.children_) clear(*c);
     };
     clear(*root_);
+    shown_ = shown;
     SetNumItems(static_cast<int>(shown.size()));
     for (int i = 0; i < numChildren() && i < static_cast<int>(shown.size()); ++i) {
         GObject& cell = *children()[i];
         GTreeNode& node = *shown[i];
         node.cell_ = &cell;
-        cell.SetXY(static_cast<float>(node.level()) * indent_, cell.y());
         if (treeNodeRender) treeNodeRender(node, cell);
     }
+}
+
+float GTree::ItemCrossOffset(int childIndex) const {
+    if (childIndex < 0 || childIndex >= static_cast<int>(shown_.size())) return 0.0f;
+    return static_cast<float>(shown_[childIndex]->level()) * indent_;
 }
 
 }  // namespace tovrane::ui

@@ -67,8 +67,12 @@ public:
     void Refresh();
     std::vector<GTreeNode*> ShownNodes() const;
 
+protected:
+    float ItemCrossOffset(int childIndex) const override;
+
 private:
     std::shared_ptr<GTreeNode> root_;
+    std::vector<GTreeNode*> shown_;
     float indent_ = 30.0f;
 };
 

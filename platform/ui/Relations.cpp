@@ -54,7 +54,7 @@ bool Relations::Has(const GObject& target, RelationType type) const {
 
 void Relations::Follow(const GObject& target, Vector2 oldPosition, Vector2 oldSize) {
     // Ties that lead back here (a to b, b to a) would chase each other for ever; one step is enough.
-    if (following_) return;
+    if (following_ || notifying_) return;
     const Tie* tie = nullptr;
     for (const auto& t : ties_) {
         if (t.targetRaw == &target && !t.target.expired()) tie = &t;
@@ -107,6 +107,7 @@ void Relations::NotifyFollowers(Vector2 oldPosition, Vector2 oldSize) {
     // A follower may drop its tie, or go, while it follows; walk a copy.
     auto followers = followers_;
     bool stale = false;
+    notifying_ = true;
     for (const auto& weak : followers) {
         auto follower = weak.lock();
         if (!follower || !follower->relations_) {
@@ -115,6 +116,7 @@ void Relations::NotifyFollowers(Vector2 oldPosition, Vector2 oldSize) {
         }
         follower->relations_->Follow(owner_, oldPosition, oldSize);
     }
+    notifying_ = false;
     if (stale) std::erase_if(followers_, [](const std::weak_ptr<GObject>& w) { return w.expired(); });
 }
 

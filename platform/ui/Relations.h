@@ -57,6 +57,7 @@ private:
     std::vector<Tie> ties_;
     std::vector<std::weak_ptr<GObject>> followers_;
     bool following_ = false;
+    bool notifying_ = false;
 };
 
 }  // namespace tovrane::ui
