@@ -133,7 +133,8 @@ std::shared_ptr<const GearDescs> ParseGears(const json& list, const std::string&
         if ((*kind == GearKind::Text && !KindIn(node, {"text", "richText", "input", "button"})) ||
             (*kind == GearKind::Icon && !KindIn(node, {"button", "loader"})) ||
             (*kind == GearKind::Color && !KindIn(node, {"text", "richText", "input", "image", "loader", "graph"}))) {
-            errors.push_back(at + ".type: child of the wrong kind: a '" + node.kind->typeName + "' has no " + typeName);
+            errors.push_back(at + ".type: child of the wrong kind: a '" + node.kind->typeName + "' child takes no '" +
+                             typeName + "' gear");
             continue;
         }
         GearDesc gear;
