@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/ui/Controller.h"
-#include "platform/ui/GObject.h"
+#include "platform/ui/GButton.h"
+#include "platform/ui/GLoader.h"
+#include "platform/ui/GTextField.h"
 #include "platform/ui/ObjectValues.h"
 
 namespace tovrane::ui {
@@ -13,8 +15,16 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 Gear::Gear(GObject& owner, const GearDesc& desc, const std::shared_ptr<Controller>& controller)
-    : owner_(owner), desc_(desc), controller_(controller) {
+    : owner_(owner),
+      desc_(desc),
+      controller_(controller),
+      setter_(PickSetter(desc.kind, owner)),
+      tweens_(desc.tween && desc.tween->duration + desc.tween->delay > 0.0f &&
+              (desc.kind == GearKind::XY || desc.kind == GearKind::Size || desc.kind == GearKind::Look ||
+               desc.kind == GearKind::Color)) {
     default_ = desc_.defaultValue ? *desc_.defaultValue : Current();
+    targets_.reserve(desc_.pages.size());
+    for (const auto& value : desc_.pages) targets_.push_back(value ? &*value : &default_);
     controller->AddGear(this);
 }
 
@@ -43,49 +53,55 @@ GearValue Gear::Current() const {
     return false;
 }
 
-void Gear::Set(const GearValue& value) {
-    switch (desc_.kind) {
+// The object's kind never changes, so the setter is chosen once and page switches skip the kind tests.
+Gear::Setter Gear::PickSetter(GearKind kind, GObject& owner) {
+    switch (kind) {
         case GearKind::Visible:
-            owner_.SetVisible(std::get<bool>(value));
-            break;
-        case GearKind::XY: {
-            const Vector2 v = std::get<Vector2>(value);
-            owner_.SetXY(v.x, v.y);
-            break;
-        }
-        case GearKind::Size: {
-            const Vector2 v = std::get<Vector2>(value);
-            owner_.SetSize(v.x, v.y);
-            break;
-        }
-        case GearKind::Look: {
-            const GearLook& look = std::get<GearLook>(value);
-            owner_.SetAlpha(look.alpha);
-            owner_.SetRotation(look.rotation);
-            owner_.SetGrayed(look.grayed);
-            break;
-        }
+            return [](GObject& o, const GearValue& v) { o.SetVisible(std::get<bool>(v)); };
+        case GearKind::XY:
+            return [](GObject& o, const GearValue& v) {
+                const Vector2 p = std::get<Vector2>(v);
+                o.SetXY(p.x, p.y);
+            };
+        case GearKind::Size:
+            return [](GObject& o, const GearValue& v) {
+                const Vector2 p = std::get<Vector2>(v);
+                o.SetSize(p.x, p.y);
+            };
+        case GearKind::Look:
+            return [](GObject& o, const GearValue& v) {
+                const GearLook& look = std::get<GearLook>(v);
+                o.SetAlpha(look.alpha);
+                o.SetRotation(look.rotation);
+                o.SetGrayed(look.grayed);
+            };
         case GearKind::Text:
-            SetObjectText(owner_, std::get<std::string>(value));
+            if (dynamic_cast<GTextField*>(&owner) != nullptr)
+                return [](GObject& o, const GearValue& v) { static_cast<GTextField&>(o).SetText(std::get<std::string>(v)); };
+            if (dynamic_cast<GButton*>(&owner) != nullptr)
+                return [](GObject& o, const GearValue& v) { static_cast<GButton&>(o).SetTitle(std::get<std::string>(v)); };
             break;
         case GearKind::Icon:
-            SetObjectIcon(owner_, std::get<std::string>(value));
+            if (dynamic_cast<GButton*>(&owner) != nullptr)
+                return [](GObject& o, const GearValue& v) { static_cast<GButton&>(o).SetIcon(std::get<std::string>(v)); };
+            if (dynamic_cast<GLoader*>(&owner) != nullptr)
+                return [](GObject& o, const GearValue& v) { static_cast<GLoader&>(o).SetURL(std::get<std::string>(v)); };
             break;
         case GearKind::Color:
-            SetObjectColor(owner_, std::get<Color>(value));
+            if (dynamic_cast<GTextField*>(&owner) != nullptr)
+                return [](GObject& o, const GearValue& v) { static_cast<GTextField&>(o).SetColor(std::get<Color>(v)); };
+            if (HasObjectColor(owner))
+                return [](GObject& o, const GearValue& v) { SetObjectColor(o, std::get<Color>(v)); };
             break;
     }
+    // A kind without the property (a binding class, say): the gear does nothing.
+    return [](GObject&, const GearValue&) {};
 }
 
-void Gear::Apply(int page, bool animate) {
-    const GearValue& target =
-        page >= 0 && page < static_cast<int>(desc_.pages.size()) && desc_.pages[page] ? *desc_.pages[page]
-                                                                                       : default_;
-    UITicker::Instance().Remove(std::exchange(tickId_, 0));
-    const bool tweenable = desc_.kind == GearKind::XY || desc_.kind == GearKind::Size ||
-                           desc_.kind == GearKind::Look || desc_.kind == GearKind::Color;
-    if (!animate || !desc_.tween || !tweenable || desc_.tween->duration + desc_.tween->delay <= 0.0f) {
-        Set(target);
+void Gear::ApplyTweened(const GearValue& target, bool animate) {
+    if (tickId_ != 0) UITicker::Instance().Remove(std::exchange(tickId_, 0));
+    if (!animate || !tweens_) {
+        setter_(owner_, target);
         return;
     }
     from_ = Current();

@@ -52,18 +52,34 @@ public:
     GearKind kind() const { return desc_.kind; }
     std::shared_ptr<Controller> controller() const { return controller_.lock(); }
     bool isTweening() const { return tickId_ != 0; }
-    // Sets the page's value; `animate` lets a tweened gear move there over its duration.
-    void Apply(int page, bool animate);
+    // Sets the page's value; `animate` lets a tweened gear move there over its duration. Inline: a page
+    // switch runs this for every gear of the controller.
+    void Apply(int page, bool animate) {
+        const GearValue& target =
+            static_cast<std::size_t>(page) < targets_.size() ? *targets_[static_cast<std::size_t>(page)] : default_;
+        if (tickId_ == 0 && (!animate || !tweens_)) {
+            setter_(owner_, target);
+            return;
+        }
+        ApplyTweened(target, animate);
+    }
 
 private:
+    using Setter = void (*)(GObject& owner, const GearValue& value);
+    static Setter PickSetter(GearKind kind, GObject& owner);
+
+    void ApplyTweened(const GearValue& target, bool animate);
     GearValue Current() const;
-    void Set(const GearValue& value);
+    void Set(const GearValue& value) { setter_(owner_, value); }
     bool Tick(float dt);
 
     GObject& owner_;
     const GearDesc& desc_;
     std::weak_ptr<Controller> controller_;
+    Setter setter_;
+    bool tweens_;
     GearValue default_;
+    std::vector<const GearValue*> targets_;  // by page: its value, or the default
     GearValue from_;
     GearValue to_;
     float elapsed_ = 0.0f;
