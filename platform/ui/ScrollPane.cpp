@@ -40,31 +40,24 @@ Vector2 ScrollPane::Limit() const {
 float ScrollPane::scrollingPosX() const { return Limit().x; }
 float ScrollPane::scrollingPosY() const { return Limit().y; }
 
-bool ScrollPane::vtScrollBarShown() const {
-    if (settings_.direction == ScrollDirection::Horizontal) return false;
+bool ScrollPane::BarShown(ScrollDirection off, float content, float view) const {
+    if (settings_.direction == off) return false;
     switch (settings_.scrollBar) {
         case ScrollBarDisplay::Visible:
             return true;
         case ScrollBarDisplay::Hidden:
             return false;
         case ScrollBarDisplay::Auto:
-            return contentHeight() > viewHeight();
+            return content > view;
     }
     return false;
 }
 
-bool ScrollPane::hzScrollBarShown() const {
-    if (settings_.direction == ScrollDirection::Vertical) return false;
-    switch (settings_.scrollBar) {
-        case ScrollBarDisplay::Visible:
-            return true;
-        case ScrollBarDisplay::Hidden:
-            return false;
-        case ScrollBarDisplay::Auto:
-            return contentWidth() > viewWidth();
-    }
-    return false;
+bool ScrollPane::vtScrollBarShown() const {
+    return BarShown(ScrollDirection::Horizontal, contentHeight(), viewHeight());
 }
+
+bool ScrollPane::hzScrollBarShown() const { return BarShown(ScrollDirection::Vertical, contentWidth(), viewWidth()); }
 
 Vector2 ScrollPane::Clamp(Vector2 pos) const {
     if (loop_) {

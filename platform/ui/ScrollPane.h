@@ -91,6 +91,8 @@ public:
     void Refresh();
 
 private:
+    // A bar across `off` never shows.
+    bool BarShown(ScrollDirection off, float content, float view) const;
     Vector2 Limit() const;
     Vector2 Clamp(Vector2 pos) const;
     void MoveTo(Vector2 pos, bool animated);

@@ -5,25 +5,6 @@
 namespace tovrane::ui {
 
 namespace {
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<Color> ParseHexColor(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    float c[4] = {0, 0, 0, 1};
-    for (std::size_t i = 1, k = 0; i < text.size(); i += 2, ++k) {
-        const int hi = Hex(text[i]);
-        const int lo = Hex(text[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return Color{c[0], c[1], c[2], c[3]};
-}
-
 struct Style {
     std::string tag;  // the tag that opened this style
     TextRun run;      // the style, without text
@@ -82,8 +63,8 @@ ParsedText ParseUBB(std::string_view text) {
             TextRun style = stack.back().run;
             if ((name == "b" || name == "i" || name == "u") && eq == std::string_view::npos) {
                 (name == "b" ? style.bold : name == "i" ? style.italic : style.underline) = true;
-            } else if (name == "color" && ParseHexColor(value)) {
-                style.color = ParseHexColor(value);
+            } else if (name == "color" && ParseColor(value)) {
+                style.color = ParseColor(value);
             } else if (name == "size") {
                 int size = 0;
                 auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
