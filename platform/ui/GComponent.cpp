@@ -206,6 +206,8 @@ std::shared_ptr<Transition> GComponent::GetTransition(std::string_view name) con
 GObject* GComponent::HitTest(Vector2 parentPoint) {
     if (!touchable() || !IsShownByGroup() || isDisposed()) return nullptr;
     const Vector2 view = ParentToLocal(parentPoint);
+    // A scrolling view shows only what is inside it; what scrolled out cannot be touched either.
+    if (scrollPane_ && !ContainsLocal(view)) return nullptr;
     const Vector2 offset = ScrollOffset();
     const Vector2 local{view.x + offset.x, view.y + offset.y};
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {

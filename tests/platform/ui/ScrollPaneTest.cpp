@@ -46,6 +46,9 @@ TEST_F(ScrollPaneTest, PositionAndFractionMoveTheContentWithinItsBounds) {
     GRoot::Instance()->AddChild(com_);
     EXPECT_EQ(far->LocalToRoot({0, 0}), (Vector2{0, 100}));
     EXPECT_EQ(GRoot::Instance()->HitTestScreen({10, 110}), far.get());
+    pane_->SetPosY(400.0f);  // the button is below the view now: out of sight, out of touch
+    EXPECT_EQ(far->LocalToRoot({0, 0}), (Vector2{0, 500}));
+    EXPECT_EQ(GRoot::Instance()->HitTestScreen({10, 510}), nullptr);
 
     // Into view: only as far as needed, or to the start of the view.
     pane_->ScrollTop();
