@@ -95,9 +95,11 @@ bool ScrollPane::Tick(float dt) {
     elapsed_ += dt;
     const bool done = elapsed_ >= kAnimationTime;
     const float k = done ? 1.0f : tween::EvaluateEase(tween::Ease::OutCubic, elapsed_, kAnimationTime, 0.0f, 0.0f);
+    if (done) tickId_ = 0;
+    // Scroll listeners and item renderers are outside code: they may stop this scroll or drop the pane.
+    const std::weak_ptr<bool> alive = alive_;
     Apply(Vector2{from_.x + (to_.x - from_.x) * k, from_.y + (to_.y - from_.y) * k});
-    if (!done) return true;
-    tickId_ = 0;
+    if (alive.expired() || !done) return !alive.expired() && tickId_ != 0;
     onScrollEnd.Call();
     return false;
 }

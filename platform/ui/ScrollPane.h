@@ -4,6 +4,7 @@
 // Touches drag the content (unless dragging is off); with bounce a drag may pull past an edge and
 // springs back on release; in page mode a release settles on the nearest whole page.
 #include <functional>
+#include <memory>
 
 #include "platform/ui/Callback.h"
 #include "platform/ui/Fwd.h"
@@ -111,6 +112,7 @@ private:
     Vector2 touchStart_;
     Vector2 lastTouch_;
     UITicker::Id tickId_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tovrane::ui

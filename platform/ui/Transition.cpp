@@ -129,12 +129,16 @@ void Transition::Stop(bool setToComplete, bool processCallback) {
     UITicker::Instance().Remove(std::exchange(tickId_, 0));
     if (setToComplete) {
         // Values only: hooks, sounds and nested plays belong to a play that runs, not one cut short.
-        for (Item& item : items_) {
+        // A page switch runs the controller's listeners, which may drop this transition.
+        const std::weak_ptr<bool> alive = alive_;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            Item& item = items_[i];
             if (item.done || Target(item) == nullptr) continue;
+            item.started = item.done = true;
             if (IsTweenTrack(item.desc.kind) || item.desc.kind == TrackKind::Visible ||
                 item.desc.kind == TrackKind::Controller)
                 SetItemValue(item, item.desc.to);
-            item.started = item.done = true;
+            if (alive.expired()) return;
         }
         elapsed_ = duration_;
     }
