@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "platform/ui/GObject.h"
-#include "platform/ui/PackageItem.h"
 
 namespace tovrane::ui {
+
+struct ScrollDesc;
 
 class GComponent : public GObject {
 public:
