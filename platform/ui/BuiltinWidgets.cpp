@@ -171,8 +171,8 @@ ListProps ParseList(PropReader& r) {
     p.lineGap = r.Float("lineGap");
     p.selectionMode = r.Enum<ListSelectionMode>(
         "selectionMode", {{"single", ListSelectionMode::Single}, {"none", ListSelectionMode::None}});
-    p.scroll = ParseScroll(r.object(), r.path(), "scroll", r.errors());
-    if (p.scroll && r.Raw("scroll")->contains("direction"))
+    p.scroll = ParseScroll(r.node(), r.path(), "scroll", r.errors());
+    if (p.scroll && r.Find("scroll")->contains("direction"))
         r.Error("scroll.direction", "a list scrolls along its layout; set \"layout\" instead");
     p.isVirtual = r.Bool("virtual").value_or(false);
     p.loop = r.Bool("loop").value_or(false);
