@@ -348,7 +348,7 @@ void ParseTransitionParts(const json& source, const std::string& where, Transiti
         const bool tweenKind = IsTweenTrack(item.kind);
         item.duration = ir.Float("duration").value_or(0.0f);
         if (item.duration < 0.0f) ir.Error("duration", "must not be negative");
-        if (!tweenKind && ir.Has("duration")) ir.Error("duration", "a '" + *type + "' item happens at one time");
+        if (!tweenKind && ir.Has("duration")) ir.Error("duration", "'" + *type + "' items happen at one time");
         item.ease = ParseEase(ir, "ease").value_or(tween::Ease::Linear);
         const bool tween = tweenKind && item.duration > 0.0f;
         if (tween) {
@@ -364,7 +364,7 @@ void ParseTransitionParts(const json& source, const std::string& where, Transiti
             if (auto value = ReadTrackValue(item.kind, ir, "value")) {
                 item.to = *value;
             } else if (!ir.Has("value")) {
-                errors.push_back(at + ".value: a '" + *type + "' item needs its value");
+                errors.push_back(at + ".value: '" + *type + "' items need their value");
             }
         }
         item.label = ir.String("label").value_or("");

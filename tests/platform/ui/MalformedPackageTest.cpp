@@ -98,7 +98,7 @@ const BadCase kCases[] = {
     {"TweenNoTo", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com","children":[],"transitions":[{"name":"t","items":[{"type":"xy","duration":1}]}]}]})",
      "items[0](com).transitions[0].items[0].to: a tween needs the value it ends at"},
     {"InstantNoValue", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com","children":[],"transitions":[{"name":"t","items":[{"type":"alpha","time":1}]}]}]})",
-     "items[0](com).transitions[0].items[0].value: a 'alpha' item needs its value"},
+     "items[0](com).transitions[0].items[0].value: 'alpha' items need their value"},
     {"TrackTarget", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com","children":[],"transitions":[{"name":"t","items":[{"type":"alpha","target":"ghost","value":1}]}]}]})",
      "items[0](com).transitions[0].items[0].target: no child 'ghost' in this component"},
     {"LabelTwice", R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com","children":[],"transitions":[{"name":"t","items":[{"type":"label","label":"L"},{"type":"label","time":1,"label":"L"}]}]}]})",
