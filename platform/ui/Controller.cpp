@@ -1,7 +1,5 @@
 #include "platform/ui/Controller.h"
 
-#include <algorithm>
-
 #include "platform/ui/Gear.h"
 #include "platform/ui/UILog.h"
 
@@ -37,14 +35,9 @@ void Controller::SetSelectedIndex(int index) {
     if (index == selected_) return;
     previous_ = selected_;
     selected_ = index;
-    // By index: a gear cannot be made during a switch, but one may go with an object a setter disposed.
-    for (std::size_t i = 0; i < gears_.size(); ++i) gears_[i]->Apply(selected_, true);
+    const int page = selected_;
+    gears_.ForEach([page](Gear* gear) { gear->Apply(page, true); });
     onChanged.Call(*this);
-}
-
-void Controller::RemoveGear(Gear* gear) {
-    auto it = std::find(gears_.begin(), gears_.end(), gear);
-    if (it != gears_.end()) gears_.erase(it);
 }
 
 const std::string& Controller::selectedPage() const { return GetPageName(selected_); }

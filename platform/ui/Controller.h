@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/PassList.h"
 #include "platform/ui/Callback.h"
 #include "platform/ui/Fwd.h"
 
@@ -37,9 +38,9 @@ public:
     Event<Controller&> onChanged;
 
     // Gears follow the selection; they add and remove themselves.
-    void AddGear(Gear* gear) { gears_.push_back(gear); }
-    void RemoveGear(Gear* gear);
-    std::size_t gearCount() const { return gears_.size(); }
+    void AddGear(Gear* gear) { gears_.Add(gear); }
+    void RemoveGear(Gear* gear) { gears_.Remove(gear); }
+    std::size_t gearCount() const { return gears_.Count(); }
 
 private:
     friend class GComponent;
@@ -49,7 +50,7 @@ private:
     int selected_ = -1;
     int previous_ = -1;
     GComponent* parent_ = nullptr;
-    std::vector<Gear*> gears_;
+    engine::PassList<Gear*> gears_;
 };
 
 }  // namespace tovrane::ui

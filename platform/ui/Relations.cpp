@@ -28,7 +28,10 @@ void Relations::Add(GObject& target, RelationType type) {
     ties_.push_back(Tie{target.weak_from_this(), &target, {type}});
     Relations& theirs = target.relations_ ? *target.relations_
                                           : *(target.relations_ = std::make_unique<Relations>(target));
-    theirs.followers_.push_back(owner_.weak_from_this());
+    // Once: a tie that went and came back must not make this object follow twice per change.
+    const GObject* self = &owner_;
+    if (!theirs.followers_.AnyOf([self](const std::weak_ptr<GObject>& w) { return w.lock().get() == self; }))
+        theirs.followers_.Add(owner_.weak_from_this());
 }
 
 void Relations::Remove(GObject& target, RelationType type) {
@@ -103,21 +106,21 @@ void Relations::Follow(const GObject& target, Vector2 oldPosition, Vector2 oldSi
 }
 
 void Relations::NotifyFollowers(Vector2 oldPosition, Vector2 oldSize) {
-    if (followers_.empty()) return;
-    // A follower may drop its tie, or go, while it follows; walk a copy.
-    auto followers = followers_;
-    bool stale = false;
+    if (followers_.Empty()) return;
     notifying_ = true;
-    for (const auto& weak : followers) {
+    // A follower that went, or follows this one no more, is dropped on the way.
+    followers_.ForEach([&](std::weak_ptr<GObject>& weak) {
         auto follower = weak.lock();
-        if (!follower || !follower->relations_) {
-            stale = true;
-            continue;
-        }
+        if (!follower || !follower->relations_ || !follower->relations_->Follows(owner_)) return false;
         follower->relations_->Follow(owner_, oldPosition, oldSize);
-    }
+        return true;
+    });
     notifying_ = false;
-    if (stale) std::erase_if(followers_, [](const std::weak_ptr<GObject>& w) { return w.expired(); });
+}
+
+bool Relations::Follows(const GObject& target) const {
+    return std::any_of(ties_.begin(), ties_.end(),
+                       [&](const Tie& t) { return t.targetRaw == &target && !t.target.expired(); });
 }
 
 void GObject::AddRelation(GObject* target, RelationType type) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/PassList.h"
 #include "platform/ui/Fwd.h"
 #include "platform/ui/UITypes.h"
 
@@ -38,6 +39,8 @@ public:
     void ClearFor(const GObject& target);
     bool Has(const GObject& target, RelationType type) const;
     bool empty() const { return ties_.empty(); }
+    // Whether a live tie to the target is left.
+    bool Follows(const GObject& target) const;
 
 private:
     friend class GObject;
@@ -55,7 +58,7 @@ private:
 
     GObject& owner_;
     std::vector<Tie> ties_;
-    std::vector<std::weak_ptr<GObject>> followers_;
+    engine::PassList<std::weak_ptr<GObject>> followers_;
     bool following_ = false;
     bool notifying_ = false;
 };
