@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Resources.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GGraph.h"
@@ -159,7 +160,7 @@ struct Package {
         dir = std::filesystem::temp_directory_path() / ("tovrane_bench_ui_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "UI");
         std::ofstream(dir / "UI" / "Bench.json") << Descriptor();
-        UIPackage::SetAssetsRoot(dir.string());
+        tovrane::engine::Resources::SetRoot(dir.string());
         UIPackage::AddPackage("Bench");
     }
     ~Package() {
