@@ -20,6 +20,14 @@ void ChannelInit::RefreshPlatformInfo() { PlatformInfo::Init(); }
 void RegisterChannelInit() {
     ChannelHooks::PreInit = &ChannelInit::PreInit;
     ChannelHooks::Init = &ChannelInit::Init;
+    ChannelHooks::DeviceLanguage = []() -> std::optional<std::string> {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->Lang() : std::nullopt;
+    };
+    ChannelHooks::DeviceLanguageCode = []() -> std::optional<std::string> {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->LanguageCode() : std::nullopt;
+    };
 }
 
 }  // namespace tovrane::channel
