@@ -107,6 +107,9 @@ public:
     void SetSwitchLanguage(std::string_view code);
     // None (empty) until a language is chosen.
     static const std::string& CurrentUILanguage();
+    // The start-up choice (run by Init): only with UseLanguageTable, the device's language among
+    // the strings files listed, its strings loaded unless it is the default language.
+    void InitLanguage();
 
     void RemoveUIPackage(std::string_view nameOrId);
     static std::vector<std::map<std::string, std::string>> GetUIPackageDependencies(const ui::UIPackage& package);
@@ -150,7 +153,6 @@ private:
     void InitEventSystem();
     void InitStage();
     void LoadCommonPackages();
-    void InitLanguage();
     // The language list of the strings files; empty when missing, blank or malformed.
     static std::vector<std::string> ReadLanguageList();
     // The strings file of a language as the toolkit's strings source; false when missing or blank.
