@@ -6,7 +6,7 @@
 #include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/GButton.h"

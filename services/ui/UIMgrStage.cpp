@@ -7,7 +7,7 @@
 #include "framework/launch/FrameRoot.h"
 #include "framework/launch/LauncherComponents.h"
 #include "framework/log/LogUtil.h"
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 #include "framework/util/JsonUtil.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Resources.h"

@@ -8,6 +8,7 @@
 #include "services/ui/tips/TipsUI.h"
 #include "services/ui/tips/TipsUICtrl.h"
 #include "tests/services/ui/UITestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace tovrane {
 namespace {
@@ -16,8 +17,7 @@ class TipsUITest : public test::UIMgrFixture {
 protected:
     void SetUp() override {
         UIMgrFixture::SetUp();
-        ui::UIPackage::SetAssetsRoot(
-            (std::filesystem::path(std::getenv("TOVRANE_TEST_ASSETS")) / "../../../assets").lexically_normal().string());
+        ui::UIPackage::SetAssetsRoot(test::SourceAssetsDir().string());
         UIBinderRegistry::BindAllPackages();
         ctrl_.Init();
     }

@@ -13,6 +13,7 @@
 #include "services/ui/binder/DiamondExchange.h"
 #include "services/ui/binder/UIBinderRegistry.h"
 #include "tests/services/ui/UITestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace tovrane {
 namespace {
@@ -21,8 +22,7 @@ class UIBinderRegistryTest : public test::UIMgrFixture {
 protected:
     void SetUp() override {
         UIMgrFixture::SetUp();
-        ui::UIPackage::SetAssetsRoot(
-            (std::filesystem::path(std::getenv("TOVRANE_TEST_ASSETS")) / "../../../assets").lexically_normal().string());
+        ui::UIPackage::SetAssetsRoot(test::SourceAssetsDir().string());
         UIBinderRegistry::BindAllPackages();
     }
     template <class T>

@@ -1,6 +1,8 @@
 // The stage half of the window manager: roots, layers, common packages, fonts, the UI language and
 // moving objects between layers.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GTextField.h"
 #include "platform/ui/Stage.h"
@@ -19,22 +22,18 @@
 #include "services/asset/AssetStore.h"
 #include "services/asset/ResourcesLoader.h"
 #include "tests/services/ui/UITestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace tovrane {
 namespace {
 
 using test::Strings;
 
-std::string RealAssets() {
-    return (std::filesystem::path(std::getenv("TOVRANE_TEST_ASSETS")) / "../../../assets").lexically_normal().string();
-}
-
 // The manager made but not initialised, so each test arranges what Init reads first.
 class UIStageTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ui::UIPackage::SetAssetsRoot(RealAssets());
         savedUseTable_ = AppSetting::UseLanguageTable;
     }
     void TearDown() override {
@@ -119,6 +118,7 @@ TEST_F(UIStageTest, InitBuildsTheRootsTheStageAndElevenSortedLayers) {
 TEST_F(UIStageTest, CommonPackagesAreKeptOnceAndLoadedAtInit) {
     mgr().RegisterCommonPackage("A000_common");
     mgr().RegisterCommonPackages({"A000_common", "A001_common_newMakeup"});
+    ui::UIPackage::SetAssetsRoot(test::SourceAssetsDir().string());
     EXPECT_EQ(mgr().commonPackageList, (Strings{"A000_common", "A001_common_newMakeup"}));
     ui::UIPackage::AddPackage("C505_tips");  // removed by Init: only the common packages stay
     Start();
@@ -198,7 +198,9 @@ TEST_F(UIStageTest, SwitchLanguageLoadsAListedLanguageAndRefreshesOpenWindows) {
     DeviceLanguage("en_US");
     Start();
     ASSERT_EQ(UIMgr::CurrentUILanguage(), "en");
-    ui::UIPackage::SetAssetsRoot(std::getenv("TOVRANE_TEST_ASSETS"));
+    // The window's package beside the language files: packages and resources share one root.
+    std::ifstream package(std::filesystem::path(std::getenv("TOVRANE_TEST_ASSETS")) / "UI" / "UIWindowTest.json");
+    WriteAsset("UI/UIWindowTest.json", std::string(std::istreambuf_iterator<char>(package), {}));
     test::UIEvents().clear();
     auto window = UIFactory::Create<test::TestUI>(nullptr, "A");
     window->Open();

@@ -1,4 +1,4 @@
-#include "services/module/FrameworkModules.h"
+#include "services/setup/FrameworkModules.h"
 
 #include "services/langue/LangueCtrl.h"
 #include "services/module/ModuleFactory.h"
