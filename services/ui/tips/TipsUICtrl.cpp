@@ -27,6 +27,9 @@ void TipsUICtrl::OpenUI(const std::any& data) {
     // Held in a local: a transition of zero length may close and forget it inside Open.
     auto window = tipsUI;
     window->Open(data);
+    // A window that could not be made (its package missing, the manager not started) would
+    // otherwise stay held and drop every later tip.
+    if (tipsUI == window && !window->isOpen) tipsUI.reset();
 }
 
 void TipsUICtrl::CloseUI(const std::any& /*data*/) {

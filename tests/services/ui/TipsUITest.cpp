@@ -88,6 +88,16 @@ TEST_F(TipsUITest, CloseByIdEndsATipEarlyAndItsTransitionClosesNothingLater) {
     EXPECT_EQ(ctrl().tipsUI, second);
 }
 
+TEST_F(TipsUITest, ATipWhosePackageIsMissingDoesNotBlockTheNextOne) {
+    ui::UIPackage::SetAssetsRoot(std::getenv("TOVRANE_TEST_ASSETS"));  // no C505_tips there
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTipsUI, std::any(std::string("lost")));
+    EXPECT_FALSE(ctrl().tipsUI);
+    EXPECT_TRUE(LogContains("[UIMgr]Create TipsUI C505_tips/com_tips UI Component Is Null"));
+    ui::UIPackage::SetAssetsRoot(test::SourceAssetsDir().string());
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTipsUI, std::any(std::string("found")));
+    EXPECT_EQ(ShownText(), "found");
+}
+
 TEST_F(TipsUITest, DisposedControllerHearsNoTips) {
     ctrl().Dispose();
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTipsUI, std::any(std::string("x")));
