@@ -8,15 +8,12 @@
 #include "framework/launch/AppSetting.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
+#include "framework/text/Blank.h"
 #include "services/langue/LangueUtil.h"
 
 namespace tovrane {
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 using Listener = AppDispatcher::Listener;
 

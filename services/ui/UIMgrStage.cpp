@@ -7,6 +7,7 @@
 #include "framework/launch/FrameRoot.h"
 #include "framework/launch/LauncherComponents.h"
 #include "framework/log/LogUtil.h"
+#include "framework/text/Blank.h"
 #include "framework/text/Format.h"
 #include "framework/util/JsonUtil.h"
 #include "platform/engine/LayerMask.h"
@@ -32,10 +33,6 @@ constexpr engine::Vector3 kUIRootPosition{10000.0f, 10000.0f, 0.0f};
 constexpr std::string_view kLanguageFolder = "Data/MultiLanguage/";
 constexpr std::string_view kLanguageListName = "#MultiLanguageInfo";
 constexpr std::string_view kFontFolder = "DynamicFont/";
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 // Text of a resource, or none when it is missing or blank.
 std::optional<std::string> ReadText(std::string_view path) {
