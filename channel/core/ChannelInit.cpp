@@ -5,6 +5,7 @@
 #include "channel/core/PlatformInfo.h"
 #include "channel/core/PlatformOS.h"
 #include "framework/launch/ChannelHooks.h"
+#include "framework/util/JsonEncryptUtil.h"
 
 namespace tovrane::channel {
 
@@ -27,6 +28,15 @@ void RegisterChannelInit() {
     ChannelHooks::DeviceLanguageCode = []() -> std::optional<std::string> {
         BaseChannel* channel = Channel::Current();
         return channel ? channel->LanguageCode() : std::nullopt;
+    };
+    // Enciphered files go through whichever channel is current when they are read or written.
+    JsonEncryptUtil::ChannelEncrypt = [](const std::string& path, const std::string& text, const std::string& extra) {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->EncryptString(path, text, extra) : JsonEncryptUtil::EncryptText(path, text, extra);
+    };
+    JsonEncryptUtil::ChannelDecrypt = [](const std::string& path, const std::string& text, const std::string& extra) {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->DecryptString(path, text, extra) : JsonEncryptUtil::DecryptText(path, text, extra);
     };
 }
 

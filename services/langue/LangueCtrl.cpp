@@ -9,6 +9,7 @@
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/text/Blank.h"
+#include "services/langue/LangueModelSource.h"
 #include "services/langue/LangueUtil.h"
 
 namespace tovrane {
@@ -34,7 +35,11 @@ void LangueCtrl::OnDispose() {
     langueModel = nullptr;
 }
 
-void LangueCtrl::LoadModel() { langueModel = LangueTableSource::Current(); }
+void LangueCtrl::LoadModel() {
+    // The "Langue" table unless another source was set (tests set a fixture).
+    langueModel = LangueTableSource::Current();
+    if (langueModel == nullptr) langueModel = &LangueModelSource::Default();
+}
 
 void LangueCtrl::AddListener() {
     AppDispatcher::Instance().AddListener(AppMsg::LocalConfigParseEnd, Listener::Bind<&LangueCtrl::OnConfigLoaded>(this));
@@ -51,8 +56,6 @@ void LangueCtrl::OnConfigLoaded(const std::any& /*param*/) {
         return;
     }
     langueList.clear();
-    // The table may have been made after this controller started.
-    if (langueModel == nullptr) LoadModel();
     const std::vector<std::string> columns = langueModel ? langueModel->FieldKeys() : std::vector<std::string>{};
     if (columns.empty()) return;
     for (const std::string& column : columns) {

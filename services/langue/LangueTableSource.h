@@ -1,7 +1,7 @@
 #pragma once
 // What the language lookups read of the "Langue" table: its column names and the text of a cell,
-// by row id or row key. The configuration tables provide the real one; whoever owns the table sets
-// it as the current source, and tests set a fixture.
+// by row id or row key. Without a current source the controllers read the configuration table
+// (LangueModelSource); tests set a fixture as the current source.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@ public:
     virtual std::string Text(int id, std::string_view column) const = 0;
     virtual std::string Text(std::string_view key, std::string_view column) const = 0;
 
-    // None until one is set.
+    // None unless one is set.
     static LangueTableSource* Current();
     static void SetCurrent(std::shared_ptr<LangueTableSource> source);
 };

@@ -15,7 +15,7 @@
 #include "platform/ui/GRoot.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/Window.h"
-#include "services/asset/AssetLoader.h"
+#include "services/asset/ResMgr.h"
 #include "services/camera/CameraMgr.h"
 #include "services/common/VectorConst.h"
 #include "services/ui/BaseUI.h"
