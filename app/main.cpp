@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/Boot.h"
+#include "app/Display.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -40,13 +41,20 @@ int main(int argc, char** argv) {
                                "N", "non-negative"));
     cli.add_option("--assets", assets, "the packaged resources folder");
     cli.add_option("--data", data, "the persistent data folder");
+    tovrane::app::DisplayOptions display;
+    cli.add_flag("--headless", display.headless, "open no window, even when a display is there");
+    cli.add_option("--window", "the window's size in pixels, WxH (default 540x1170)")
+        ->check(CLI::Validator([&display](std::string& v) {
+            return tovrane::app::ParseWindowSize(v, display.width, display.height) ? "" : "not WxH";
+        }, "WxH", "window size"));
+    cli.add_option("--screenshot", display.screenshot, "write a PNG of the last frame before quitting");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << "\n"
-                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR]\n";
+                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR] [--headless] [--window WxH] [--screenshot FILE]\n";
         return 2;
     }
 
@@ -59,6 +67,7 @@ int main(int argc, char** argv) {
     });
 
     tovrane::engine::Engine engine;
+    tovrane::app::Display screen(display);
     tovrane::app::Boot(assets, data);
 
     using Clock = std::chrono::steady_clock;
@@ -71,9 +80,12 @@ int main(int argc, char** argv) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        screen.BeforeFrame();
         engine.Step(dt);
+        screen.AfterFrame();
         if (tovrane::engine::Application::quitRequested()) break;
     }
+    screen.Finish();
     engine.Quit();
     return 0;
 }
