@@ -1,6 +1,7 @@
 #include "app/Display.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -66,6 +67,9 @@ void Display::AfterFrame() {
 
 void Display::Finish() {
     if (options_.screenshot.empty()) return;
+    std::error_code ec;
+    const auto folder = std::filesystem::path(options_.screenshot).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (window_) {
         window_->Screenshot(options_.screenshot);
         return;

@@ -51,6 +51,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    SDL_Window* handle() const { return window_; }
 
 private:
     void ApplySize();
