@@ -6,8 +6,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/RenderLog.h"
-#include "platform/render/SceneDrawer.h"
-#include "platform/render/UIDrawer.h"
 #include "platform/ui/GRoot.h"
 
 namespace tovrane::render {
@@ -22,8 +20,8 @@ void FrameDrawer::Draw() {
         }
         canvas_.BeginFrame(clear);
         canvas_.fonts().SetAssetsRoot(engine::Resources::root().string());
-        SceneDrawer(canvas_).Draw();
-        UIDrawer(canvas_).Draw(*ui::GRoot::Instance());
+        scene_.Draw();
+        ui_.Draw(*ui::GRoot::Instance());
     } catch (const std::exception& e) {
         fault = e.what();
     } catch (...) {

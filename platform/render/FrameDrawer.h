@@ -3,17 +3,22 @@
 // them. Nothing escapes: a fault in the middle is logged once and the frame ends there.
 #include <string>
 
+#include "platform/render/SceneDrawer.h"
+#include "platform/render/UIDrawer.h"
+
 namespace tovrane::render {
 
 class Canvas;
 
 class FrameDrawer {
 public:
-    explicit FrameDrawer(Canvas& canvas) : canvas_(canvas) {}
+    explicit FrameDrawer(Canvas& canvas) : canvas_(canvas), scene_(canvas), ui_(canvas) {}
     void Draw();
 
 private:
     Canvas& canvas_;
+    SceneDrawer scene_;
+    UIDrawer ui_;
     std::string lastFault_;
 };
 

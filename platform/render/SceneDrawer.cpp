@@ -11,14 +11,16 @@
 
 namespace tovrane::render {
 
-namespace {
-struct Item {
+struct SceneDrawer::Item {
     const engine::SpriteRenderer* renderer;
     int layer;
     float depth;
-    std::size_t order;
 };
-}  // namespace
+
+SceneDrawer::SceneDrawer(Canvas& canvas, std::vector<std::string> sortingLayers)
+    : canvas_(canvas), sortingLayers_(std::move(sortingLayers)) {}
+
+SceneDrawer::~SceneDrawer() = default;
 
 int SceneDrawer::LayerRank(const std::string& name) const {
     for (std::size_t i = 0; i < sortingLayers_.size(); ++i) {
@@ -34,7 +36,8 @@ void SceneDrawer::Draw() {
     if (engine == nullptr || camera == nullptr) return;
     const auto planes = engine::GeometryUtility::CalculateFrustumPlanes(*camera);
 
-    std::vector<Item> items;
+    std::vector<Item>& items = items_;
+    items.clear();
     for (engine::GameObject* root : engine->roots()) {
         if (root == nullptr || !root->activeInHierarchy()) continue;
         for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>()) {
@@ -42,7 +45,7 @@ void SceneDrawer::Draw() {
             if ((camera->cullingMask & (1 << r->gameObject()->layer())) == 0) continue;
             if (!engine::GeometryUtility::TestPlanesAABB(planes, engine::Bounds::Of(*r))) continue;
             const float depth = camera->WorldToViewportPoint(r->transform().position()).z;
-            items.push_back({r, LayerRank(r->sortingLayerName), depth, items.size()});
+            items.push_back({r, LayerRank(r->sortingLayerName), depth});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

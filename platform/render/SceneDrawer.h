@@ -12,16 +12,18 @@ class Canvas;
 class SceneDrawer {
 public:
     // Sorting layers bottom first; a layer not listed sorts with "Default".
-    explicit SceneDrawer(Canvas& canvas, std::vector<std::string> sortingLayers = {"Default"})
-        : canvas_(canvas), sortingLayers_(std::move(sortingLayers)) {}
+    explicit SceneDrawer(Canvas& canvas, std::vector<std::string> sortingLayers = {"Default"});
+    ~SceneDrawer();
 
     void Draw();
 
 private:
     int LayerRank(const std::string& name) const;
 
+    struct Item;
     Canvas& canvas_;
     std::vector<std::string> sortingLayers_;
+    std::vector<Item> items_;  // kept between frames so a frame does not allocate
 };
 
 }  // namespace tovrane::render
