@@ -37,7 +37,7 @@ protected:
         data_ = fs::temp_directory_path() / ("tovrane-drivers-" + std::to_string(::getpid()));
         fs::create_directories(data_);
         engine_ = std::make_unique<engine::Engine>();
-        app::Boot((fs::path(__FILE__).parent_path() / ".." / ".." / "assets").string(), data_.string());
+        app::Boot(TOVRANE_SOURCE_ASSETS, data_.string());
     }
     void TearDown() override {
         engine_.reset();

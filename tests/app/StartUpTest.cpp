@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using engine::LogLevel;
 using engine::LogSink;
 
-fs::path SourceAssets() { return fs::path(__FILE__).parent_path() / ".." / ".." / "assets"; }
+fs::path SourceAssets() { return TOVRANE_SOURCE_ASSETS; }
 
 class StartUpTest : public ::testing::Test {
 protected:
