@@ -123,6 +123,35 @@ void Canvas::DrawImage(const Affine& m, RectF dst, const Image& image, const SDL
     SDL_RenderGeometry(renderer_, image.texture, v, 4, kQuad, 6);
 }
 
+void Canvas::DrawNineSlice(const Affine& m, RectF dst, const Image& image, const std::array<float, 4>& grid,
+                           float unit, ui::Color tint) {
+    const float W = static_cast<float>(image.width), H = static_cast<float>(image.height);
+    // The grid as the picture allows it, then each axis cut in three.
+    const float gx = std::clamp(grid[0], 0.0f, W), gy = std::clamp(grid[1], 0.0f, H);
+    const float gw = std::clamp(grid[2], 0.0f, W - gx), gh = std::clamp(grid[3], 0.0f, H - gy);
+    const float sx[4] = {0, gx, gx + gw, W}, sy[4] = {0, gy, gy + gh, H};
+    const auto cuts = [unit](const float (&s)[4], float total, float (&d)[4]) {
+        float first = (s[1] - s[0]) * unit, last = (s[3] - s[2]) * unit;
+        if (first + last > total && first + last > 0) {
+            const float k = total / (first + last);
+            first *= k, last *= k;
+        }
+        d[0] = 0, d[1] = first, d[2] = total - last, d[3] = total;
+    };
+    float dx[4], dy[4];
+    cuts(sx, dst.w, dx);
+    cuts(sy, dst.h, dy);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]),
+                               static_cast<int>(sx[col + 1]) - static_cast<int>(sx[col]),
+                               static_cast<int>(sy[row + 1]) - static_cast<int>(sy[row])};
+            const RectF to{dst.x + dx[col], dst.y + dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w > 0 && src.h > 0) DrawImage(m, to, image, &src, tint);
+        }
+    }
+}
+
 void Canvas::DrawQuad(const SDL_FPoint (&p)[4], SDL_Texture* texture, ui::Color color) {
     if (color.a <= 0.0f) return;
     const SDL_Color c = ToSdl(color);

@@ -2,6 +2,7 @@
 // What the drawers draw with: one SDL renderer, the fonts, pictures and laid-out texts it keeps,
 // and the clip rectangles. Rectangles are in an object's local units, placed on the screen by an
 // affine map; plain rectangles take SDL's own fill and copy calls, turned ones become triangles.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ public:
     void StrokeRect(const Affine& m, RectF r, float thickness, ui::Color color);
     // src in the picture's pixels, none for all of it; the tint multiplies the picture.
     void DrawImage(const Affine& m, RectF dst, const Image& image, const SDL_Rect* src, ui::Color tint);
+    // Nine slices: grid is the middle (x, y, width, height) in the picture's pixels, `unit` local
+    // units per picture pixel; corners keep their size, shrunk only when the rectangle is smaller.
+    void DrawNineSlice(const Affine& m, RectF dst, const Image& image, const std::array<float, 4>& grid, float unit,
+                       ui::Color tint);
     // Screen corners, clockwise from the top left; none for a plain fill.
     void DrawQuad(const SDL_FPoint (&corners)[4], SDL_Texture* texture, ui::Color color);
     // Laid out once and kept for its owner until the text or its look changes.

@@ -1,6 +1,7 @@
 #include "platform/render/UIDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -57,6 +58,7 @@ float Fraction(double value, double min, double max) {
 struct Picture {
     const Image* image = nullptr;
     ui::Vector2 size;  // the item's own size, or the file's
+    const std::array<float, 4>* grid = nullptr;  // nine slices, when the item gives them
     std::string label;
     bool known = false;  // the URL names an item at all
 };
@@ -74,6 +76,7 @@ Picture FindPicture(Canvas& canvas, std::string_view url) {
     p.label = item->name;
     p.size = item->size;
     if (item->type == ui::PackageItemType::Image) {
+        if (item->scale9Grid) p.grid = &*item->scale9Grid;
         p.image = canvas.images().Find(ui::UIPackage::assetsRoot(), item->file);
         if (p.image && (p.size.x <= 0 || p.size.y <= 0)) {
             p.size = {static_cast<float>(p.image->width), static_cast<float>(p.image->height)};
@@ -157,7 +160,11 @@ void UIDrawer::DrawImage(const ui::GImage& i, const Affine& m, float alpha) {
         return;
     }
     const float fill = i.fillAmount();
-    if (fill >= 1.0f) {
+    if (p.grid && fill >= 1.0f) {
+        // The item's size in its own units over the picture's pixels.
+        const float unit = p.size.x > 0 ? p.size.x / static_cast<float>(p.image->width) : 1.0f;
+        canvas_.DrawNineSlice(m, r, *p.image, *p.grid, unit, tint);
+    } else if (fill >= 1.0f) {
         canvas_.DrawImage(m, r, *p.image, nullptr, tint);
     } else if (fill > 0.0f) {
         // Filled from the left, the picture cut rather than squeezed.

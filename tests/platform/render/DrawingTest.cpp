@@ -235,6 +235,19 @@ TEST_F(DrawingTest, AnImageFilledPartlyIsCutFromTheLeft) {
     EXPECT_EQ(Px(60, 20), kBackground);
 }
 
+TEST_F(DrawingTest, ANineSlicePictureKeepsItsCornersAndStretchesItsMiddle) {
+    Picture("img_frame", 0, 0, 60, 60);     // a 2-pixel frame around the middle
+    Picture("img_frame", 100, 100, 3, 3);   // smaller than its corners: they shrink to fit
+    Draw();
+    EXPECT_EQ(Px(1, 1), 0xFF0000u);
+    EXPECT_EQ(Px(30, 1), 0xFF0000u);
+    EXPECT_EQ(Px(58, 30), 0xFF0000u);
+    EXPECT_EQ(Px(3, 3), 0x0000FFu);  // stretched whole, the frame would be 20 pixels wide here
+    EXPECT_EQ(Px(30, 30), 0x0000FFu);
+    EXPECT_EQ(Px(101, 101), 0xFF0000u);
+    EXPECT_EQ(Px(104, 104), kBackground);
+}
+
 TEST_F(DrawingTest, AMissingOrBrokenPictureIsOneErrorWithItsPathAndAPlaceholder) {
     Picture("img_gone", 0, 0, 60, 60);
     Picture("img_broken", 70, 0, 60, 60);
