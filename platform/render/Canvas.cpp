@@ -102,6 +102,51 @@ void Canvas::StrokeRect(const Affine& m, RectF r, float t, ui::Color color) {
     FillRect(m, {r.x + r.w - t, r.y + t, t, r.h - 2 * t}, color);
 }
 
+namespace {
+// Enough sides that the outline looks round at the size it is drawn.
+int EllipseSides(const Affine& m, RectF r) {
+    const float pixels = std::max(r.w, r.h) * m.PixelScale();
+    return std::clamp(static_cast<int>(pixels / 4), 12, 96);
+}
+
+ui::Vector2 OnEllipse(RectF r, float inset, float angle) {
+    const float rx = std::max(0.0f, r.w / 2 - inset), ry = std::max(0.0f, r.h / 2 - inset);
+    return {r.x + r.w / 2 + rx * std::cos(angle), r.y + r.h / 2 + ry * std::sin(angle)};
+}
+}  // namespace
+
+void Canvas::FillEllipse(const Affine& m, RectF r, ui::Color color) {
+    if (color.a <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
+    const SDL_Color c = ToSdl(color);
+    const int n = EllipseSides(m, r);
+    vertices_.clear();
+    indices_.clear();
+    vertices_.push_back(Vertex(m.Apply({r.x + r.w / 2, r.y + r.h / 2}), c, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        vertices_.push_back(Vertex(m.Apply(OnEllipse(r, 0, 6.2831853f * i / n)), c, 0, 0));
+        indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void Canvas::StrokeEllipse(const Affine& m, RectF r, float t, ui::Color color) {
+    if (t <= 0.0f || color.a <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
+    const SDL_Color c = ToSdl(color);
+    const int n = EllipseSides(m, r);
+    vertices_.clear();
+    indices_.clear();
+    for (int i = 0; i < n; ++i) {
+        const float a = 6.2831853f * i / n;
+        vertices_.push_back(Vertex(m.Apply(OnEllipse(r, 0, a)), c, 0, 0));
+        vertices_.push_back(Vertex(m.Apply(OnEllipse(r, t, a)), c, 0, 0));
+        const int o = 2 * i, next = 2 * ((i + 1) % n);
+        indices_.insert(indices_.end(), {o, o + 1, next, next, o + 1, next + 1});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
 void Canvas::DrawImage(const Affine& m, RectF dst, const Image& image, const SDL_Rect* src, ui::Color tint) {
     if (image.texture == nullptr || tint.a <= 0.0f || dst.w <= 0.0f || dst.h <= 0.0f) return;
     const SDL_Color c = ToSdl(tint);

@@ -18,6 +18,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace tovrane::render {
 
@@ -56,6 +57,9 @@ public:
     void FillRect(const Affine& m, RectF r, ui::Color color);
     // A frame of that thickness inside the rectangle.
     void StrokeRect(const Affine& m, RectF r, float thickness, ui::Color color);
+    // The ellipse inside the rectangle, and a ring of that thickness inside its edge.
+    void FillEllipse(const Affine& m, RectF r, ui::Color color);
+    void StrokeEllipse(const Affine& m, RectF r, float thickness, ui::Color color);
     // src in the picture's pixels, none for all of it; the tint multiplies the picture.
     void DrawImage(const Affine& m, RectF dst, const Image& image, const SDL_Rect* src, ui::Color tint);
     // Nine slices: grid is the middle (x, y, width, height) in the picture's pixels, `unit` local
@@ -100,6 +104,8 @@ private:
     std::unordered_map<const void*, TextEntry> texts_;
     std::unordered_map<std::string, TextEntry> labels_;
     std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Vertex> vertices_;  // reused by the shapes made of triangles
+    std::vector<int> indices_;
     int width_ = 0;
     int height_ = 0;
     int frame_ = 0;

@@ -145,10 +145,19 @@ void UIDrawer::DrawComponent(const ui::GComponent& c, const Affine& m, float alp
 }
 
 void UIDrawer::DrawGraph(const ui::GGraph& g, const Affine& m, float alpha) {
-    if (g.shape() == ui::GraphShape::Empty) return;
     const RectF r{0, 0, g.width(), g.height()};
-    canvas_.FillRect(m, r, Times(g.color(), alpha));
-    if (g.lineSize() > 0) canvas_.StrokeRect(m, r, g.lineSize(), Times(g.lineColor(), alpha));
+    switch (g.shape()) {
+        case ui::GraphShape::Empty:
+            break;
+        case ui::GraphShape::Rect:
+            canvas_.FillRect(m, r, Times(g.color(), alpha));
+            if (g.lineSize() > 0) canvas_.StrokeRect(m, r, g.lineSize(), Times(g.lineColor(), alpha));
+            break;
+        case ui::GraphShape::Ellipse:
+            canvas_.FillEllipse(m, r, Times(g.color(), alpha));
+            if (g.lineSize() > 0) canvas_.StrokeEllipse(m, r, g.lineSize(), Times(g.lineColor(), alpha));
+            break;
+    }
 }
 
 void UIDrawer::DrawImage(const ui::GImage& i, const Affine& m, float alpha) {

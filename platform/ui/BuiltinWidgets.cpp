@@ -113,7 +113,8 @@ struct GraphProps : WidgetProps {
 
 GraphProps ParseGraph(PropReader& r) {
     GraphProps p;
-    p.shape = r.Enum<GraphShape>("shape", {{"empty", GraphShape::Empty}, {"rect", GraphShape::Rect}});
+    p.shape = r.Enum<GraphShape>("shape", {{"empty", GraphShape::Empty}, {"rect", GraphShape::Rect},
+                                           {"ellipse", GraphShape::Ellipse}});
     p.lineSize = r.Float("lineSize");
     p.lineColor = r.ColorValue("lineColor");
     p.fillColor = r.ColorValue("fillColor");
@@ -121,9 +122,13 @@ GraphProps ParseGraph(PropReader& r) {
 }
 
 void ApplyGraph(GGraph& g, const GraphProps& p) {
-    if (p.shape.value_or(GraphShape::Empty) == GraphShape::Rect) {
-        g.DrawRect(g.width(), g.height(), p.lineSize.value_or(0.0f), p.lineColor.value_or(Color{0, 0, 0, 1}),
-                   p.fillColor.value_or(Color{}));
+    const GraphShape shape = p.shape.value_or(GraphShape::Empty);
+    const float line = p.lineSize.value_or(0.0f);
+    const Color lineColor = p.lineColor.value_or(Color{0, 0, 0, 1});
+    if (shape == GraphShape::Rect) {
+        g.DrawRect(g.width(), g.height(), line, lineColor, p.fillColor.value_or(Color{}));
+    } else if (shape == GraphShape::Ellipse) {
+        g.DrawEllipse(g.width(), g.height(), line, lineColor, p.fillColor.value_or(Color{}));
     } else if (p.fillColor) {
         g.SetColor(*p.fillColor);
     }

@@ -129,6 +129,17 @@ TEST_F(DrawingTest, GraphsAndImagesTakeTheirColoursAlphaAndVisibility) {
     EXPECT_EQ(Px(130, 80), kBackground);
 }
 
+TEST_F(DrawingTest, AnEllipseFillsItsRectangleButNotTheCorners) {
+    auto ellipse = Add<ui::GGraph>(20, 20, 0, 0);
+    ellipse->DrawEllipse(100, 60, 5, {0, 0, 1, 1}, {1, 0, 0, 1});
+    Draw();
+    EXPECT_EQ(Px(70, 50), 0xFF0000u);     // the middle
+    EXPECT_EQ(Px(22, 22), kBackground);   // a corner of the rectangle
+    EXPECT_EQ(Px(22, 50), 0x0000FFu);     // the ring at the left end
+    EXPECT_EQ(Px(70, 78), 0x0000FFu);     // and at the bottom
+    EXPECT_EQ(Px(70, 85), kBackground);
+}
+
 TEST_F(DrawingTest, PlacementFollowsScalePivotAnchorAndTheRootsContentScale) {
     auto scaled = Rect(100, 100, 40, 40, {1, 0, 0, 1});
     scaled->SetPivot(0.5f, 0.5f);
