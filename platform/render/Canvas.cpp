@@ -259,7 +259,16 @@ void Canvas::DrawText(const Affine& m, const void* owner, const TextRequest& req
     if (request.text.empty() || alpha <= 0.0f) return;
     // Laid out at the size it shows on screen, so text stays sharp under any scale.
     const float scale = std::clamp(m.PixelScale(), 0.05f, 16.0f);
-    if (const TextEntry* e = Prepare(texts_[owner], request, scale)) DrawTextEntry(m, *e, 0, 0, alpha * request.color.a);
+    const TextEntry* e = Prepare(texts_[owner], request, scale);
+    if (e == nullptr) return;
+    const float w = e->width / e->scale, h = e->height / e->scale;
+    // Wrapped lines are aligned inside the picture; a single unwrapped block moves as a whole.
+    const float across = request.wrapWidth > 0 || request.align == TextAlign::Left ? 0.0f
+                         : request.align == TextAlign::Center                      ? 0.5f
+                                                                                   : 1.0f;
+    const float x = std::max(0.0f, request.boxWidth - w) * across;
+    const float y = std::max(0.0f, request.boxHeight - h) * request.verticalPlace;
+    DrawTextEntry(m, *e, x, y, alpha * request.color.a);
 }
 
 void Canvas::DrawPlaceholder(const Affine& m, RectF r, std::string_view label, ui::Color tint) {

@@ -34,6 +34,11 @@ struct TextRequest {
     ui::Color color{0, 0, 0, 1};
     float wrapWidth = 0;  // local units; 0: one line per line of text
     TextAlign align = TextAlign::Left;
+    // The field's rectangle the text is placed in (local units), and where in it vertically (0 top,
+    // 0.5 middle, 1 bottom).
+    float boxWidth = 0;
+    float boxHeight = 0;
+    float verticalPlace = 0;
 };
 
 class Canvas {

@@ -247,6 +247,14 @@ void UIDrawer::DrawText(const ui::GTextField& t, const Affine& m, float alpha) {
     q.color = color;
     // An input field is one line that scrolls; other fields wrap inside their width.
     q.wrapWidth = input ? 0.0f : t.width();
+    q.align = t.align() == ui::AlignType::Center  ? TextAlign::Center
+              : t.align() == ui::AlignType::Right ? TextAlign::Right
+                                                  : TextAlign::Left;
+    q.boxWidth = t.width();
+    q.boxHeight = t.height();
+    q.verticalPlace = t.verticalAlign() == ui::VertAlignType::Middle   ? 0.5f
+                      : t.verticalAlign() == ui::VertAlignType::Bottom ? 1.0f
+                                                                       : 0.0f;
     canvas_.DrawText(m, &t, q, alpha);
 }
 

@@ -24,6 +24,8 @@ struct TextProps : WidgetProps {
     std::optional<Color> color;
     std::optional<std::string> font;
     std::optional<int> fontSize;
+    std::optional<AlignType> align;
+    std::optional<VertAlignType> verticalAlign;
     std::optional<std::string> prompt;
     std::optional<int> maxLength;
     std::optional<bool> password;
@@ -36,6 +38,11 @@ TextProps ParseText(PropReader& r) {
     p.color = r.ColorValue("color");
     p.font = r.String("font");
     p.fontSize = r.Int("fontSize");
+    p.align = r.Enum<AlignType>("align", {{"left", AlignType::Left}, {"center", AlignType::Center},
+                                          {"right", AlignType::Right}});
+    p.verticalAlign = r.Enum<VertAlignType>("verticalAlign", {{"top", VertAlignType::Top},
+                                                              {"middle", VertAlignType::Middle},
+                                                              {"bottom", VertAlignType::Bottom}});
     p.prompt = r.String("prompt");
     p.maxLength = r.Int("maxLength");
     p.password = r.Bool("password");
@@ -46,6 +53,8 @@ void ApplyText(GTextField& t, const TextProps& p) {
     if (p.color) t.SetColor(*p.color);
     if (p.font) t.SetFont(*p.font);
     if (p.fontSize) t.SetFontSize(*p.fontSize);
+    if (p.align) t.SetAlign(*p.align);
+    if (p.verticalAlign) t.SetVerticalAlign(*p.verticalAlign);
     if (auto* input = dynamic_cast<GTextInput*>(&t)) {
         if (p.prompt) input->SetPrompt(*p.prompt);
         if (p.maxLength) input->SetMaxLength(*p.maxLength);

@@ -8,6 +8,9 @@
 
 namespace tovrane::ui {
 
+enum class AlignType { Left, Center, Right };
+enum class VertAlignType { Top, Middle, Bottom };
+
 class GTextField : public GObject {
 public:
     static constexpr std::string_view kTypeName = "GTextField";
@@ -26,6 +29,12 @@ public:
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
 
+    // Where the lines sit in the field's rectangle.
+    AlignType align() const { return align_; }
+    void SetAlign(AlignType align) { align_ = align; }
+    VertAlignType verticalAlign() const { return verticalAlign_; }
+    void SetVerticalAlign(VertAlignType align) { verticalAlign_ = align; }
+
 protected:
     std::string text_;
 
@@ -33,6 +42,8 @@ private:
     Color color_{0.0f, 0.0f, 0.0f, 1.0f};
     std::string font_;
     int fontSize_ = 12;
+    AlignType align_ = AlignType::Left;
+    VertAlignType verticalAlign_ = VertAlignType::Top;
 };
 
 class GRichTextField : public GTextField {

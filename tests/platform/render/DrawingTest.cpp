@@ -300,6 +300,29 @@ TEST_F(TextDrawingTest, TextIsDrawnInsideItsFieldAndWrapsAtItsWidth) {
     EXPECT_EQ(Marked(95, 60, kSize, 160), 0);
 }
 
+TEST_F(TextDrawingTest, AlignmentPlacesTheLinesInTheField) {
+    struct Case {
+        ui::AlignType align;
+        ui::VertAlignType vertical;
+        int x0, y0, x1, y1;  // where the text must be, inside a 180 × 100 field at (10, 10)
+    };
+    const Case cases[] = {
+        {ui::AlignType::Left, ui::VertAlignType::Top, 10, 10, 70, 45},
+        {ui::AlignType::Center, ui::VertAlignType::Middle, 70, 40, 130, 80},
+        {ui::AlignType::Right, ui::VertAlignType::Bottom, 130, 75, 190, 110},
+    };
+    for (const Case& c : cases) {
+        auto t = Text("Hi", 10, 10, 180, 100);
+        t->SetAlign(c.align);
+        t->SetVerticalAlign(c.vertical);
+        Draw();
+        const int inside = Marked(c.x0, c.y0, c.x1, c.y1);
+        EXPECT_GT(inside, 20) << static_cast<int>(c.align);
+        EXPECT_EQ(Marked(10, 10, 190, 110), inside) << static_cast<int>(c.align);
+        t->RemoveFromParent();
+    }
+}
+
 TEST_F(TextDrawingTest, ChineseTextAndRichTextRender) {
     Text("中文奖励", 10, 10, 180, 40, 24);
     auto rich = Add<ui::GRichTextField>(10, 100, 180, 40);
