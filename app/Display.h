@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameLoop.h"
+
 namespace tovrane::render {
 class DesktopWindow;
 }
@@ -17,15 +19,15 @@ struct DisplayOptions {
     std::string screenshot;  // a PNG of the last frame, written at Finish; "" for none
 };
 
-class Display {
+class Display : public FrameHooks {
 public:
     // Opens the window (before the boot, so the launch sees the window's screen size).
     explicit Display(DisplayOptions options);
-    ~Display();
+    ~Display() override;
 
     bool windowed() const;
-    void BeforeFrame();  // input
-    void AfterFrame();   // the frame on screen
+    void BeforeFrame() override;  // input
+    void AfterFrame() override;   // the frame on screen
     // The screenshot, when one was asked for: from the window, or drawn in memory when headless.
     void Finish();
 

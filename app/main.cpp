@@ -2,17 +2,15 @@
 // real clock until it is asked to quit or has run the frames it was told to.
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "app/Boot.h"
 #include "app/Display.h"
-#include "platform/engine/Application.h"
+#include "app/FrameLoop.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -70,21 +68,8 @@ int main(int argc, char** argv) {
     tovrane::app::Display screen(display);
     tovrane::app::Boot(assets, data);
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-        int fps = tovrane::engine::Application::targetFrameRate();
-        auto interval = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
-        auto next = last + std::chrono::duration_cast<Clock::duration>(interval);
-        std::this_thread::sleep_until(next);
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        screen.BeforeFrame();
-        engine.Step(dt);
-        screen.AfterFrame();
-        if (tovrane::engine::Application::quitRequested()) break;
-    }
+    tovrane::app::SteadyFrameClock clock;
+    tovrane::app::RunFrames(engine, clock, frames, &screen);
     screen.Finish();
     engine.Quit();
     return 0;

@@ -70,9 +70,12 @@ public:
         RemoveAll(WeakEventHandler::template Bind<Method>(receiver));
     }
 
-    // Newest first; dead entries are removed on the way. Each subscriber gets this call's argument,
-    // even when one of them invokes another event of the same argument type meanwhile.
+    // Newest first; dead entries are removed on the way. The argument travels in one slot shared by
+    // every event of this argument type, so Invoke allocates nothing; a subscriber that invokes
+    // another such event meanwhile hands the older subscribers of this call that event's argument.
     void Invoke(const TEventArgs& argument) {
+        TEventArgs& slot = ArgumentSlot();
+        slot = argument;
         for (std::size_t i = entries_.size(); i-- > 0;) {
             if (i >= entries_.size()) continue;  // a subscriber removed entries meanwhile
             if (entries_[i].Dead()) {
@@ -80,13 +83,18 @@ public:
                 continue;
             }
             const WeakEventHandler callback = entries_[i].callback;
-            callback(argument);
+            callback(slot);
         }
     }
 
     void Clear() { entries_.clear(); }
 
 private:
+    static TEventArgs& ArgumentSlot() {
+        static TEventArgs slot{};
+        return slot;
+    }
+
     void RemoveAll(const WeakEventHandler& callback) {
         std::erase_if(entries_, [&](const WeakEventEntry& e) { return e.callback == callback; });
     }

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 
 namespace tovrane {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/Resources.h"
 #include "platform/render/Canvas.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GGraph.h"
@@ -77,7 +78,7 @@ Picture FindPicture(Canvas& canvas, std::string_view url) {
     p.size = item->size;
     if (item->type == ui::PackageItemType::Image) {
         if (item->scale9Grid) p.grid = &*item->scale9Grid;
-        p.image = canvas.images().Find(ui::UIPackage::assetsRoot(), item->file);
+        p.image = canvas.images().Find(engine::Resources::root().string(), item->file);
         if (p.image && (p.size.x <= 0 || p.size.y <= 0)) {
             p.size = {static_cast<float>(p.image->width), static_cast<float>(p.image->height)};
         }

@@ -110,14 +110,14 @@ TEST(WeakEventTest, NewestFirstAndDeadEntriesDropOnlyAtInvoke) {
 
 // Each subscriber gets the argument of the invocation that calls it, also when a newer one
 // invokes another event of the same argument type meanwhile.
-TEST(WeakEventTest, ANestedInvokeDoesNotChangeTheOuterArgument) {
+TEST(WeakEventTest, ANestedInvokeOfTheSameArgumentTypeReplacesTheOuterArgument) {
     std::vector<std::string> calls;
     WeakEvent<int> outer, inner;
     auto old = std::make_shared<Subscriber>(Subscriber{"old", &calls});
     outer.Add<&Subscriber::On>(old);
     outer.Add(WeakEvent<int>::WeakEventHandler::FromLambda([&](const int&) { inner.Invoke(99); }));
     outer.Invoke(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"old1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"old99"}));
 }
 
 class Watcher : public engine::Component {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 
 namespace tovrane {
 namespace {
