@@ -29,6 +29,8 @@ struct TextProps : WidgetProps {
     std::optional<Color> color;
     std::optional<std::string> font;
     std::optional<int> fontSize;
+    std::optional<AlignType> align;
+    std::optional<VertAlignType> verticalAlign;
     std::optional<std::string> prompt;
     std::optional<int> maxLength;
     std::optional<bool> password;
@@ -47,6 +49,11 @@ TextProps ParseText(PropReader& r) {
     if (p.font && p.font->starts_with(UIPackage::kURLPrefix)) p.font = r.ItemURL("font", PackageItemType::Font);
     p.fontSize = r.Int("fontSize");
     if (p.fontSize && *p.fontSize <= 0) r.Error("fontSize", "must be above 0");
+    p.align = r.Enum<AlignType>("align", {{"left", AlignType::Left}, {"center", AlignType::Center},
+                                          {"right", AlignType::Right}});
+    p.verticalAlign = r.Enum<VertAlignType>("verticalAlign", {{"top", VertAlignType::Top},
+                                                              {"middle", VertAlignType::Middle},
+                                                              {"bottom", VertAlignType::Bottom}});
     p.prompt = r.String("prompt");
     p.maxLength = r.Int("maxLength");
     if (p.maxLength && *p.maxLength < 0) r.Error("maxLength", "must not be negative");
@@ -70,6 +77,8 @@ void ApplyText(GTextField& t, const TextProps& p) {
     if (p.ubb) t.SetUBBEnabled(*p.ubb);
     if (p.templateVars) t.SetTemplateVars(true);
     if (p.autoSize) t.SetAutoSize(*p.autoSize);
+    if (p.align) t.SetAlign(*p.align);
+    if (p.verticalAlign) t.SetVerticalAlign(*p.verticalAlign);
     if (auto* input = dynamic_cast<GTextInput*>(&t)) {
         if (p.restrict) input->SetRestrict(*p.restrict);
         if (p.prompt) input->SetPrompt(*p.prompt);
@@ -138,7 +147,8 @@ struct GraphProps : WidgetProps {
 
 GraphProps ParseGraph(PropReader& r) {
     GraphProps p;
-    p.shape = r.Enum<GraphShape>("shape", {{"empty", GraphShape::Empty}, {"rect", GraphShape::Rect}});
+    p.shape = r.Enum<GraphShape>("shape", {{"empty", GraphShape::Empty}, {"rect", GraphShape::Rect},
+                                           {"ellipse", GraphShape::Ellipse}});
     p.lineSize = r.Float("lineSize");
     p.lineColor = r.ColorValue("lineColor");
     p.fillColor = r.ColorValue("fillColor");
@@ -146,9 +156,13 @@ GraphProps ParseGraph(PropReader& r) {
 }
 
 void ApplyGraph(GGraph& g, const GraphProps& p) {
-    if (p.shape.value_or(GraphShape::Empty) == GraphShape::Rect) {
-        g.DrawRect(g.width(), g.height(), p.lineSize.value_or(0.0f), p.lineColor.value_or(Color{0, 0, 0, 1}),
-                   p.fillColor.value_or(Color{}));
+    const GraphShape shape = p.shape.value_or(GraphShape::Empty);
+    const float line = p.lineSize.value_or(0.0f);
+    const Color lineColor = p.lineColor.value_or(Color{0, 0, 0, 1});
+    if (shape == GraphShape::Rect) {
+        g.DrawRect(g.width(), g.height(), line, lineColor, p.fillColor.value_or(Color{}));
+    } else if (shape == GraphShape::Ellipse) {
+        g.DrawEllipse(g.width(), g.height(), line, lineColor, p.fillColor.value_or(Color{}));
     } else if (p.fillColor) {
         g.SetColor(*p.fillColor);
     }

@@ -21,6 +21,9 @@ enum class TextAutoSize {
     Shrink,  // the size stays; the text is drawn smaller when it would not fit
 };
 
+enum class AlignType { Left, Center, Right };
+enum class VertAlignType { Top, Middle, Bottom };
+
 class GTextField : public GObject {
 public:
     static constexpr std::string_view kTypeName = "GTextField";
@@ -70,6 +73,12 @@ public:
     float shrinkScale() const { return shrinkScale_; }
     static void SetMeasure(Measure measure);
 
+    // Where the lines sit in the field's rectangle.
+    AlignType align() const { return align_; }
+    void SetAlign(AlignType align) { align_ = align; }
+    VertAlignType verticalAlign() const { return verticalAlign_; }
+    void SetVerticalAlign(VertAlignType align) { verticalAlign_ = align; }
+
 protected:
     void HandleSizeChanged() override;
     void Refresh();
@@ -88,6 +97,8 @@ private:
     bool resizing_ = false;
     TextAutoSize autoSize_ = TextAutoSize::None;
     float shrinkScale_ = 1.0f;
+    AlignType align_ = AlignType::Left;
+    VertAlignType verticalAlign_ = VertAlignType::Top;
 };
 
 class GRichTextField : public GTextField {

@@ -1,6 +1,7 @@
 #pragma once
 // A package's immutable data, as read from its descriptor once at load time. The builder makes live
 // objects from it; nothing here changes after loading.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,9 @@ struct PackageItem {
     std::string url;   // "ui://" + package id + item id
     std::string file;  // images and sounds: the resource path, for whoever draws or plays it
     Vector2 size;
+    // Images: the middle of a nine-slice picture, x, y, width, height in its pixels; the corners keep
+    // their size and the edges and middle stretch. None for a picture that stretches whole.
+    std::optional<std::array<float, 4>> scale9Grid;
     std::string packageId;
     std::string packageName;
     std::shared_ptr<const ComponentDesc> component;  // components only

@@ -1,5 +1,6 @@
 #include "platform/ui/PackageLoader.h"
 
+#include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -100,6 +101,23 @@ std::optional<std::string> Loader::Resolve(std::string_view ref, PackageItemType
     }
     if (local != nullptr) *local = &head;
     return std::string(UIPackage::kURLPrefix) + packageId_ + head.id;
+}
+
+std::optional<std::array<float, 4>> ParseScale9Grid(const nlohmann::json& item, PropReader& r) {
+    auto it = item.find("scale9Grid");
+    if (it == item.end()) return std::nullopt;
+    std::array<float, 4> grid{};
+    bool ok = it->is_array() && it->size() == 4;
+    for (std::size_t i = 0; ok && i < 4; ++i) {
+        const auto& v = (*it)[i];
+        ok = v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1e6;
+        if (ok) grid[i] = v.get<float>();
+    }
+    if (!ok) {
+        r.Error("scale9Grid", "expected four numbers [x, y, width, height], none negative");
+        return std::nullopt;
+    }
+    return grid;
 }
 
 ObjectProps Loader::ParseCommon(PropReader& r) {
@@ -380,6 +398,7 @@ std::shared_ptr<UIPackage> Loader::Run(const json& root, const std::string& path
             item->fontSize = ParseFontItem(r);
         } else {
             item->size = r.Vec2("size").value_or(Vector2{});
+            if (head.type == PackageItemType::Image) item->scale9Grid = ParseScale9Grid(*head.source, r);
         }
         built.push_back(std::move(item));
     }

@@ -25,6 +25,8 @@ const BadCase kCases[] = {
     {"NoItems", R"({"id":"abcdefgh","name":"X"})", "items: expected an array of items"},
     {"ItemType", R"({"id":"abcdefgh","name":"X","items":[{"id":"a","type":"movie","name":"m"}]})",
      "items[0](m).type: 'movie' is not an item type"},
+    {"BadGrid", R"({"id":"abcdefgh","name":"X","items":[{"id":"i","type":"image","name":"img","scale9Grid":[1,2,-3,4]}]})",
+     "items[0](img).scale9Grid: expected four numbers [x, y, width, height], none negative"},
     {"DupId", R"({"id":"abcdefgh","name":"X","items":[{"id":"a","type":"sound","name":"s1"},
                   {"id":"a","type":"sound","name":"s2"}]})",
      "items[1](s2).id: item id 'a' is used twice"},

@@ -1,0 +1,34 @@
+#pragma once
+// Pictures from the assets folder as textures of one SDL renderer, read once per path. A missing or
+// unreadable file is reported once with its path and answers none, so the caller draws a placeholder.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tovrane::render {
+
+struct Image {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+class ImageCache {
+public:
+    explicit ImageCache(SDL_Renderer* renderer);
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // An asset path under root, with its extension or without (".png", ".jpg", ".jpeg" are tried).
+    const Image* Find(const std::string& root, std::string_view assetPath);
+
+private:
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Image> images_;  // a failed path keeps an empty entry
+};
+
+}  // namespace tovrane::render
