@@ -1,5 +1,8 @@
 #include "platform/ui/Controller.h"
 
+#include <algorithm>
+
+#include "platform/ui/Gear.h"
 #include "platform/ui/UILog.h"
 
 namespace tovrane::ui {
@@ -8,8 +11,10 @@ namespace {
 const std::string kNoPage;
 }
 
-Controller::Controller(std::string name, std::vector<std::string> pages)
-    : name_(std::move(name)), pages_(std::move(pages)), selected_(pages_.empty() ? -1 : 0) {}
+Controller::Controller(std::string name, std::vector<std::string> pages, int selected)
+    : name_(std::move(name)),
+      pages_(std::move(pages)),
+      selected_(pages_.empty() ? -1 : (selected >= 0 && selected < static_cast<int>(pages_.size()) ? selected : 0)) {}
 
 const std::string& Controller::GetPageName(int index) const {
     if (index < 0 || index >= pageCount()) return kNoPage;
@@ -32,7 +37,14 @@ void Controller::SetSelectedIndex(int index) {
     if (index == selected_) return;
     previous_ = selected_;
     selected_ = index;
+    // By index: a gear cannot be made during a switch, but one may go with an object a setter disposed.
+    for (std::size_t i = 0; i < gears_.size(); ++i) gears_[i]->Apply(selected_, true);
     onChanged.Call(*this);
+}
+
+void Controller::RemoveGear(Gear* gear) {
+    auto it = std::find(gears_.begin(), gears_.end(), gear);
+    if (it != gears_.end()) gears_.erase(it);
 }
 
 const std::string& Controller::selectedPage() const { return GetPageName(selected_); }

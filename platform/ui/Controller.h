@@ -8,10 +8,15 @@
 #include "platform/ui/Fwd.h"
 
 namespace tovrane::ui {
+class Gear;
+}
+
+namespace tovrane::ui {
 
 class Controller {
 public:
-    Controller(std::string name, std::vector<std::string> pages);
+    // `selected` is the first page shown (0 when out of range).
+    Controller(std::string name, std::vector<std::string> pages, int selected = 0);
 
     const std::string& name() const { return name_; }
     GComponent* parent() const { return parent_; }
@@ -28,8 +33,13 @@ public:
     const std::string& selectedPage() const;
     void SetSelectedPage(std::string_view pageName);
 
-    // Raised after the selection changed to another page.
+    // Raised after the selection changed to another page (and its gears were applied).
     Event<Controller&> onChanged;
+
+    // Gears follow the selection; they add and remove themselves.
+    void AddGear(Gear* gear) { gears_.push_back(gear); }
+    void RemoveGear(Gear* gear);
+    std::size_t gearCount() const { return gears_.size(); }
 
 private:
     friend class GComponent;
@@ -39,6 +49,7 @@ private:
     int selected_ = -1;
     int previous_ = -1;
     GComponent* parent_ = nullptr;
+    std::vector<Gear*> gears_;
 };
 
 }  // namespace tovrane::ui

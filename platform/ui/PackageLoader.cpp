@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/ui/LoaderParts.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/WidgetRegistry.h"
 
@@ -36,6 +37,8 @@ std::string_view WithArticle(PackageItemType type) {
             return "an image";
         case PackageItemType::Sound:
             return "a sound";
+        case PackageItemType::Font:
+            return "a font";
     }
     return "?";
 }
@@ -207,7 +210,9 @@ std::shared_ptr<const ComponentDesc> Loader::ParseComponent(const ItemHead& head
             Error(head.path + ".children", "expected an array");
         } else {
             for (std::size_t i = 0; i < children.size(); ++i) {
+                const std::size_t before = desc->children.size();
                 ParseChild(children[i], head.path + ".children[" + std::to_string(i) + "]", head, *desc);
+                if (desc->children.size() > before) desc->children.back().sourceIndex = static_cast<int>(i);
             }
         }
     }
@@ -266,6 +271,7 @@ std::shared_ptr<const ComponentDesc> Loader::ParseComponent(const ItemHead& head
             desc->transitions.push_back(std::move(out));
         }
     }
+    ParseComponentParts(item, head.path, *desc, errors_, resolver_);
     return desc;
 }
 
@@ -349,8 +355,10 @@ std::shared_ptr<UIPackage> Loader::Run(const json& root, const std::string& path
             head.type = PackageItemType::Image;
         } else if (type == "sound") {
             head.type = PackageItemType::Sound;
+        } else if (type == "font") {
+            head.type = PackageItemType::Font;
         } else {
-            Error(head.path + ".type", "'" + type + "' is not an item type (component, image, sound)");
+            Error(head.path + ".type", "'" + type + "' is not an item type (component, image, sound, font)");
             continue;
         }
         if (!ValidId(head.id)) {
@@ -386,6 +394,8 @@ std::shared_ptr<UIPackage> Loader::Run(const json& root, const std::string& path
         if (head.type == PackageItemType::Component) {
             item->component = ParseComponent(head);
             item->size = item->component->size;
+        } else if (head.type == PackageItemType::Font) {
+            item->fontSize = ParseFontItem(r);
         } else {
             item->size = r.Vec2("size").value_or(Vector2{});
             if (head.type == PackageItemType::Image) item->scale9Grid = ParseScale9Grid(*head.source, r);

@@ -36,6 +36,10 @@ public:
                const ItemResolver* resolver = nullptr);
 
     const std::string& path() const { return path_; }
+    std::vector<std::string>& errors() const { return errors_; }
+    const nlohmann::json& node() const { return object_; }
+    // The value under a key; none when absent or null.
+    const nlohmann::json* Find(std::string_view key) const;
     bool Has(std::string_view key) const;
     std::optional<float> Float(std::string_view key);
     std::optional<int> Int(std::string_view key);
@@ -62,8 +66,6 @@ public:
     void Error(std::string_view key, const std::string& message);
 
 private:
-    const nlohmann::json* Find(std::string_view key) const;
-
     const nlohmann::json& object_;
     std::string path_;
     std::vector<std::string>& errors_;
