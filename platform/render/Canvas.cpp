@@ -220,15 +220,19 @@ void Canvas::DrawQuad(const SDL_FPoint (&p)[4], SDL_Texture* texture, ui::Color 
 
 Canvas::TextEntry* Canvas::Prepare(TextEntry& e, const TextRequest& q, float scale) {
     const int wrap = q.wrapWidth > 0 ? std::max(1, static_cast<int>(q.wrapWidth * scale)) : 0;
-    const bool same = e.texture != nullptr && e.rich == q.rich && e.size == q.size && e.color == q.color &&
-                      e.wrap == wrap && e.align == q.align && e.scale == scale && e.text == q.text && e.font == q.font;
+    const bool rich = q.runs != nullptr;
+    const bool same = e.texture != nullptr && e.rich == rich && e.gray == q.gray && e.size == q.size &&
+                      e.color == q.color && e.wrap == wrap && e.align == q.align && e.scale == scale &&
+                      e.text == q.text && e.source == q.source && e.font == q.font;
     e.lastFrame = frame_;
     if (same) return &e;
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
     e.text = q.text;
+    e.source = q.source;
     e.font = q.font;
-    e.rich = q.rich;
+    e.rich = rich;
+    e.gray = q.gray;
     e.size = q.size;
     e.color = q.color;
     e.wrap = wrap;
@@ -237,8 +241,23 @@ Canvas::TextEntry* Canvas::Prepare(TextEntry& e, const TextRequest& q, float sca
     TextStyle base;
     base.font = std::string(q.font);
     base.size = q.size;
-    base.color = q.color;
-    const std::vector<TextRun> runs = q.rich ? ParseRichText(q.text, base) : std::vector<TextRun>{{e.text, base}};
+    base.color = q.gray ? Gray(q.color) : q.color;
+    std::vector<TextRun> runs;
+    if (rich) {
+        for (const ui::TextRun& run : *q.runs) {
+            if (run.text.empty()) continue;  // a picture in the text: not drawn here
+            TextStyle style = base;
+            if (!run.font.empty()) style.font = run.font;
+            if (run.size > 0) style.size = static_cast<float>(run.size);
+            if (run.color) style.color = q.gray ? Gray(*run.color) : *run.color;
+            style.bold = run.bold;
+            style.italic = run.italic;
+            style.underline = run.underline;
+            runs.push_back({run.text, std::move(style)});
+        }
+    } else {
+        runs.push_back({e.text, base});
+    }
     SDL_Surface* surface = RasteriseText(fonts_, runs, scale, wrap, q.align);
     if (surface == nullptr) return nullptr;
     e.width = surface->w;
@@ -251,7 +270,7 @@ Canvas::TextEntry* Canvas::Prepare(TextEntry& e, const TextRequest& q, float sca
 }
 
 void Canvas::DrawTextEntry(const Affine& m, const TextEntry& e, float x, float y, float alpha) {
-    const Image image{e.texture, e.width, e.height};
+    const Image image{e.texture, e.width, e.height, {}};
     DrawImage(m, {x, y, e.width / e.scale, e.height / e.scale}, image, nullptr, {1, 1, 1, alpha});
 }
 

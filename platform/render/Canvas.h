@@ -15,6 +15,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/TextLayout.h"
+#include "platform/ui/UBBParser.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,13 +23,21 @@ struct SDL_Vertex;
 
 namespace tovrane::render {
 
+// The colour's brightness in all three channels: what a grayed object shows.
+inline ui::Color Gray(ui::Color c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {y, y, y, c.a};
+}
+
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
 struct TextRequest {
-    std::string_view text;
-    bool rich = false;
+    std::string_view text;     // as shown: template variables filled in, tags taken out
+    std::string_view source;   // what the runs were read from: a new one lays the text out again
+    const std::vector<ui::TextRun>* runs = nullptr;  // rich text's styled runs; none for plain text
+    bool gray = false;         // drawn without colour
     std::string_view font;
     float size = 12;
     ui::Color color{0, 0, 0, 1};
@@ -86,8 +95,10 @@ public:
 private:
     struct TextEntry {
         std::string text;
+        std::string source;
         std::string font;
         bool rich = false;
+        bool gray = false;
         float size = 0;
         ui::Color color;
         int wrap = 0;
