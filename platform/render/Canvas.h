@@ -4,6 +4,7 @@
 // affine map; plain rectangles take SDL's own fill and copy calls, turned ones become triangles.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include <SDL2/SDL_rect.h>
 
 #include "platform/render/Affine.h"
+#include "platform/render/BitmapFont.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/TextLayout.h"
@@ -84,6 +86,10 @@ public:
     void DrawQuad(const SDL_FPoint (&corners)[4], SDL_Texture* texture, ui::Color color);
     // Laid out once and kept for its owner until the text or its look changes.
     void DrawText(const Affine& m, const void* owner, const TextRequest& request, float alpha);
+    // In a bitmap font ("<file>.fnt" under root), glyphs `size` high; false, with one error line
+    // for the file, when the font cannot be read, so the caller draws the text another way.
+    bool DrawBitmapText(const Affine& m, const std::string& root, const std::string& file, int fontSize,
+                        const TextRequest& request, float alpha);
     // A tinted rectangle with its name: what stands in for a picture the assets lack.
     void DrawPlaceholder(const Affine& m, RectF r, std::string_view label, ui::Color tint);
 
@@ -119,6 +125,7 @@ private:
     ImageCache images_;
     std::unordered_map<const void*, TextEntry> texts_;
     std::unordered_map<std::string, TextEntry> labels_;
+    std::unordered_map<std::string, std::optional<BitmapFont>> bitmapFonts_;  // none: unreadable
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> vertices_;  // reused by the shapes made of triangles
     std::vector<int> indices_;

@@ -13,11 +13,6 @@
 
 namespace tovrane::render {
 
-namespace {
-
-// ---- reading ---------------------------------------------------------------------------------
-
-// The next character; a broken byte reads as U+FFFD and moves on by one.
 char32_t NextCodepoint(std::string_view s, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c0 = byte(i);
@@ -38,6 +33,8 @@ char32_t NextCodepoint(std::string_view s, std::size_t& i) {
     i += len;
     return cp;
 }
+
+namespace {
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

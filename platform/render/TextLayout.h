@@ -30,6 +30,9 @@ struct TextRun {
 
 enum class TextAlign { Left, Center, Right };
 
+// The next character of a UTF-8 text; a broken byte reads as U+FFFD and moves on by one.
+char32_t NextCodepoint(std::string_view text, std::size_t& i);
+
 // The size the runs take, in units of the style sizes (scale 1), lines no wider than wrapWidth.
 ui::Vector2 MeasureText(FontLibrary& fonts, const std::vector<TextRun>& runs, float wrapWidth);
 

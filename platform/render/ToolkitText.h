@@ -14,7 +14,7 @@ namespace tovrane::render {
 
 struct FontChoice {
     std::string name;                     // for the font library; "" for the default face
-    std::shared_ptr<ui::Font> bitmap;     // a bitmap font the field names, drawn in the default face
+    std::shared_ptr<ui::Font> bitmap;     // a bitmap font the field names
 };
 
 // The field's font, or the registry's default; an alias as the font it was registered for.

@@ -254,10 +254,6 @@ void UIDrawer::DrawText(const ui::GTextField& t, const Affine& m, Look look) {
     if (text.empty()) return;
 
     const FontChoice font = ChooseFont(t);
-    if (font.bitmap && reported_.insert(font.bitmap->file).second) {
-        // No bitmap glyphs are drawn yet: the text shows in the plain face, said once.
-        LogError("Bitmap font not drawn: " + font.bitmap->file + " (" + t.font() + "); the text shows in the default face");
-    }
 
     TextRequest q;
     q.text = text;
@@ -279,6 +275,11 @@ void UIDrawer::DrawText(const ui::GTextField& t, const Affine& m, Look look) {
     q.verticalPlace = t.verticalAlign() == ui::VertAlignType::Middle   ? 0.5f
                       : t.verticalAlign() == ui::VertAlignType::Bottom ? 1.0f
                                                                        : 0.0f;
+    // A bitmap font that cannot be read is said once and the text drawn in the default face.
+    if (font.bitmap && canvas_.DrawBitmapText(m, engine::Resources::root().string(), font.bitmap->file,
+                                              static_cast<int>(q.size), q, look.alpha)) {
+        return;
+    }
     canvas_.DrawText(m, &t, q, look.alpha);
 }
 

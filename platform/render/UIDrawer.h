@@ -2,9 +2,6 @@
 // Draws a UI tree as the toolkit holds it, children in child order over their parents: graphs,
 // images, loaders, texts, lists clipped to their rectangles, progress bars filled to their value,
 // buttons darkened while pressed; alpha, visibility, scale and pivot multiply down the tree.
-#include <string>
-#include <unordered_set>
-
 namespace tovrane::ui {
 class GObject;
 class GComponent;
@@ -44,7 +41,6 @@ private:
     const Image* Colours(const Image* image, Look look);
 
     Canvas& canvas_;
-    std::unordered_set<std::string> reported_;  // bitmap fonts already said
 };
 
 }  // namespace tovrane::render

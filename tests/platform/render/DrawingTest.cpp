@@ -396,18 +396,34 @@ TEST_F(TextDrawingTest, TemplateVariablesShowTheirValues) {
     EXPECT_GT(Marked(10, 10, 190, 50), 30);
 }
 
-TEST_F(TextDrawingTest, ABitmapFontIsSaidOnceAndItsTextShowsInTheDefaultFace) {
+TEST_F(TextDrawingTest, ABitmapFontDrawsItsGlyphsAtTheFieldsSize) {
+    engine::Application::SetResourcesRoot(shared_);
     auto font = std::make_shared<ui::Font>();
     font->bitmap = true;
-    font->file = "Font/digits";
+    font->file = "Render/digits";  // glyphs 10 high: '4' red, '2' blue
     ui::UIFontRegistry::Instance().RegisterFont("ui://rndrtestf0", font);
-    auto t = Text("42", 10, 10, 180, 40);
+    auto t = Text("42", 10, 10, 180, 40, 20);
     t->SetFont("ui://rndrtestf0");
     Draw();
-    Draw();
-    EXPECT_EQ(CountLines("[Render]Bitmap font not drawn: Font/digits"), 1);
-    EXPECT_GT(Marked(10, 10, 190, 50), 30);
+    EXPECT_EQ(Px(15, 20), 0xFF0000u);  // twice its size: 16 × 20 from (10, 10)
+    EXPECT_EQ(Px(35, 20), 0x0000FFu);  // after an advance of 20
+    EXPECT_EQ(Px(15, 35), kBackground);
     ui::UIFontRegistry::Instance().UnregisterFont("ui://rndrtestf0");
+}
+
+TEST_F(TextDrawingTest, AMissingBitmapFontIsOneErrorAndItsTextShowsInTheDefaultFace) {
+    engine::Application::SetResourcesRoot(shared_);
+    auto font = std::make_shared<ui::Font>();
+    font->bitmap = true;
+    font->file = "Font/none";
+    ui::UIFontRegistry::Instance().RegisterFont("ui://rndrtestf1", font);
+    auto t = Text("42", 10, 10, 180, 40);
+    t->SetFont("ui://rndrtestf1");
+    Draw();
+    Draw();
+    EXPECT_EQ(CountLines("[Render]Bitmap font file unreadable: " + shared_ + "/Font/none.fnt (missing)"), 1);
+    EXPECT_GT(Marked(10, 10, 190, 50), 30);
+    ui::UIFontRegistry::Instance().UnregisterFont("ui://rndrtestf1");
 }
 
 TEST_F(TextDrawingTest, ChineseTextAndRichTextRender) {
