@@ -2,10 +2,17 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <iterator>
+#include <sstream>
+
+#include "platform/engine/Files.h"
+#include "platform/render/RenderLog.h"
 
 namespace tovrane::render {
 
@@ -220,15 +227,19 @@ void Canvas::DrawQuad(const SDL_FPoint (&p)[4], SDL_Texture* texture, ui::Color 
 
 Canvas::TextEntry* Canvas::Prepare(TextEntry& e, const TextRequest& q, float scale) {
     const int wrap = q.wrapWidth > 0 ? std::max(1, static_cast<int>(q.wrapWidth * scale)) : 0;
-    const bool same = e.texture != nullptr && e.rich == q.rich && e.size == q.size && e.color == q.color &&
-                      e.wrap == wrap && e.align == q.align && e.scale == scale && e.text == q.text && e.font == q.font;
+    const bool rich = q.runs != nullptr;
+    const bool same = e.texture != nullptr && e.rich == rich && e.gray == q.gray && e.size == q.size &&
+                      e.color == q.color && e.wrap == wrap && e.align == q.align && e.scale == scale &&
+                      e.text == q.text && e.source == q.source && e.font == q.font;
     e.lastFrame = frame_;
     if (same) return &e;
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
     e.text = q.text;
+    e.source = q.source;
     e.font = q.font;
-    e.rich = q.rich;
+    e.rich = rich;
+    e.gray = q.gray;
     e.size = q.size;
     e.color = q.color;
     e.wrap = wrap;
@@ -237,8 +248,23 @@ Canvas::TextEntry* Canvas::Prepare(TextEntry& e, const TextRequest& q, float sca
     TextStyle base;
     base.font = std::string(q.font);
     base.size = q.size;
-    base.color = q.color;
-    const std::vector<TextRun> runs = q.rich ? ParseRichText(q.text, base) : std::vector<TextRun>{{e.text, base}};
+    base.color = q.gray ? Gray(q.color) : q.color;
+    std::vector<TextRun> runs;
+    if (rich) {
+        for (const ui::TextRun& run : *q.runs) {
+            if (run.text.empty()) continue;  // a picture in the text: not drawn here
+            TextStyle style = base;
+            if (!run.font.empty()) style.font = run.font;
+            if (run.size > 0) style.size = static_cast<float>(run.size);
+            if (run.color) style.color = q.gray ? Gray(*run.color) : *run.color;
+            style.bold = run.bold;
+            style.italic = run.italic;
+            style.underline = run.underline;
+            runs.push_back({run.text, std::move(style)});
+        }
+    } else {
+        runs.push_back({e.text, base});
+    }
     SDL_Surface* surface = RasteriseText(fonts_, runs, scale, wrap, q.align);
     if (surface == nullptr) return nullptr;
     e.width = surface->w;
@@ -251,7 +277,7 @@ Canvas::TextEntry* Canvas::Prepare(TextEntry& e, const TextRequest& q, float sca
 }
 
 void Canvas::DrawTextEntry(const Affine& m, const TextEntry& e, float x, float y, float alpha) {
-    const Image image{e.texture, e.width, e.height};
+    const Image image{e.texture, e.width, e.height, {}};
     DrawImage(m, {x, y, e.width / e.scale, e.height / e.scale}, image, nullptr, {1, 1, 1, alpha});
 }
 
@@ -269,6 +295,75 @@ void Canvas::DrawText(const Affine& m, const void* owner, const TextRequest& req
     const float x = std::max(0.0f, request.boxWidth - w) * across;
     const float y = std::max(0.0f, request.boxHeight - h) * request.verticalPlace;
     DrawTextEntry(m, *e, x, y, alpha * request.color.a);
+}
+
+bool Canvas::DrawBitmapText(const Affine& m, const std::string& root, const std::string& file, int fontSize,
+                            const TextRequest& q, float alpha) {
+    const std::string key = root + "\n" + file;
+    auto it = bitmapFonts_.find(key);
+    if (it == bitmapFonts_.end()) {
+        std::optional<BitmapFont> font;
+        const std::filesystem::path path = std::filesystem::path(root) / (file + ".fnt");
+        std::ifstream in(path);
+        std::string error = "missing";
+        if (!engine::Files::IsSafeRelative(file)) {
+            error = "path refused";
+        } else if (in) {
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string folder = std::filesystem::path(file).parent_path().generic_string();
+            font = BitmapFont::Parse(text.str(), folder, error);
+        }
+        if (!font) LogError("Bitmap font file unreadable: " + path.string() + " (" + error + "); drawn in the default face");
+        it = bitmapFonts_.emplace(key, std::move(font)).first;
+    }
+    if (!it->second) return false;
+    const BitmapFont& font = *it->second;
+    const float k = static_cast<float>(fontSize > 0 ? fontSize : font.size) / static_cast<float>(font.size);
+    const float lineHeight = font.lineHeight * k;
+
+    // Line widths first, for the alignment.
+    std::vector<float> widths(1, 0.0f);
+    for (std::size_t i = 0; i < q.text.size();) {
+        const char32_t c = NextCodepoint(q.text, i);
+        if (c == '\n') {
+            widths.push_back(0.0f);
+            continue;
+        }
+        auto g = font.glyphs.find(c);
+        widths.back() += g != font.glyphs.end() ? g->second.xadvance * k : font.size * 0.5f * k;
+    }
+    const float across = q.align == TextAlign::Left ? 0.0f : q.align == TextAlign::Center ? 0.5f : 1.0f;
+    float y = std::max(0.0f, q.boxHeight - lineHeight * widths.size()) * q.verticalPlace;
+    std::size_t line = 0;
+    float x = std::max(0.0f, q.boxWidth - widths[0]) * across;
+    const ui::Color tint{1, 1, 1, alpha};
+    for (std::size_t i = 0; i < q.text.size();) {
+        const char32_t c = NextCodepoint(q.text, i);
+        if (c == '\n') {
+            ++line;
+            y += lineHeight;
+            x = std::max(0.0f, q.boxWidth - widths[line]) * across;
+            continue;
+        }
+        auto g = font.glyphs.find(c);
+        if (g == font.glyphs.end()) {
+            x += font.size * 0.5f * k;
+            continue;
+        }
+        const BitmapGlyph& glyph = g->second;
+        if (glyph.page >= 0 && static_cast<std::size_t>(glyph.page) < font.pages.size() && glyph.width > 0) {
+            const Image* page = images_.Find(root, font.pages[glyph.page]);
+            if (page && q.gray) page = images_.Gray(*page) ? images_.Gray(*page) : page;
+            if (page) {
+                const SDL_Rect src{glyph.x, glyph.y, glyph.width, glyph.height};
+                DrawImage(m, {x + glyph.xoffset * k, y + glyph.yoffset * k, glyph.width * k, glyph.height * k}, *page, &src,
+                          tint);
+            }
+        }
+        x += glyph.xadvance * k;
+    }
+    return true;
 }
 
 void Canvas::DrawPlaceholder(const Affine& m, RectF r, std::string_view label, ui::Color tint) {

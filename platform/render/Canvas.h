@@ -4,6 +4,7 @@
 // affine map; plain rectangles take SDL's own fill and copy calls, turned ones become triangles.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,9 +13,11 @@
 #include <SDL2/SDL_rect.h>
 
 #include "platform/render/Affine.h"
+#include "platform/render/BitmapFont.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/TextLayout.h"
+#include "platform/ui/UBBParser.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,13 +25,21 @@ struct SDL_Vertex;
 
 namespace tovrane::render {
 
+// The colour's brightness in all three channels: what a grayed object shows.
+inline ui::Color Gray(ui::Color c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {y, y, y, c.a};
+}
+
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
 struct TextRequest {
-    std::string_view text;
-    bool rich = false;
+    std::string_view text;     // as shown: template variables filled in, tags taken out
+    std::string_view source;   // what the runs were read from: a new one lays the text out again
+    const std::vector<ui::TextRun>* runs = nullptr;  // rich text's styled runs; none for plain text
+    bool gray = false;         // drawn without colour
     std::string_view font;
     float size = 12;
     ui::Color color{0, 0, 0, 1};
@@ -75,6 +86,10 @@ public:
     void DrawQuad(const SDL_FPoint (&corners)[4], SDL_Texture* texture, ui::Color color);
     // Laid out once and kept for its owner until the text or its look changes.
     void DrawText(const Affine& m, const void* owner, const TextRequest& request, float alpha);
+    // In a bitmap font ("<file>.fnt" under root), glyphs `size` high; false, with one error line
+    // for the file, when the font cannot be read, so the caller draws the text another way.
+    bool DrawBitmapText(const Affine& m, const std::string& root, const std::string& file, int fontSize,
+                        const TextRequest& request, float alpha);
     // A tinted rectangle with its name: what stands in for a picture the assets lack.
     void DrawPlaceholder(const Affine& m, RectF r, std::string_view label, ui::Color tint);
 
@@ -86,8 +101,10 @@ public:
 private:
     struct TextEntry {
         std::string text;
+        std::string source;
         std::string font;
         bool rich = false;
+        bool gray = false;
         float size = 0;
         ui::Color color;
         int wrap = 0;
@@ -108,6 +125,7 @@ private:
     ImageCache images_;
     std::unordered_map<const void*, TextEntry> texts_;
     std::unordered_map<std::string, TextEntry> labels_;
+    std::unordered_map<std::string, std::optional<BitmapFont>> bitmapFonts_;  // none: unreadable
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> vertices_;  // reused by the shapes made of triangles
     std::vector<int> indices_;

@@ -83,6 +83,7 @@ bool DesktopWindow::Open(const WindowOptions& options) {
     }
     canvas_ = std::make_unique<Canvas>(renderer_);
     frame_ = std::make_unique<FrameDrawer>(*canvas_);
+    measuring_ = std::make_unique<TextMeasureScope>();
     ApplySize();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
@@ -92,6 +93,7 @@ bool DesktopWindow::Open(const WindowOptions& options) {
 }
 
 void DesktopWindow::Close() {
+    measuring_.reset();
     frame_.reset();
     canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);

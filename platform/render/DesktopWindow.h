@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/ToolkitText.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<FrameDrawer> frame_;
     std::function<void(int, int)> onResize_;
+    std::unique_ptr<TextMeasureScope> measuring_;  // while open
     int width_ = 0;
     int height_ = 0;
     bool pressed_ = false;
@@ -86,6 +89,7 @@ public:
     unsigned Pixel(int x, int y) const;
 
 private:
+    TextMeasureScope measuring_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Canvas> canvas_;

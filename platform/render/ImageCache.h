@@ -14,6 +14,7 @@ struct Image {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    std::string file;  // where it was read from
 };
 
 class ImageCache {
@@ -25,10 +26,13 @@ public:
 
     // An asset path under root, with its extension or without (".png", ".jpg", ".jpeg" are tried).
     const Image* Find(const std::string& root, std::string_view assetPath);
+    // The same picture without colour, made on first use; none when it cannot be.
+    const Image* Gray(const Image& image);
 
 private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Image> images_;  // a failed path keeps an empty entry
+    std::unordered_map<std::string, Image> grays_;   // by file
 };
 
 }  // namespace tovrane::render

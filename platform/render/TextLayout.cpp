@@ -13,11 +13,6 @@
 
 namespace tovrane::render {
 
-namespace {
-
-// ---- reading ---------------------------------------------------------------------------------
-
-// The next character; a broken byte reads as U+FFFD and moves on by one.
 char32_t NextCodepoint(std::string_view s, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c0 = byte(i);
@@ -38,6 +33,8 @@ char32_t NextCodepoint(std::string_view s, std::size_t& i) {
     i += len;
     return cp;
 }
+
+namespace {
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -61,93 +58,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
 bool IsCjk(char32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
-}
-
-std::optional<ui::Color> ParseColor(std::string_view v) {
-    auto trimmed = v;
-    while (!trimmed.empty() && (trimmed.front() == '"' || trimmed.front() == '\'')) trimmed.remove_prefix(1);
-    while (!trimmed.empty() && (trimmed.back() == '"' || trimmed.back() == '\'')) trimmed.remove_suffix(1);
-    struct Named {
-        const char* name;
-        ui::Color color;
-    };
-    static constexpr Named kNames[] = {{"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"red", {1, 0, 0, 1}},
-                                       {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}}, {"yellow", {1, 1, 0, 1}}};
-    for (const auto& n : kNames) {
-        if (trimmed == n.name) return n.color;
-    }
-    if (trimmed.size() < 2 || trimmed[0] != '#') return std::nullopt;
-    trimmed.remove_prefix(1);
-    if (trimmed.size() != 6 && trimmed.size() != 8) return std::nullopt;
-    std::uint32_t value = 0;
-    for (char ch : trimmed) {
-        const int d = std::isdigit(static_cast<unsigned char>(ch))      ? ch - '0'
-                      : (ch >= 'a' && ch <= 'f') ? ch - 'a' + 10
-                      : (ch >= 'A' && ch <= 'F') ? ch - 'A' + 10
-                                                 : -1;
-        if (d < 0) return std::nullopt;
-        value = value * 16 + static_cast<std::uint32_t>(d);
-    }
-    if (trimmed.size() == 6) value = (value << 8) | 0xFF;
-    return ui::Color{((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f,
-                     (value & 0xFF) / 255.0f};
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-// One tag's name and its value ("color=#fff" or "font color=#fff size=20").
-struct Tag {
-    bool closing = false;
-    std::string name;
-    std::string value;                                        // after "name="
-    std::vector<std::pair<std::string, std::string>> attrs;  // "font" attributes
-};
-
-std::optional<Tag> ReadTag(std::string_view body) {
-    Tag tag;
-    if (!body.empty() && body.front() == '/') {
-        tag.closing = true;
-        body.remove_prefix(1);
-    }
-    if (!body.empty() && body.back() == '/') body.remove_suffix(1);
-    std::size_t end = 0;
-    while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end]))) ++end;
-    if (end == 0) return std::nullopt;
-    tag.name = Lower(body.substr(0, end));
-    body.remove_prefix(end);
-    if (!body.empty() && body.front() == '=') {
-        tag.value = std::string(body.substr(1));
-    } else {
-        // name=value pairs separated by blanks
-        std::size_t i = 0;
-        while (i < body.size()) {
-            while (i < body.size() && body[i] == ' ') ++i;
-            const std::size_t eq = body.find('=', i);
-            if (eq == std::string_view::npos) break;
-            std::size_t vend = body.find(' ', eq);
-            if (vend == std::string_view::npos) vend = body.size();
-            tag.attrs.emplace_back(Lower(body.substr(i, eq - i)), std::string(body.substr(eq + 1, vend - eq - 1)));
-            i = vend;
-        }
-    }
-    return tag;
-}
-
-std::optional<float> ParseSize(std::string_view v) {
-    float out = 0;
-    int n = 0;
-    for (char ch : v) {
-        if (ch == '"' || ch == '\'') continue;
-        if (!std::isdigit(static_cast<unsigned char>(ch))) return std::nullopt;
-        out = out * 10 + static_cast<float>(ch - '0');
-        if (++n > 4) return std::nullopt;
-    }
-    if (n == 0 || out <= 0) return std::nullopt;
-    return out;
 }
 
 // ---- laying out ------------------------------------------------------------------------------
@@ -308,103 +218,21 @@ void FillBox(SDL_Surface* target, int x, int y, int w, int h, ui::Color c) {
 
 }  // namespace
 
-std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base) {
-    std::vector<TextRun> runs;
-    std::vector<TextStyle> stack{base};
-    std::string pending;
-    const auto flush = [&] {
-        if (!pending.empty()) runs.push_back({std::move(pending), stack.back()});
-        pending.clear();
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        const char ch = text[i];
-        if (ch == '&') {
-            static constexpr std::pair<std::string_view, char> kEntities[] = {
-                {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-            bool matched = false;
-            for (const auto& [entity, value] : kEntities) {
-                if (text.substr(i, entity.size()) == entity) {
-                    pending += value;
-                    i += entity.size();
-                    matched = true;
-                    break;
-                }
-            }
-            if (!matched) pending += text[i++];
-            continue;
-        }
-        if (ch != '[' && ch != '<') {
-            pending += text[i++];
-            continue;
-        }
-        const char close = ch == '[' ? ']' : '>';
-        const std::size_t end = text.find(close, i + 1);
-        std::optional<Tag> tag;
-        if (end != std::string_view::npos) tag = ReadTag(text.substr(i + 1, end - i - 1));
-        bool known = tag.has_value();
-        if (known) {
-            TextStyle next = stack.back();
-            const std::string& n = tag->name;
-            if (n == "br") {
-                pending += '\n';
-            } else if (tag->closing) {
-                if (n == "color" || n == "b" || n == "i" || n == "u" || n == "size" || n == "font") {
-                    flush();
-                    if (stack.size() > 1) stack.pop_back();
-                } else {
-                    known = false;
-                }
-            } else if (n == "b" || n == "i" || n == "u") {
-                (n == "b" ? next.bold : n == "i" ? next.italic : next.underline) = true;
-                flush();
-                stack.push_back(next);
-            } else if (n == "color" || n == "size") {
-                if (n == "color") {
-                    auto c = ParseColor(tag->value);
-                    known = c.has_value();
-                    if (c) next.color = *c;
-                } else {
-                    auto s = ParseSize(tag->value);
-                    known = s.has_value();
-                    if (s) next.size = *s;
-                }
-                if (known) {
-                    flush();
-                    stack.push_back(next);
-                }
-            } else if (n == "font") {
-                for (const auto& [key, value] : tag->attrs) {
-                    if (key == "color") {
-                        if (auto c = ParseColor(value)) next.color = *c;
-                    } else if (key == "size") {
-                        if (auto s = ParseSize(value)) next.size = *s;
-                    } else if (key == "face") {
-                        next.font = value;
-                    }
-                }
-                flush();
-                stack.push_back(next);
-            } else {
-                known = false;
-            }
-        }
-        if (known) {
-            i = end + 1;
-        } else {
-            pending += text[i++];
-        }
-    }
-    flush();
-    return runs;
-}
+namespace {
+struct Block {
+    std::vector<Piece> pieces;
+    std::vector<Line> lines;  // point into pieces
+    int width = 1;
+    int height = 0;
+};
 
-SDL_Surface* RasteriseText(FontLibrary& fonts, const std::vector<TextRun>& runs, float scale, int wrapWidth,
-                           TextAlign align) {
-    const std::vector<Piece> pieces = MakePieces(fonts, runs, scale);
-    std::vector<Line> lines = BreakLines(pieces, runs, wrapWidth);
-
+void LayOut(FontLibrary& fonts, const std::vector<TextRun>& runs, float scale, int wrapWidth, Block& block) {
+    block.pieces = MakePieces(fonts, runs, scale);
+    block.lines = BreakLines(block.pieces, runs, wrapWidth);
+    std::vector<Line>& lines = block.lines;
+    int& width = block.width;
+    int& height = block.height;
     const int basePx = runs.empty() ? 12 : PixelSize(runs.front().style, scale);
-    int width = 1, height = 0;
     for (Line& line : lines) {
         int descent = 0;
         for (const Placed& item : line.items) {
@@ -423,6 +251,21 @@ SDL_Surface* RasteriseText(FontLibrary& fonts, const std::vector<TextRun>& runs,
         width = std::max(width, line.width);
         height += line.height;
     }
+}
+}  // namespace
+
+ui::Vector2 MeasureText(FontLibrary& fonts, const std::vector<TextRun>& runs, float wrapWidth) {
+    Block block;
+    LayOut(fonts, runs, 1.0f, wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0, block);
+    return {static_cast<float>(block.width), static_cast<float>(block.height)};
+}
+
+SDL_Surface* RasteriseText(FontLibrary& fonts, const std::vector<TextRun>& runs, float scale, int wrapWidth,
+                           TextAlign align) {
+    Block block;
+    LayOut(fonts, runs, scale, wrapWidth, block);
+    const std::vector<Line>& lines = block.lines;
+    const int width = block.width, height = block.height;
     const int boxWidth = align == TextAlign::Left || wrapWidth <= 0 ? width : std::max(width, wrapWidth);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, boxWidth, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (target == nullptr) return nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// Text as the renderer lays it out: styled runs (rich text's tags already read), broken into lines at
+// Text as the renderer lays it out: styled runs (the toolkit reads rich text's tags), broken into lines at
 // spaces and between CJK characters, each character drawn with the first font of its chain that
 // has it, or as a box when none has.
 #include <string>
@@ -30,10 +30,11 @@ struct TextRun {
 
 enum class TextAlign { Left, Center, Right };
 
-// Rich text's tags: [color=#rrggbb] [b] [i] [u] [size=n] [br] and their closing forms, and the
-// same in angle brackets (<color=…>, <font color=… size=…>, <b>, <br/> …); &lt; &gt; &amp; &quot;.
-// A tag it does not know stays as text.
-std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base);
+// The next character of a UTF-8 text; a broken byte reads as U+FFFD and moves on by one.
+char32_t NextCodepoint(std::string_view text, std::size_t& i);
+
+// The size the runs take, in units of the style sizes (scale 1), lines no wider than wrapWidth.
+ui::Vector2 MeasureText(FontLibrary& fonts, const std::vector<TextRun>& runs, float wrapWidth);
 
 // One ARGB picture of the runs, `scale` pixels per unit of the style sizes, lines no wider than
 // wrapWidth pixels (0: no wrapping). The caller frees it; never none (an empty text is 1 × 1).

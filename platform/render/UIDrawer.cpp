@@ -7,6 +7,8 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/RenderLog.h"
+#include "platform/render/ToolkitText.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GGroup.h"
@@ -23,16 +25,11 @@ namespace tovrane::render {
 
 namespace {
 
-ui::Color Times(ui::Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+using Look = UIDrawer::Look;
 
-template <class T>
-float RotationOf(const T& object) {
-    // Objects that can turn carry their angle in degrees; the others stand straight.
-    if constexpr (requires { object.rotation(); }) {
-        return object.rotation();
-    } else {
-        return 0.0f;
-    }
+ui::Color Times(ui::Color c, Look look) {
+    if (look.gray) c = Gray(c);
+    return {c.r, c.g, c.b, c.a * look.alpha};
 }
 
 // The same placement the toolkit hit-tests with: scaled (and turned) about the pivot, the
@@ -41,7 +38,7 @@ Affine LocalPlacement(const ui::GObject& o) {
     const ui::Vector2 pivot{o.pivot().x * o.width(), o.pivot().y * o.height()};
     ui::Vector2 origin = o.xy();
     if (o.pivotAsAnchor()) origin = {origin.x - pivot.x, origin.y - pivot.y};
-    const float rotation = RotationOf(o);
+    const float rotation = o.rotation();
     const ui::Vector2 s = o.scale();
     if (rotation == 0.0f) {
         return {s.x, 0, 0, s.y, origin.x + pivot.x - pivot.x * s.x, origin.y + pivot.y - pivot.y * s.y};
@@ -88,36 +85,41 @@ Picture FindPicture(Canvas& canvas, std::string_view url) {
 
 }  // namespace
 
-void UIDrawer::Draw(const ui::GObject& root) { DrawObject(root, Affine{}, 1.0f); }
+void UIDrawer::Draw(const ui::GObject& root) { DrawObject(root, Affine{}, Look{}); }
 
-void UIDrawer::DrawObject(const ui::GObject& o, const Affine& parent, float alpha) {
+void UIDrawer::DrawObject(const ui::GObject& o, const Affine& parent, Look look) {
     if (o.isDisposed() || !o.IsShownByGroup()) return;
-    alpha *= o.alpha();
-    if (alpha <= 0.0f) return;
+    look.alpha *= o.alpha();
+    look.gray = look.gray || o.grayed();
+    if (look.alpha <= 0.0f) return;
     const Affine m = parent * LocalPlacement(o);
     // The most common kinds first: this runs for every object every frame.
     if (auto* c = dynamic_cast<const ui::GComponent*>(&o)) {
-        DrawComponent(*c, m, alpha);
+        DrawComponent(*c, m, look);
         return;
     }
     if (auto* t = dynamic_cast<const ui::GTextField*>(&o)) {
-        DrawText(*t, m, alpha);
+        DrawText(*t, m, look);
         return;
     }
     if (!canvas_.MayShow(m, {0, 0, o.width(), o.height()})) return;
     if (auto* g = dynamic_cast<const ui::GGraph*>(&o)) {
-        DrawGraph(*g, m, alpha);
+        DrawGraph(*g, m, look);
     } else if (auto* i = dynamic_cast<const ui::GImage*>(&o)) {
-        DrawImage(*i, m, alpha);
+        DrawImage(*i, m, look);
     } else if (auto* l = dynamic_cast<const ui::GLoader*>(&o)) {
-        DrawLoader(*l, m, alpha);
+        DrawLoader(*l, m, look);
     }
     // Groups and plain objects (a child whose package was missing) draw nothing.
 }
 
-void UIDrawer::DrawComponent(const ui::GComponent& c, const Affine& m, float alpha) {
-    const bool clips = dynamic_cast<const ui::GList*>(&c) != nullptr;
+void UIDrawer::DrawComponent(const ui::GComponent& c, const Affine& m, Look look) {
+    // A scrolling component (every list) shows its children through its own rectangle, from the
+    // scroll position.
+    const bool clips = c.scrollPane() != nullptr || dynamic_cast<const ui::GList*>(&c) != nullptr;
     if (clips) canvas_.PushClip(m, {0, 0, c.width(), c.height()});
+    const ui::Vector2 offset = c.ScrollOffset();
+    const Affine inner = offset.x == 0 && offset.y == 0 ? m : m * Affine::Translate(-offset.x, -offset.y);
 
     // A progress bar or slider shows its "bar" child up to the value.
     float barFraction = -1.0f;
@@ -129,64 +131,81 @@ void UIDrawer::DrawComponent(const ui::GComponent& c, const Affine& m, float alp
     for (const auto& child : c.children()) {
         if (!child) continue;
         if (barFraction >= 0.0f && child->name() == "bar") {
-            const Affine childM = m * LocalPlacement(*child);
+            const Affine childM = inner * LocalPlacement(*child);
             canvas_.PushClip(childM, {0, 0, child->width() * barFraction, child->height()});
-            DrawObject(*child, m, alpha);
+            DrawObject(*child, inner, look);
             canvas_.PopClip();
             continue;
         }
-        DrawObject(*child, m, alpha);
+        DrawObject(*child, inner, look);
     }
 
     if (auto* button = dynamic_cast<const ui::GButton*>(&c)) {
         const bool down = button->isDown() || (button->mode() != ui::ButtonMode::Common && button->selected());
-        if (down) canvas_.FillRect(m, {0, 0, c.width(), c.height()}, {0, 0, 0, 0.25f * alpha});
+        if (down) canvas_.FillRect(m, {0, 0, c.width(), c.height()}, {0, 0, 0, 0.25f * look.alpha});
     }
     if (clips) canvas_.PopClip();
 }
 
-void UIDrawer::DrawGraph(const ui::GGraph& g, const Affine& m, float alpha) {
+void UIDrawer::DrawGraph(const ui::GGraph& g, const Affine& m, Look look) {
     const RectF r{0, 0, g.width(), g.height()};
     switch (g.shape()) {
         case ui::GraphShape::Empty:
             break;
         case ui::GraphShape::Rect:
-            canvas_.FillRect(m, r, Times(g.color(), alpha));
-            if (g.lineSize() > 0) canvas_.StrokeRect(m, r, g.lineSize(), Times(g.lineColor(), alpha));
+            canvas_.FillRect(m, r, Times(g.color(), look));
+            if (g.lineSize() > 0) canvas_.StrokeRect(m, r, g.lineSize(), Times(g.lineColor(), look));
             break;
         case ui::GraphShape::Ellipse:
-            canvas_.FillEllipse(m, r, Times(g.color(), alpha));
-            if (g.lineSize() > 0) canvas_.StrokeEllipse(m, r, g.lineSize(), Times(g.lineColor(), alpha));
+            canvas_.FillEllipse(m, r, Times(g.color(), look));
+            if (g.lineSize() > 0) canvas_.StrokeEllipse(m, r, g.lineSize(), Times(g.lineColor(), look));
             break;
     }
 }
 
-void UIDrawer::DrawImage(const ui::GImage& i, const Affine& m, float alpha) {
+const Image* UIDrawer::Colours(const Image* image, Look look) {
+    if (image == nullptr || !look.gray) return image;
+    const Image* gray = canvas_.images().Gray(*image);
+    return gray ? gray : image;
+}
+
+void UIDrawer::DrawImage(const ui::GImage& i, const Affine& m, Look look) {
     const RectF r{0, 0, i.width(), i.height()};
-    const ui::Color tint = Times(i.color(), alpha);
+    const ui::Color tint = Times(i.color(), look);
     const Picture p = FindPicture(canvas_, i.url());
-    if (p.image == nullptr) {
+    const Image* image = Colours(p.image, look);
+    if (image == nullptr) {
         canvas_.DrawPlaceholder(m, r, p.label.empty() ? i.name() : p.label, tint);
         return;
     }
     const float fill = i.fillAmount();
     if (p.grid && fill >= 1.0f) {
         // The item's size in its own units over the picture's pixels.
-        const float unit = p.size.x > 0 ? p.size.x / static_cast<float>(p.image->width) : 1.0f;
-        canvas_.DrawNineSlice(m, r, *p.image, *p.grid, unit, tint);
+        const float unit = p.size.x > 0 ? p.size.x / static_cast<float>(image->width) : 1.0f;
+        canvas_.DrawNineSlice(m, r, *image, *p.grid, unit, tint);
     } else if (fill >= 1.0f) {
-        canvas_.DrawImage(m, r, *p.image, nullptr, tint);
+        canvas_.DrawImage(m, r, *image, nullptr, tint);
     } else if (fill > 0.0f) {
         // Filled from the left, the picture cut rather than squeezed.
-        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(p.image->width * fill))), p.image->height};
-        canvas_.DrawImage(m, {0, 0, r.w * fill, r.h}, *p.image, &src, tint);
+        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(image->width * fill))), image->height};
+        canvas_.DrawImage(m, {0, 0, r.w * fill, r.h}, *image, &src, tint);
     }
 }
 
-void UIDrawer::DrawLoader(const ui::GLoader& l, const Affine& m, float alpha) {
-    if (l.url().empty()) return;
-    const ui::Color tint = Times(l.color(), alpha);
-    const Picture p = FindPicture(canvas_, l.url());
+void UIDrawer::DrawLoader(const ui::GLoader& l, const Affine& m, Look look) {
+    Picture p;
+    if (const auto& texture = l.texture()) {
+        // A picture made at run time: the engine's texture or sprite, found by its name.
+        const std::string name = texture->sprite ? texture->sprite->name : texture->texture ? texture->texture->name : "";
+        p.label = name;
+        p.size = texture->size;
+        if (!name.empty()) p.image = canvas_.images().Find(engine::Resources::root().string(), name);
+    } else if (!l.url().empty()) {
+        p = FindPicture(canvas_, l.url());
+    } else {
+        return;
+    }
+    const ui::Color tint = Times(l.color(), look);
     const float w = l.width(), h = l.height();
     float cw = p.size.x > 0 ? p.size.x : w, ch = p.size.y > 0 ? p.size.y : h;
     switch (l.fill()) {
@@ -210,17 +229,17 @@ void UIDrawer::DrawLoader(const ui::GLoader& l, const Affine& m, float alpha) {
         ch = p.size.y > 0 ? p.size.y : h;
     }
     const RectF r{0, 0, cw, ch};
-    if (p.image) {
-        canvas_.DrawImage(m, r, *p.image, nullptr, tint);
+    if (const Image* image = Colours(p.image, look)) {
+        canvas_.DrawImage(m, r, *image, nullptr, tint);
     } else {
         canvas_.DrawPlaceholder(m, r, p.label, tint);
     }
 }
 
-void UIDrawer::DrawText(const ui::GTextField& t, const Affine& m, float alpha) {
+void UIDrawer::DrawText(const ui::GTextField& t, const Affine& m, Look look) {
     const auto* input = dynamic_cast<const ui::GTextInput*>(&t);
     std::string shown;
-    std::string_view text = t.text();
+    std::string_view text = t.displayText();
     ui::Color color = t.color();
     if (input && text.empty()) {
         // An empty field shows its prompt, faded.
@@ -234,20 +253,20 @@ void UIDrawer::DrawText(const ui::GTextField& t, const Affine& m, float alpha) {
     }
     if (text.empty()) return;
 
-    auto& registry = ui::UIFontRegistry::Instance();
-    std::string_view fontName = t.font().empty() ? std::string_view(registry.defaultFont()) : std::string_view(t.font());
-    // An alias draws with the font it was registered for.
-    std::shared_ptr<ui::Font> registered = registry.GetFont(fontName);
-    if (registered && !registered->name.empty()) fontName = registered->name;
+    const FontChoice font = ChooseFont(t);
 
     TextRequest q;
     q.text = text;
-    q.rich = dynamic_cast<const ui::GRichTextField*>(&t) != nullptr;
-    q.font = fontName;
-    q.size = static_cast<float>(t.fontSize());
+    q.source = t.text();
+    q.runs = t.ubbEnabled() && !input ? &t.runs() : nullptr;
+    q.gray = look.gray;
+    q.font = font.name;
+    q.size = static_cast<float>(t.fontSize()) * t.shrinkScale();
     q.color = color;
-    // An input field is one line that scrolls; other fields wrap inside their width.
-    q.wrapWidth = input ? 0.0f : t.width();
+    // An input is one line that scrolls; a field that sizes itself to its text or shrinks it to fit
+    // keeps its lines as they are; the others wrap inside their width.
+    const bool wraps = !input && (t.autoSize() == ui::TextAutoSize::None || t.autoSize() == ui::TextAutoSize::Height);
+    q.wrapWidth = wraps ? t.width() : 0.0f;
     q.align = t.align() == ui::AlignType::Center  ? TextAlign::Center
               : t.align() == ui::AlignType::Right ? TextAlign::Right
                                                   : TextAlign::Left;
@@ -256,7 +275,12 @@ void UIDrawer::DrawText(const ui::GTextField& t, const Affine& m, float alpha) {
     q.verticalPlace = t.verticalAlign() == ui::VertAlignType::Middle   ? 0.5f
                       : t.verticalAlign() == ui::VertAlignType::Bottom ? 1.0f
                                                                        : 0.0f;
-    canvas_.DrawText(m, &t, q, alpha);
+    // A bitmap font that cannot be read is said once and the text drawn in the default face.
+    if (font.bitmap && canvas_.DrawBitmapText(m, engine::Resources::root().string(), font.bitmap->file,
+                                              static_cast<int>(q.size), q, look.alpha)) {
+        return;
+    }
+    canvas_.DrawText(m, &t, q, look.alpha);
 }
 
 }  // namespace tovrane::render

@@ -15,6 +15,7 @@ namespace tovrane::render {
 
 class Canvas;
 struct Affine;
+struct Image;
 
 class UIDrawer {
 public:
@@ -23,13 +24,21 @@ public:
     // The object's own placement maps its space to the screen (the root's is the content scale).
     void Draw(const ui::GObject& root);
 
+    // What passes down the tree: alpha multiplies, a grayed object grays all in it.
+    struct Look {
+        float alpha = 1.0f;
+        bool gray = false;
+    };
+
 private:
-    void DrawObject(const ui::GObject& object, const Affine& parent, float alpha);
-    void DrawComponent(const ui::GComponent& component, const Affine& m, float alpha);
-    void DrawGraph(const ui::GGraph& graph, const Affine& m, float alpha);
-    void DrawImage(const ui::GImage& image, const Affine& m, float alpha);
-    void DrawLoader(const ui::GLoader& loader, const Affine& m, float alpha);
-    void DrawText(const ui::GTextField& text, const Affine& m, float alpha);
+    void DrawObject(const ui::GObject& object, const Affine& parent, Look look);
+    void DrawComponent(const ui::GComponent& component, const Affine& m, Look look);
+    void DrawGraph(const ui::GGraph& graph, const Affine& m, Look look);
+    void DrawImage(const ui::GImage& image, const Affine& m, Look look);
+    void DrawLoader(const ui::GLoader& loader, const Affine& m, Look look);
+    void DrawText(const ui::GTextField& text, const Affine& m, Look look);
+    // The picture as the look wants it: without colour when grayed.
+    const Image* Colours(const Image* image, Look look);
 
     Canvas& canvas_;
 };

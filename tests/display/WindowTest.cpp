@@ -18,6 +18,7 @@
 #include "platform/ui/GList.h"
 #include "platform/ui/GProgressBar.h"
 #include "platform/ui/GRoot.h"
+#include "platform/ui/UIDriver.h"
 #include "platform/ui/UIPackage.h"
 #include "tests/support/EngineFixture.h"
 
@@ -75,6 +76,7 @@ protected:
         content_ = made->As<ui::GComponent>();
         ASSERT_TRUE(content_);
         root_->AddChild(content_);
+        ui::UIDriver::Ensure();
     }
     void TearDown() override {
         content_.reset();
@@ -125,7 +127,8 @@ TEST_F(WindowTest, TheScreenshotShowsTheComponentsGraphsImagesTextsAndClippedLis
     auto bar = content_->GetChildAt<ui::GProgressBar>(4);
     ASSERT_TRUE(bar);
     bar->SetValue(50);
-    Frame();
+    // The component fades in and turns to its "list" page over its first 0.3 seconds.
+    for (int i = 0; i < 30; ++i) Frame();
     const std::string path = (tempDir() / "shot.png").string();
     ASSERT_TRUE(window_->Screenshot(path));
 

@@ -20,7 +20,10 @@
 #include "platform/ui/GProgressBar.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/GTextField.h"
+#include "platform/ui/ScrollPane.h"
+#include "platform/ui/UIFontRegistry.h"
 #include "platform/ui/UIPackage.h"
+#include "platform/ui/UITexture.h"
 #include "platform/ui/Window.h"
 #include "tests/support/EngineFixture.h"
 
@@ -158,6 +161,54 @@ TEST_F(DrawingTest, PlacementFollowsScalePivotAnchorAndTheRootsContentScale) {
     Draw();
     EXPECT_EQ(Px(60, 60), 0xFF0000u);
     EXPECT_EQ(Px(75, 75), kBackground);
+}
+
+TEST_F(DrawingTest, TurnedAndGrayedObjectsAreDrawnSo) {
+    auto turned = Rect(60, 60, 80, 20, {1, 0, 0, 1});
+    turned->SetPivot(0.5f, 0.5f);
+    turned->SetRotation(90);  // now 20 wide and 80 high about (100, 70)
+    auto gray = Rect(150, 10, 40, 40, {1, 0, 0, 1});
+    gray->SetGrayed(true);
+    auto grayPicture = Picture("img_red", 150, 150, 40, 40);
+    grayPicture->SetGrayed(true);
+    Draw();
+    EXPECT_EQ(Px(100, 40), 0xFF0000u);
+    EXPECT_EQ(Px(65, 70), kBackground);
+    EXPECT_EQ(Px(170, 30), 0x4C4C4Cu);  // red's brightness
+    EXPECT_TRUE(Near(Px(170, 170), 0x4C4C4C, 2)) << std::hex << Px(170, 170);
+}
+
+TEST_F(DrawingTest, AScrollPaneShowsItsContentFromTheScrollPositionInsideItsView) {
+    auto pane = Add<ui::GComponent>(20, 20, 100, 50);
+    auto top = std::make_shared<ui::GGraph>();
+    top->DrawRect(100, 50, 0, {}, {1, 0, 0, 1});
+    auto below = std::make_shared<ui::GGraph>();
+    below->DrawRect(100, 50, 0, {}, {0, 1, 0, 1});
+    below->SetXY(0, 50);
+    pane->AddChild(top);
+    pane->AddChild(below);
+    ui::ScrollPane& scroll = pane->SetupScroll(ui::ScrollDesc{});
+    Draw();
+    EXPECT_EQ(Px(60, 40), 0xFF0000u);
+    EXPECT_EQ(Marked(0, 71, kSize, kSize), 0);
+    scroll.SetPosY(30);
+    Draw();
+    EXPECT_EQ(Px(60, 25), 0xFF0000u);
+    EXPECT_EQ(Px(60, 45), 0x00FF00u);
+    EXPECT_EQ(Marked(0, 71, kSize, kSize), 0);
+}
+
+TEST_F(DrawingTest, ALoaderShowsATextureMadeAtRunTime) {
+    engine::Application::SetResourcesRoot(shared_);
+    auto sprite = std::make_shared<engine::Sprite>(engine::Sprite{"Render/red", {0.4f, 0.4f}});
+    auto loader = Add<ui::GLoader>(10, 10, 100, 100);
+    loader->SetTexture(ui::UITexture::FromSprite(sprite));  // 40 × 40 pixels
+    Draw();
+    EXPECT_EQ(Px(30, 30), 0xFF0000u);
+    EXPECT_EQ(Px(60, 60), kBackground);
+    loader->SetTexture(ui::UITexture::FromSprite(std::make_shared<engine::Sprite>(engine::Sprite{"Sprite/none", {0.4f, 0.4f}})));
+    Draw();
+    EXPECT_GT(Marked(10, 10, 50, 50), 1000);  // its placeholder
 }
 
 TEST_F(DrawingTest, AListShowsNothingOutsideItsRectangle) {
@@ -321,6 +372,58 @@ TEST_F(TextDrawingTest, AlignmentPlacesTheLinesInTheField) {
         EXPECT_EQ(Marked(10, 10, 190, 110), inside) << static_cast<int>(c.align);
         t->RemoveFromParent();
     }
+}
+
+TEST_F(TextDrawingTest, SelfSizingFieldsAreMeasuredWithTheRendersFonts) {
+    auto t = Text("iiiii", 10, 10, 10, 10);
+    t->SetAutoSize(ui::TextAutoSize::Both);
+    // The toolkit's own estimate is half the size a letter: 50 wide. Thin letters are far narrower.
+    EXPECT_GT(t->width(), 5);
+    EXPECT_LT(t->width(), 40);
+    EXPECT_GT(t->height(), 15);
+    target_.reset();
+    t->SetText("iiiiii");
+    EXPECT_EQ(t->width(), 60);  // back to the estimate once nothing draws
+}
+
+TEST_F(TextDrawingTest, TemplateVariablesShowTheirValues) {
+    auto t = Text("{n=}", 10, 10, 180, 40);
+    t->SetTemplateVars(true);
+    Draw();
+    EXPECT_EQ(Marked(10, 10, 190, 50), 0);
+    t->SetVar("n", "123").FlushVars();
+    Draw();
+    EXPECT_GT(Marked(10, 10, 190, 50), 30);
+}
+
+TEST_F(TextDrawingTest, ABitmapFontDrawsItsGlyphsAtTheFieldsSize) {
+    engine::Application::SetResourcesRoot(shared_);
+    auto font = std::make_shared<ui::Font>();
+    font->bitmap = true;
+    font->file = "Render/digits";  // glyphs 10 high: '4' red, '2' blue
+    ui::UIFontRegistry::Instance().RegisterFont("ui://rndrtestf0", font);
+    auto t = Text("42", 10, 10, 180, 40, 20);
+    t->SetFont("ui://rndrtestf0");
+    Draw();
+    EXPECT_EQ(Px(15, 20), 0xFF0000u);  // twice its size: 16 × 20 from (10, 10)
+    EXPECT_EQ(Px(35, 20), 0x0000FFu);  // after an advance of 20
+    EXPECT_EQ(Px(15, 35), kBackground);
+    ui::UIFontRegistry::Instance().UnregisterFont("ui://rndrtestf0");
+}
+
+TEST_F(TextDrawingTest, AMissingBitmapFontIsOneErrorAndItsTextShowsInTheDefaultFace) {
+    engine::Application::SetResourcesRoot(shared_);
+    auto font = std::make_shared<ui::Font>();
+    font->bitmap = true;
+    font->file = "Font/none";
+    ui::UIFontRegistry::Instance().RegisterFont("ui://rndrtestf1", font);
+    auto t = Text("42", 10, 10, 180, 40);
+    t->SetFont("ui://rndrtestf1");
+    Draw();
+    Draw();
+    EXPECT_EQ(CountLines("[Render]Bitmap font file unreadable: " + shared_ + "/Font/none.fnt (missing)"), 1);
+    EXPECT_GT(Marked(10, 10, 190, 50), 30);
+    ui::UIFontRegistry::Instance().UnregisterFont("ui://rndrtestf1");
 }
 
 TEST_F(TextDrawingTest, ChineseTextAndRichTextRender) {
