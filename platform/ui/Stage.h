@@ -1,72 +1,39 @@
 #pragma once
-// What the stage adds to the root's touches: capture (a touch monitor that hears the touch's end
-// wherever it is released) and drags (a source object carrying data, dropped on the object under the
-// release point that takes drops). The root ends both after everything else a release does.
-// Main thread only.
-#include <any>
-#include <map>
-#include <memory>
+// The stage the UI root stands on: its scene object (which the app hangs under its UI root
+// object), the holder transform of display objects made off the tree, its rendering order and the
+// current UI language. One stage per process; a reset through the engine's reset registry drops it.
+#include <string>
 
-#include "platform/engine/Delegate.h"
-#include "platform/ui/EventContext.h"
-#include "platform/ui/Fwd.h"
+#include "platform/engine/GameObject.h"
 
 namespace tovrane::ui {
 
 class Stage {
 public:
-    using LostCallback = engine::Delegate<void()>;
-    using DropCallback = engine::Delegate<void(GObject& target, const std::any& data)>;
+    static constexpr const char* ObjectName = "Stage";
 
-    static Stage& Instance();
-    // Drops every capture (telling no one), drag and drop target.
+    // Makes the stage's scene object on first call; the same stage afterwards while it lives.
+    static Stage& Instantiate();
+    static Stage* Instance();
     static void Reset();
 
-    // The root's scale of the stage's own object (1 unless the camera set-up changes it).
-    Vector2 scale() const { return scale_; }
-    void SetScale(Vector2 scale) { scale_ = scale; }
+    engine::GameObject* gameObject() const { return object_.Get(); }
+    int renderingOrder() const { return renderingOrder_; }
+    void SetRenderingOrder(int order) { renderingOrder_ = order; }
 
-    // The touch's end reaches `target` even when released elsewhere. A capture taken over by
-    // another object, or removed by someone else, tells the earlier holder through `onLost`.
-    void AddTouchMonitor(int touchId, const GObjectPtr& target, LostCallback onLost = {});
-    // Releases every capture `target` holds, without telling it.
-    void RemoveTouchMonitor(const GObject* target);
-    bool IsCapturing(int touchId, const GObject* target) const;
-    GObjectPtr touchMonitor(int touchId) const;
+    // Where display objects made off the tree are parked.
+    static void SetHolder(engine::Handle<engine::GameObject> holder) { holder_ = holder; }
+    static engine::GameObject* holder() { return holder_.Get(); }
 
-    // Drags: the source and its data until the touch ends.
-    void StartDrag(const GObjectPtr& source, std::any sourceData, int touchId = 0);
-    void CancelDrag();
-    bool dragging() const { return drag_.active; }
-    const std::any& dragData() const { return drag_.data; }
-    // The object takes drops: `onDrop` hears the drag's data when a drag ends over it (or over a
-    // child of it that takes none itself). Empty: takes no drops any more.
-    void SetDropTarget(const GObjectPtr& target, DropCallback onDrop);
-
-    // Called by the root when a touch ends, after the pressed object heard it. `pressed` heard the
-    // end already, with its parents; released: the object under the release point.
-    void EndTouch(int touchId, GObject* pressed, GObject* released, Vector2 rootPoint);
+    // None (empty) until a language is chosen.
+    static const std::string& language() { return language_; }
+    static void SetLanguage(std::string language) { language_ = std::move(language); }
 
 private:
-    struct Capture {
-        std::weak_ptr<GObject> target;
-        LostCallback onLost;
-    };
-    struct Drag {
-        bool active = false;
-        std::weak_ptr<GObject> source;
-        std::any data;
-        int touchId = 0;
-    };
-    struct DropTarget {
-        std::weak_ptr<GObject> target;
-        DropCallback onDrop;
-    };
-
-    std::map<int, Capture> captures_;
-    std::map<const GObject*, DropTarget> dropTargets_;
-    Drag drag_;
-    Vector2 scale_{1.0f, 1.0f};
+    engine::Handle<engine::GameObject> object_;
+    int renderingOrder_ = 0;
+    static inline engine::Handle<engine::GameObject> holder_;
+    static inline std::string language_;
 };
 
 }  // namespace tovrane::ui

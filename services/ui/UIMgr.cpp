@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/launch/FrameRoot.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
@@ -25,7 +26,6 @@ namespace tovrane {
 
 namespace {
 
-constexpr std::string_view kPackagePathFormat = "UI/{0}";
 constexpr std::string_view kMaskName = "UIMask";
 constexpr float kMaskSize = 5000.0f;
 constexpr std::string_view kKeepPressEffectPrefix = "obtn_";
@@ -58,33 +58,12 @@ tween::TweenPtr TweenScale(const ui::GComponentPtr& component, ui::Vector2 to, t
 
 void UIMgr::Init() {
     BaseMonoMgr<UIMgr>::Init();
-    const auto root = ui::GRoot::Instance();
-    uiCenter_ = {root->width() * 0.5f, root->height() * 0.5f};
-    InitLayers();
+    InitUIMgr();
 }
 
 void UIMgr::DisposeBefore() {
     BaseMonoMgr<UIMgr>::DisposeBefore();
     DisposeAllUI();
-}
-
-std::shared_ptr<ui::Window> UIMgr::MakeLayerContainer(UILayer layer) {
-    auto container = std::make_shared<ui::Window>();
-    container->SetName(std::string(UILayerNames::Names[static_cast<std::size_t>(layer)]));
-    container->SetSortingOrder(UILayerNames::SortingOrder(layer));
-    return container;
-}
-
-void UIMgr::InitLayers() {
-    for (auto& [index, container] : layerDict_) {
-        if (container) container->Dispose();
-    }
-    layerDict_.clear();
-    for (std::int32_t i = 0; i < UILayerNames::Count; ++i) {
-        auto container = MakeLayerContainer(static_cast<UILayer>(i));
-        container->Show();
-        layerDict_[i] = std::move(container);
-    }
 }
 
 ui::Window* UIMgr::GetLayer(UILayer layer) const {
@@ -94,7 +73,7 @@ ui::Window* UIMgr::GetLayer(UILayer layer) const {
 
 void UIMgr::EnsurePackage(std::string_view packageName) {
     if (ui::UIPackage::GetByName(packageName)) return;
-    if (ResMgr* res = ResMgr::Instance()) res->AddUIPackage(packageName, Format(kPackagePathFormat, packageName));
+    if (ResMgr* res = ResMgr::Instance()) res->AddUIPackage(packageName, Format(kUIPackagePathFormat, packageName));
 }
 
 // ---- open ----
@@ -519,11 +498,13 @@ void UIMgr::OnDestroy() {
     ClearUISequence();
     uiSequencePool_.Dispose();
     maskPool_.clear();
-    // The layer containers go with the manager, as the UI root object would.
+    // The layer containers and the "[UI]" root go with the manager.
     for (auto& [index, container] : layerDict_) {
         if (container) container->Dispose();
     }
     layerDict_.clear();
+    movedObjectOrigins_.clear();
+    if (engine::GameObject* uiRoot = FrameRoot::uiRoot.Get()) engine::Object::Destroy(uiRoot);
 }
 
 }  // namespace tovrane

@@ -10,8 +10,12 @@
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GRoot.h"
+#include "platform/ui/GTextField.h"
+#include "platform/ui/Relations.h"
+#include "platform/ui/UISound.h"
 #include "platform/ui/GoWrapper.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/StageTouches.h"
 #include "platform/ui/UIPackage.h"
 #include "services/anim/SkeletonAnimUtil.h"
 #include "services/common/VectorConst.h"
@@ -81,7 +85,11 @@ ui::Vector2 UIUtil::WorldToUIPosition(const engine::GameObject& object) {
 
 engine::Vector3 UIUtil::UIScaleFor3D(float percent) {
     const ui::Vector2 rootScale = ui::GRoot::Instance()->scale();
-    const ui::Vector2 stageScale = ui::Stage::Instance().scale();
+    ui::Vector2 stageScale{1.0f, 1.0f};
+    if (const ui::Stage* stage = ui::Stage::Instance(); stage != nullptr && stage->gameObject() != nullptr) {
+        const engine::Vector3 s = stage->gameObject()->transform().localScale();
+        stageScale = {s.x, s.y};
+    }
     const float sx = rootScale.x * stageScale.x;
     const float sy = rootScale.y * stageScale.y;
     if (percent == 0.0f || sx == 0.0f || sy == 0.0f) {
@@ -115,9 +123,21 @@ ui::GObjectPtr UIUtil::LoadAddGObject(std::string_view packageName, std::string_
     if (!object) return nullptr;
     if (auto button = object->As<ui::GButton>()) GivePressScale(*button);
     parent.AddChild(object);
+    object->AddRelation(&parent, ui::RelationType::Center);
+    object->AddRelation(&parent, ui::RelationType::Middle);
     object->SetXY(position.x, position.y);
     if (onClick) object->onClick.Add(std::move(onClick));
     return object;
+}
+
+void UIUtil::PlayButtonSound() {
+    const std::string& url = ui::UISound::buttonSound();
+    if (url.empty() || !ui::UIPackage::GetItemByURL(url)) return;
+    ui::UISound::Play(url, ui::UISound::buttonSoundVolumeScale());
+}
+
+void UIUtil::SetNumText(ui::GTextField& textField, std::string_view value) {
+    textField.SetVar("num", std::string(value)).SetVar("count", std::string(value)).FlushVars();
 }
 
 std::string UIUtil::SetLoaderURL(ui::GLoader& loader, std::string_view packageName, std::string_view itemName) {
@@ -165,14 +185,14 @@ bool UIUtil::SetGComponentClickAnim(const ui::GComponentPtr& component, float cl
         anim->touchId = context.touchId;
         anim->scaleAtBegin = c->scale();
         std::weak_ptr<PressAnim> weak = anim;
-        ui::Stage::Instance().AddTouchMonitor(context.touchId, c, engine::Delegate<void()>::FromLambda([weak] {
+        ui::StageTouches::Instance().AddTouchMonitor(context.touchId, c, engine::Delegate<void()>::FromLambda([weak] {
                                                   if (auto a = weak.lock()) a->Restore();
                                               }));
         c->SetScale(anim->scaleAtBegin.x * anim->factor, anim->scaleAtBegin.y * anim->factor);
     });
     component->onTouchEnd.AddFunction([anim](ui::EventContext& context) {
         if (!anim->down || context.touchId != anim->touchId) return;
-        if (auto c = anim->target.lock()) ui::Stage::Instance().RemoveTouchMonitor(c.get());
+        if (auto c = anim->target.lock()) ui::StageTouches::Instance().RemoveTouchMonitor(c.get());
         anim->Restore();
     });
     return true;
@@ -198,8 +218,8 @@ tween::TweenPtr UIUtil::PopIn(const ui::GObjectPtr& object) {
 void UIUtil::SetDrop(const ui::GComponentPtr& component, std::any param) {
     if (!component) return;
     std::weak_ptr<ui::GComponent> weak = component;
-    ui::Stage::Instance().SetDropTarget(
-        component, ui::Stage::DropCallback::FromLambda([weak, param = std::move(param)](ui::GObject&, const std::any& data) {
+    ui::StageTouches::Instance().SetDropTarget(
+        component, ui::StageTouches::DropCallback::FromLambda([weak, param = std::move(param)](ui::GObject&, const std::any& data) {
             const auto* source = std::any_cast<std::shared_ptr<UIDragSource>>(&data);
             if (source == nullptr || !*source || !(*source)->onDrop) return;
             if (param.has_value()) {

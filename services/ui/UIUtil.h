@@ -68,6 +68,13 @@ public:
     // exactly that scale again. A factor of 0 or less is refused with an error line.
     static bool SetGComponentClickAnim(const ui::GComponentPtr& component, float clickDownEffectValue);
 
+    // The toolkit's button sound, once, at its volume scale; nothing when none is set or it is not
+    // an item of a loaded package.
+    static void PlayButtonSound();
+    // Fills the text's template variables "num" and "count" with `value` and shows them.
+    static void SetNumText(ui::GTextField& textField, std::string_view value);
+    static bool IsDoubleClick(const ui::EventContext& context) { return context.isDoubleClick; }
+
     // Shows the item (package, item name) in the loader and answers its URL; "" and the loader left
     // as it was when there is no such item.
     static std::string SetLoaderURL(ui::GLoader& loader, std::string_view packageName, std::string_view itemName);

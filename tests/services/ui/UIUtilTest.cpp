@@ -12,8 +12,11 @@
 #include "platform/ui/GoWrapper.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GLoader.h"
+#include "platform/ui/GTextField.h"
+#include "platform/ui/UISound.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/StageTouches.h"
 #include "platform/ui/UIPackage.h"
 #include "services/anim/SkeletonAnimUtil.h"
 #include "services/common/VectorConst.h"
@@ -103,6 +106,10 @@ TEST_F(UIUtilTest, LoadedPushButtonsGetThePressScaleExceptKeptOnes) {
     EXPECT_FLOAT_EQ(push->downEffectValue(), 0.9f);
     EXPECT_EQ(push->parent(), page.get());
     EXPECT_EQ(push->xy(), (ui::Vector2{200, 300}));
+    // Tied to the parent's centre: a wider parent moves it by half the growth.
+    page->SetSize(600, 400);
+    EXPECT_FLOAT_EQ(push->x(), 300);
+    page->SetSize(400, 400);
     for (const auto& keeps : {kept, check}) {
         EXPECT_EQ(keeps->pivot(), (ui::Vector2{0, 0})) << keeps->name();
         EXPECT_EQ(keeps->downEffect(), ui::ButtonDownEffect::None) << keeps->name();
@@ -124,7 +131,7 @@ TEST_F(UIUtilTest, ClickAnimRestoresTheScaleOfTouchBegin) {
     root->TouchBegin({390, 390});  // the page's empty, opaque area
     EXPECT_FLOAT_EQ(page->scale().x, 0.8f);
     EXPECT_FLOAT_EQ(page->scale().y, 1.6f);
-    EXPECT_TRUE(ui::Stage::Instance().IsCapturing(0, page.get()));
+    EXPECT_TRUE(ui::StageTouches::Instance().IsCapturing(0, page.get()));
     // A second finger neither scales again nor takes the capture.
     root->TouchBegin({380, 380}, 1);
     EXPECT_FLOAT_EQ(page->scale().x, 0.8f);
@@ -132,12 +139,12 @@ TEST_F(UIUtilTest, ClickAnimRestoresTheScaleOfTouchBegin) {
     EXPECT_FLOAT_EQ(page->scale().x, 0.8f);
     root->TouchEnd({390, 390});
     EXPECT_EQ(page->scale(), (ui::Vector2{1, 2}));
-    EXPECT_FALSE(ui::Stage::Instance().IsCapturing(0, page.get()));
+    EXPECT_FALSE(ui::StageTouches::Instance().IsCapturing(0, page.get()));
 
     // A capture taken by another object ends the press where it began.
     root->TouchBegin({390, 390});
     auto other = std::make_shared<ui::GComponent>();
-    ui::Stage::Instance().AddTouchMonitor(0, other);
+    ui::StageTouches::Instance().AddTouchMonitor(0, other);
     EXPECT_EQ(page->scale(), (ui::Vector2{1, 2}));
     root->TouchEnd({390, 390});
     EXPECT_EQ(page->scale(), (ui::Vector2{1, 2}));
@@ -158,10 +165,29 @@ TEST_F(UIUtilTest, LoaderURLsByItemName) {
     EXPECT_EQ(loader.url(), "ui://uisvc001d0");
 }
 
+TEST_F(UIUtilTest, NumbersInTextTemplatesAndTheButtonSound) {
+    auto text = page->GetChild<ui::GTextField>("txt_num");
+    UIUtil::SetNumText(*text, "3");
+    EXPECT_EQ(text->displayText(), "3 of 3");
+
+    ui::UISound::Reset();
+    UIUtil::PlayButtonSound();  // none set
+    ui::UISound::SetButtonSound("ui://uisvc001zz");  // not an item
+    UIUtil::PlayButtonSound();
+    EXPECT_TRUE(ui::UISound::played().empty());
+    ui::UISound::SetButtonSound("ui://uisvc001s0");
+    ui::UISound::SetButtonSoundVolumeScale(0.5f);
+    UIUtil::PlayButtonSound();
+    ASSERT_EQ(ui::UISound::played().size(), 1u);
+    EXPECT_EQ(ui::UISound::played().front().file, "Audio/click");
+    EXPECT_FLOAT_EQ(ui::UISound::played().front().volume, 0.5f);
+    ui::UISound::Reset();
+}
+
 TEST_F(UIUtilTest, ScaleFor3DUndoesTheUIScaling) {
     EXPECT_EQ(UIUtil::UIScaleFor3D(100), (engine::Vector3{1, 1, 1}));
     EXPECT_EQ(UIUtil::UIScaleFor3D(50), (engine::Vector3{2, 2, 1}));
-    ui::Stage::Instance().SetScale({0.5f, 0.25f});
+    ui::Stage::Instantiate().gameObject()->transform().SetLocalScale({0.5f, 0.25f, 1});
     EXPECT_EQ(UIUtil::UIScaleFor3D(100), (engine::Vector3{2, 4, 1}));
     engine::LogSink::Instance().Clear();
     EXPECT_EQ(UIUtil::UIScaleFor3D(0), VectorConst::One);
@@ -183,11 +209,11 @@ TEST_F(UIUtilTest, DropsCallTheSourcesCallbackWithTheParamOrTheComponent) {
 
     for (ui::Vector2 at : {ui::Vector2{410, 10}, ui::Vector2{10, 210}, ui::Vector2{700, 1200}}) {
         root->TouchBegin({10, 10});
-        ui::Stage::Instance().StartDrag(page, source);
+        ui::StageTouches::Instance().StartDrag(page, source);
         root->TouchEnd(at);
     }
     EXPECT_EQ(dropped, (std::vector<std::string>{"com_card", "7"}));
-    EXPECT_FALSE(ui::Stage::Instance().dragging());
+    EXPECT_FALSE(ui::StageTouches::Instance().dragging());
 }
 
 TEST_F(UIUtilTest, WorldPositionsLandInRootCoordinates) {

@@ -3,17 +3,17 @@
 
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GRoot.h"
-#include "platform/ui/Stage.h"
+#include "platform/ui/StageTouches.h"
 #include "tests/platform/ui/UITestSupport.h"
 
 namespace tovrane::ui::test {
 namespace {
 
-class StageTest : public UITest {
+class StageTouchesTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        Stage::Reset();
+        StageTouches::Reset();
         root = GRoot::Instance();
         for (const char* name : {"a", "b"}) {
             auto g = std::make_shared<GGraph>();
@@ -26,7 +26,7 @@ protected:
         }
     }
     void TearDown() override {
-        Stage::Reset();
+        StageTouches::Reset();
         root.reset();
         boxes.clear();
         UITest::TearDown();
@@ -37,33 +37,33 @@ protected:
     std::vector<std::string> ends;
 };
 
-TEST_F(StageTest, AMonitorHearsTheEndOnceWhereverTheTouchIsReleased) {
+TEST_F(StageTouchesTest, AMonitorHearsTheEndOnceWhereverTheTouchIsReleased) {
     // Pressed on a, monitored by b: both hear it, b through the stage.
     root->TouchBegin({10, 10});
-    Stage::Instance().AddTouchMonitor(0, boxes[1]);
+    StageTouches::Instance().AddTouchMonitor(0, boxes[1]);
     root->TouchEnd({500, 500});
     EXPECT_EQ(ends, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(Stage::Instance().touchMonitor(0), nullptr);
+    EXPECT_EQ(StageTouches::Instance().touchMonitor(0), nullptr);
 
     // Pressed and monitored by a: heard once, through the pressed chain.
     ends.clear();
     root->TouchBegin({10, 10});
-    Stage::Instance().AddTouchMonitor(0, boxes[0]);
+    StageTouches::Instance().AddTouchMonitor(0, boxes[0]);
     root->TouchEnd({500, 500});
     EXPECT_EQ(ends, (std::vector<std::string>{"a"}));
 }
 
-TEST_F(StageTest, ATakenCaptureTellsTheEarlierHolder) {
+TEST_F(StageTouchesTest, ATakenCaptureTellsTheEarlierHolder) {
     int lost = 0;
-    Stage::Instance().AddTouchMonitor(0, boxes[0], Stage::LostCallback::FromLambda([&lost] { ++lost; }));
-    Stage::Instance().AddTouchMonitor(0, boxes[0]);  // the same holder again: nothing lost
+    StageTouches::Instance().AddTouchMonitor(0, boxes[0], StageTouches::LostCallback::FromLambda([&lost] { ++lost; }));
+    StageTouches::Instance().AddTouchMonitor(0, boxes[0]);  // the same holder again: nothing lost
     EXPECT_EQ(lost, 0);
-    Stage::Instance().AddTouchMonitor(0, boxes[0], Stage::LostCallback::FromLambda([&lost] { ++lost; }));
-    Stage::Instance().AddTouchMonitor(0, boxes[1]);
+    StageTouches::Instance().AddTouchMonitor(0, boxes[0], StageTouches::LostCallback::FromLambda([&lost] { ++lost; }));
+    StageTouches::Instance().AddTouchMonitor(0, boxes[1]);
     EXPECT_EQ(lost, 1);
-    EXPECT_TRUE(Stage::Instance().IsCapturing(0, boxes[1].get()));
-    Stage::Instance().RemoveTouchMonitor(boxes[1].get());
-    EXPECT_FALSE(Stage::Instance().IsCapturing(0, boxes[1].get()));
+    EXPECT_TRUE(StageTouches::Instance().IsCapturing(0, boxes[1].get()));
+    StageTouches::Instance().RemoveTouchMonitor(boxes[1].get());
+    EXPECT_FALSE(StageTouches::Instance().IsCapturing(0, boxes[1].get()));
 }
 
 }  // namespace
