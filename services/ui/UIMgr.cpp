@@ -21,6 +21,7 @@
 #include "services/ui/BaseUI.h"
 #include "services/ui/UIAnimSetting.h"
 #include "services/ui/UIFullScreen.h"
+#include "services/ui/UIUtil.h"
 
 namespace tovrane {
 
@@ -28,7 +29,6 @@ namespace {
 
 constexpr std::string_view kMaskName = "UIMask";
 constexpr float kMaskSize = 5000.0f;
-constexpr std::string_view kKeepPressEffectPrefix = "obtn_";
 
 UIMgr::BaseUIPtr SharedOf(BaseUI& window) { return window.weak_from_this().lock(); }
 
@@ -468,11 +468,8 @@ void UIMgr::SetButtonPressEffect(ui::GComponent& component) {
         if (!child) continue;
         auto button = child->As<ui::GButton>();
         if (button && button->mode() == ui::ButtonMode::Common) {
-            // A push button's own children are not visited; "obtn_" ones keep their package's effect.
-            if (!button->name().starts_with(kKeepPressEffectPrefix)) {
-                button->SetPivot(0.5f, 0.5f, false);
-                button->SetDownEffect(ui::ButtonDownEffect::Scale, UIAnimSetting::ButtonPressScale);
-            }
+            // A push button's own children are not visited.
+            UIUtil::GivePressScale(*button);
         } else if (auto inner = child->As<ui::GComponent>()) {
             SetButtonPressEffect(*inner);
         }
