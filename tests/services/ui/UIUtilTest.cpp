@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/anim/Skeleton.h"
+#include "platform/tween/TweenDriver.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GoWrapper.h"
 #include "platform/ui/GGraph.h"
@@ -182,6 +183,16 @@ TEST_F(UIUtilTest, NumbersInTextTemplatesAndTheButtonSound) {
     EXPECT_EQ(ui::UISound::played().front().file, "Audio/click");
     EXPECT_FLOAT_EQ(ui::UISound::played().front().volume, 0.5f);
     ui::UISound::Reset();
+}
+
+TEST_F(UIUtilTest, PopInGrowsFromNinetyPercent) {
+    tween::TweenDriver::Ensure();
+    auto card = ui::UIPackage::CreateObject("UIServices", "com_card");
+    auto tween = UIUtil::PopIn(card);
+    ASSERT_TRUE(tween);
+    EXPECT_EQ(card->scale(), (ui::Vector2{0.9f, 0.9f}));
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(card->scale(), (ui::Vector2{1, 1}));
 }
 
 TEST_F(UIUtilTest, ScaleFor3DUndoesTheUIScaling) {
