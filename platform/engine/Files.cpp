@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Game paths were written on both kinds of system; a '\' is a separator, never part of a name.
-fs::path Relative(std::string_view relative) {
-    std::string text(relative);
-    std::replace(text.begin(), text.end(), '\\', '/');
-    return fs::path(text);
-}
-
 // True when `path` lies strictly inside `base` (both already normal).
 bool Inside(const fs::path& base, const fs::path& path) {
     auto b = base.begin(), p = path.begin();
@@ -69,7 +62,7 @@ std::optional<fs::path> Locate(FileRoot root, std::string_view relative) {
     if (!resolvedBase) return std::nullopt;
     const fs::path& base = *resolvedBase;
     std::error_code ec;
-    const fs::path wanted = (base / Relative(relative)).lexically_normal();
+    const fs::path wanted = (base / Files::NormalRelative(relative)).lexically_normal();
     const fs::path folder = fs::weakly_canonical(wanted.parent_path(), ec);
     const fs::path name = wanted.filename();
     if (ec || name.empty() || name == "." || name == ".." || !(Inside(base, folder) || folder == base)) {
@@ -130,12 +123,18 @@ std::string TemporaryName() {
 
 }  // namespace
 
+fs::path Files::NormalRelative(std::string_view relative) {
+    // Game paths were written on both kinds of system; a '\' is a separator, never part of a name.
+    std::string text(relative);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return fs::path(text).lexically_normal();
+}
+
 bool Files::IsSafeRelative(std::string_view relative) {
     if (relative.empty() || relative.find('\0') != std::string_view::npos) return false;
-    const fs::path p = Relative(relative);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
     // Climbing out is decided on the normal form: "sub/../a" stays inside, "a/../.." does not.
-    const fs::path normal = p.lexically_normal();
+    const fs::path normal = NormalRelative(relative);
+    if (normal.is_absolute() || normal.has_root_name() || normal.has_root_directory()) return false;
     if (normal.empty() || normal == ".") return false;
     return *normal.begin() != "..";
 }

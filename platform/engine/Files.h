@@ -26,6 +26,8 @@ public:
     // True when the relative path, read as written, stays inside its folder (nothing is logged).
     // Links are only seen by Resolve.
     static bool IsSafeRelative(std::string_view relative);
+    // The relative path in its normal form, as these rules read it ('\' a separator, "a/../" gone).
+    static std::filesystem::path NormalRelative(std::string_view relative);
 
     static bool Exists(FileRoot root, std::string_view relative);
     // Regular files only (no folders, devices or pipes), up to kMaxReadBytes.

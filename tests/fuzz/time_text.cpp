@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)mgr.GetLeftDays(Take<std::uint64_t>(rest));
             (void)mgr.GetServerDateTime();
             (void)ServerTimeMgr::FormatHMS(Take<std::int32_t>(rest));
-            mgr.Dispose();
+            // Back to no offset; a disposed manager is parked for good, so it is reused instead.
+            mgr.SetServerTime(ServerTimeMgr::GetLocalTimestamp());
             break;
         }
     }
