@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto text = size > 0 ? fuzz::AsText(data + 1, size - 1) : std::string_view{};
     const auto folder = fuzz::Folder() / "assets" / "Fuzz";
     std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    for (const char* extension : kExtensions) std::filesystem::remove(folder / (std::string("item") + extension), ec);
     fuzz::WriteFile(folder / (std::string("item") + kExtensions[kind]), text);
     AssetStore::Clear();
     { Asset asset = AssetStore::Load("Fuzz/item"); }

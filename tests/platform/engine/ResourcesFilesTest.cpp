@@ -83,6 +83,10 @@ TEST_F(ResourcesTest, EscapingPathsAreRefused) {
     std::ofstream(tempDir() / "secret.txt") << "no";
     EXPECT_EQ(Resources::LoadText("../secret"), std::nullopt);
     EXPECT_TRUE(LogContains("[Resources]path refused"));
+    // "linked/.." is undone by name: through the link it would be the folder above the assets.
+    fs::create_directory_symlink(tempDir() / "outside", assetsDir() / "linked");
+    WriteAsset("secret.txt", "inside");
+    EXPECT_EQ(Resources::LoadText("linked/../secret"), "inside");
 }
 
 TEST_F(FilesTest, WriteReadDeleteInTheDataFolder) {
