@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <functional>
 #include <unordered_set>
 
 #include "platform/engine/Log.h"
@@ -108,13 +109,15 @@ bool SpecInBounds(std::string_view spec) {
 // set is capped; past it each further item is still reported.
 void WarnBeyondBound(std::string_view item) {
     static std::mutex mutex;
-    static std::unordered_set<std::string> warned;
+    // Hashes, not texts: an item may be megabytes long.
+    static std::unordered_set<std::size_t> warned;
     constexpr std::size_t kRemembered = 256;
     constexpr std::size_t kShown = 64;
     {
+        const std::size_t key = std::hash<std::string_view>{}(item);
         std::lock_guard lock(mutex);
-        if (warned.contains(std::string(item))) return;
-        if (warned.size() < kRemembered) warned.emplace(item);
+        if (warned.contains(key)) return;
+        if (warned.size() < kRemembered) warned.insert(key);
     }
     std::string shown(item.substr(0, kShown));
     if (item.size() > kShown) shown += "...";
