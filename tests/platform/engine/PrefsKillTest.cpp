@@ -68,10 +68,10 @@ TEST_F(PrefsKillTest, KilledWritersLeaveOneWholeFrame) {
             RunWriter(engine(), fds[1]);
         }
         ::close(fds[1]);
-        // Wait for a few more commits, then spin a random while so the kill lands anywhere in the
-        // writer's next frame: before, inside or after its commit.
+        // Wait for a few more commits, then spin a random while (several of the writer's frames at
+        // most) so the kill lands anywhere in a frame: before, inside or after its commit.
         const int frames = std::uniform_int_distribution<int>(1, 6)(random);
-        const int spins = std::uniform_int_distribution<int>(0, 400000)(random);
+        const int spins = std::uniform_int_distribution<int>(0, 3000000)(random);
         int reported = 0;
         for (int seen = 0; seen < frames;) {
             int frame = 0;
