@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/time/SimpleTimer.h"
 #include "framework/time/Timer.h"
 #include "platform/engine/Engine.h"

@@ -7,10 +7,12 @@
 #include "framework/launch/LauncherComponents.h"
 #include "framework/log/LogUtil.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane::channel {
 
 void Channel::Init(std::unique_ptr<BaseChannel> channel) {
+    static const engine::RegisterReset reset("Channel", &Channel::Dispose);
     Dispose();
     LogUtil::Log("[Channel]Init");
     // A second start replaces the first root, so only one receiver answers "[Channel]".

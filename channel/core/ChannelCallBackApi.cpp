@@ -62,7 +62,7 @@ constexpr NativeMethod kNativeMethods[] = {
 };
 // clang-format on
 
-void Post(std::uint32_t id, std::any payload = {}) { ChannelDispatcher::Instance().Dispatch(id, std::move(payload)); }
+void Post(ChannelMsgId id, std::any payload = {}) { ChannelDispatcher::Instance().Dispatch(id, std::move(payload)); }
 
 void Info(std::string_view head, std::string_view tail) {
     std::string line(head);

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/engine/ResetRegistry.h"
+
 namespace tovrane {
 
 template <typename T>
@@ -18,6 +20,12 @@ public:
             if (instance == nullptr) {
                 instance = new T();
                 instance_.store(instance, std::memory_order_release);
+                // Queued dispatchers empty on reset; the instance stays for other threads.
+                if constexpr (requires(T& t) { t.Clear(); }) {
+                    engine::ResetRegistry::AddFor<T>([] {
+                        if (T* live = instance_.load(std::memory_order_acquire)) live->Clear();
+                    });
+                }
             }
         }
         return *instance;

@@ -8,6 +8,7 @@
 
 #include "framework/log/LogUtil.h"
 #include "framework/util/JsonUtil.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane {
 
@@ -49,6 +50,7 @@ std::optional<JsonValue> FromFile(std::string_view name) {
 }  // namespace
 
 bool Settings::Load(const std::filesystem::path& dataFolder) {
+    static const engine::RegisterReset reset("Settings", &Settings::Clear);
     auto path = dataFolder / std::string(kFileName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {

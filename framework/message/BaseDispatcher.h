@@ -4,61 +4,41 @@
 #include <any>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
-#include "framework/message/ListenerTable.h"
+#include "framework/message/ListenerTables.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane {
 
 template <typename Self, typename Msg, typename Param>
-class BaseDispatcher {
+class BaseDispatcher : public ListenerTables<Msg, Param> {
+    using Tables = ListenerTables<Msg, Param>;
+
 public:
-    using Listener = Delegate<void(Param)>;
-    using KeyView = typename MsgKeyTraits<Msg>::View;
+    using Listener = typename Tables::Listener;
+    using KeyView = typename Tables::KeyView;
+
+    BaseDispatcher() : Tables(engine::ListenerHolders::ShortTypeName(typeid(Self)), "BaseDispatcher") {}
 
     // Created on first use; not guarded, like everything else here.
     static Self& Instance() {
         auto& slot = Slot();
-        if (!slot) slot = std::make_unique<Self>();
+        if (!slot) {
+            slot = std::make_unique<Self>();
+            // A reset empties the tables and keeps the instance, so cached references hold.
+            engine::ResetRegistry::AddFor<Self>([] {
+                if (auto& live = Slot()) live->Clear();
+            });
+        }
         return *slot;
     }
 
-    void AddPriorityListener(KeyView key, const Listener& listener) { priority_.Add(key, listener); }
-    void AddListener(KeyView key, const Listener& listener) { normal_.Add(key, listener); }
-    void AddLateListener(KeyView key, const Listener& listener) { late_.Add(key, listener); }
-    void AddOnceListener(KeyView key, const Listener& listener) { once_.Add(key, listener); }
-
-    void RemovePriorityListener(KeyView key, const Listener& listener) { priority_.Remove(key, listener); }
-    void RemoveListener(KeyView key, const Listener& listener) { normal_.Remove(key, listener); }
-    void RemoveLateListener(KeyView key, const Listener& listener) { late_.Remove(key, listener); }
-    void RemoveOnceListener(KeyView key, const Listener& listener) { once_.Remove(key, listener); }
-
-    bool HasPriorityListener(KeyView key, const Listener& listener) const {
-        return priority_.Has(key, listener);
-    }
-    bool HasListener(KeyView key, const Listener& listener) const { return normal_.Has(key, listener); }
-    bool HasLateListener(KeyView key, const Listener& listener) const { return late_.Has(key, listener); }
-    bool HasOnceListener(KeyView key, const Listener& listener) const { return once_.Has(key, listener); }
-
-    // Each table is looked up when its turn comes, so a listener may add to a later table and be
-    // heard in this same dispatch. Once entries go only after the once step, so a once listener
-    // that re-dispatches its own key hears it again.
-    void Dispatch(KeyView key, Param param) {
-        priority_.Invoke(key, param, "BaseDispatcher");
-        normal_.Invoke(key, param, "BaseDispatcher");
-        late_.Invoke(key, param, "BaseDispatcher");
-        once_.Invoke(key, param, "BaseDispatcher");
-        once_.ReleaseKey(key);
-    }
-
+    void Dispatch(KeyView key, Param param) { this->DispatchTables(key, param); }
     void Dispatch(KeyView key) requires std::is_same_v<Param, const std::any&> { Dispatch(key, std::any{}); }
 
-    void Clear() {
-        priority_.Clear();
-        normal_.Clear();
-        late_.Clear();
-        once_.Clear();
-    }
+    void Clear() { this->ClearTables(); }
 
     // The next Instance makes a new dispatcher. This one is kept, empty, so references cached
     // elsewhere never dangle.
@@ -77,11 +57,6 @@ private:
         static std::vector<std::unique_ptr<Self>> retired;
         return retired;
     }
-
-    ListenerTable<Msg, Param> priority_;
-    ListenerTable<Msg, Param> normal_;
-    ListenerTable<Msg, Param> late_;
-    ListenerTable<Msg, Param> once_;
 };
 
 }  // namespace tovrane

@@ -10,54 +10,32 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <typeinfo>
 #include <utility>
 
 #include "framework/core/ProcessSingleton.h"
-#include "framework/message/ListenerTable.h"
+#include "framework/message/ListenerTables.h"
 
 namespace tovrane {
 
 template <typename Self, typename Msg, typename Param = std::any>
-class BaseMainThreadDispatcher : public ProcessSingleton<Self> {
-public:
-    using Listener = Delegate<void(const Param&)>;
-    using KeyView = typename MsgKeyTraits<Msg>::View;
+class BaseMainThreadDispatcher : public ProcessSingleton<Self>, public ListenerTables<Msg, const Param&, false> {
+    using Tables = ListenerTables<Msg, const Param&, false>;
 
-    BaseMainThreadDispatcher() = default;
+public:
+    using Listener = typename Tables::Listener;
+    using KeyView = typename Tables::KeyView;
+
+    BaseMainThreadDispatcher()
+        : Tables(engine::ListenerHolders::ShortTypeName(typeid(Self)), "BaseMainThreadDispatcher", &mutex_) {}
     BaseMainThreadDispatcher(const BaseMainThreadDispatcher&) = delete;
     BaseMainThreadDispatcher& operator=(const BaseMainThreadDispatcher&) = delete;
     ~BaseMainThreadDispatcher() { Clear(); }
 
-    void AddPriorityListener(KeyView key, const Listener& listener) {
-        Locked([&] { priority_.Add(key, listener); });
-    }
-    void AddListener(KeyView key, const Listener& listener) {
-        Locked([&] { normal_.Add(key, listener); });
-    }
-    void AddOnceListener(KeyView key, const Listener& listener) {
-        Locked([&] { once_.Add(key, listener); });
-    }
-
-    void RemovePriorityListener(KeyView key, const Listener& listener) {
-        Locked([&] { priority_.Remove(key, listener); });
-    }
-    void RemoveListener(KeyView key, const Listener& listener) {
-        Locked([&] { normal_.Remove(key, listener); });
-    }
-    void RemoveOnceListener(KeyView key, const Listener& listener) {
-        Locked([&] { once_.Remove(key, listener); });
-    }
-
-    bool HasPriorityListener(KeyView key, const Listener& listener) const {
-        return priority_.Has(key, listener);
-    }
-    bool HasListener(KeyView key, const Listener& listener) const { return normal_.Has(key, listener); }
-    bool HasOnceListener(KeyView key, const Listener& listener) const { return once_.Has(key, listener); }
-
     // Any thread.
     void Dispatch(KeyView key, Param param = Param{}) {
         std::lock_guard lock(mutex_);
-        if (!priority_.Contains(key) && !normal_.Contains(key) && !once_.Contains(key)) return;
+        if (!this->HeardAt(key)) return;
         pending_.emplace_back(Msg(key), std::move(param));
     }
 
@@ -73,16 +51,16 @@ public:
                 entry = std::move(pending_.front());
                 pending_.pop_front();
             }
-            Deliver(entry);
+            this->DispatchTables(entry.key, entry.param);
         }
     }
 
     void Clear() {
-        std::lock_guard lock(mutex_);
-        pending_.clear();
-        priority_.Clear();
-        normal_.Clear();
-        once_.Clear();
+        {
+            std::lock_guard lock(mutex_);
+            pending_.clear();
+        }
+        this->ClearTables();
     }
 
     std::size_t PendingCount() const {
@@ -98,24 +76,9 @@ private:
         Entry(Msg k, Param p) : key(std::move(k)), param(std::move(p)) {}
     };
 
-    template <typename F>
-    void Locked(F&& change) {
-        std::lock_guard lock(mutex_);
-        change();
-    }
-
-    void Deliver(const Entry& entry) {
-        priority_.Invoke(entry.key, entry.param, "BaseMainThreadDispatcher");
-        normal_.Invoke(entry.key, entry.param, "BaseMainThreadDispatcher");
-        once_.Invoke(entry.key, entry.param, "BaseMainThreadDispatcher");
-        Locked([&] { once_.ReleaseKey(entry.key); });
-    }
-
+    // Declared before the tables' use of it; the base holds only its address.
     mutable std::mutex mutex_;
     std::deque<Entry> pending_;
-    ListenerTable<Msg, const Param&> priority_;
-    ListenerTable<Msg, const Param&> normal_;
-    ListenerTable<Msg, const Param&> once_;
 };
 
 }  // namespace tovrane

@@ -1,11 +1,11 @@
 #pragma once
 // ChannelMsg and ChannelRawMsg ids: native SDK callbacks, delivered in the next frame update.
-#include <cstdint>
 
 #include "framework/message/BaseMainThreadDispatcher.h"
+#include "framework/message/ids/MsgTable.h"
 
 namespace tovrane {
 
-class ChannelDispatcher : public BaseMainThreadDispatcher<ChannelDispatcher, std::uint32_t> {};
+class ChannelDispatcher : public BaseMainThreadDispatcher<ChannelDispatcher, ChannelMsgId> {};
 
 }  // namespace tovrane

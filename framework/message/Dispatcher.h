@@ -3,49 +3,24 @@
 // rules as BaseDispatcher, without a singleton. Main thread only.
 #include <any>
 
-#include "framework/message/ListenerTable.h"
+#include "framework/message/ListenerTables.h"
 
 namespace tovrane {
 
 template <typename Msg>
-class Dispatcher {
+class Dispatcher : public ListenerTables<Msg, const std::any&, false> {
+    using Tables = ListenerTables<Msg, const std::any&, false>;
+
 public:
-    using Listener = Delegate<void(const std::any&)>;
-    using KeyView = typename MsgKeyTraits<Msg>::View;
+    using Listener = typename Tables::Listener;
+    using KeyView = typename Tables::KeyView;
 
-    void AddPriorityListener(KeyView key, const Listener& listener) { priority_.Add(key, listener); }
-    void AddListener(KeyView key, const Listener& listener) { normal_.Add(key, listener); }
-    void AddOnceListener(KeyView key, const Listener& listener) { once_.Add(key, listener); }
+    Dispatcher() : Tables("Dispatcher", "Dispatcher") {}
 
-    void RemovePriorityListener(KeyView key, const Listener& listener) { priority_.Remove(key, listener); }
-    void RemoveListener(KeyView key, const Listener& listener) { normal_.Remove(key, listener); }
-    void RemoveOnceListener(KeyView key, const Listener& listener) { once_.Remove(key, listener); }
+    void Dispatch(KeyView key, const std::any& param = {}) { this->DispatchTables(key, param); }
 
-    bool HasPriorityListener(KeyView key, const Listener& listener) const {
-        return priority_.Has(key, listener);
-    }
-    bool HasListener(KeyView key, const Listener& listener) const { return normal_.Has(key, listener); }
-    bool HasOnceListener(KeyView key, const Listener& listener) const { return once_.Has(key, listener); }
-
-    void Dispatch(KeyView key, const std::any& param = {}) {
-        priority_.Invoke(key, param, "Dispatcher");
-        normal_.Invoke(key, param, "Dispatcher");
-        once_.Invoke(key, param, "Dispatcher");
-        once_.ReleaseKey(key);
-    }
-
-    void Clear() {
-        priority_.Clear();
-        normal_.Clear();
-        once_.Clear();
-    }
-
+    void Clear() { this->ClearTables(); }
     void Dispose() { Clear(); }
-
-private:
-    ListenerTable<Msg, const std::any&> priority_;
-    ListenerTable<Msg, const std::any&> normal_;
-    ListenerTable<Msg, const std::any&> once_;
 };
 
 }  // namespace tovrane

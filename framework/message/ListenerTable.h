@@ -1,18 +1,16 @@
 #pragma once
-// One table of a dispatcher: message key -> the listeners of that key, in the order they were added.
-// Lists come from ListPool, and a key never keeps an empty list.
-#include <algorithm>
+// One table of a dispatcher: message key -> the listeners of that key, in the order they were added,
+// each key's listeners in a pass-safe list. A key never keeps an empty list once no walk is under way.
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
-#include "framework/core/Delegate.h"
-#include "framework/util/pool/ListPool.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/PassList.h"
 
 namespace tovrane {
 
@@ -44,58 +42,55 @@ template <typename Key, typename Param>
 class ListenerTable {
 public:
     using Listener = Delegate<void(Param)>;
-    using List = std::vector<Listener>;
+    using List = engine::PassList<Listener>;
     using KeyView = typename MsgKeyTraits<Key>::View;
+
+    ListenerTable() = default;
+    ListenerTable(const ListenerTable&) = delete;
+    ListenerTable& operator=(const ListenerTable&) = delete;
+
+    // Keys are dropped under this lock when one is set (a table that another thread reads).
+    void SetSweepLock(std::mutex* lock) { sweepLock_ = lock; }
 
     void Add(KeyView key, const Listener& listener) {
         auto it = map_.find(key);
-        if (it == map_.end()) {
-            it = map_.emplace(Key(key), ListPool<Listener>::Get()).first;
-        }
-        Writable(it->second).push_back(listener);
+        if (it == map_.end()) it = map_.try_emplace(Key(key)).first;
+        it->second.Add(listener);
     }
 
     void Remove(KeyView key, const Listener& listener) {
         auto it = map_.find(key);
-        if (it == map_.end()) return;
-        const List& current = *it->second;
-        auto found = std::find(current.begin(), current.end(), listener);
-        if (found == current.end()) return;
-        if (current.size() == 1) {
-            Drop(it);
-            return;
-        }
-        const auto index = found - current.begin();
-        List& list = Writable(it->second);
-        list.erase(list.begin() + index);
+        if (it == map_.end() || !it->second.Remove(listener)) return;
+        if (it->second.Empty()) DropOrDefer(it);
     }
 
     bool Has(KeyView key, const Listener& listener) const {
         auto it = map_.find(key);
-        return it != map_.end() &&
-               std::find(it->second->begin(), it->second->end(), listener) != it->second->end();
+        return it != map_.end() && it->second.Contains(listener);
     }
 
-    bool Contains(KeyView key) const { return !map_.empty() && map_.find(key) != map_.end(); }
+    bool Contains(KeyView key) const {
+        if (map_.empty()) return false;
+        auto it = map_.find(key);
+        return it != map_.end() && !it->second.Empty();
+    }
 
-    // Calls the key's listeners as they were when the call began: listeners added meanwhile wait
-    // for the next dispatch, and listeners removed meanwhile still hear this one. A single listener
-    // is called unguarded, so its failure reaches the sender; among several, a failure is logged
-    // and the rest still run.
-    void Invoke(KeyView key, Param param, std::string_view tag) const {
+    // Listeners added meanwhile wait for the next dispatch; listeners removed meanwhile are not
+    // called (their receiver may be gone). A lone listener is called unguarded, so its failure
+    // reaches the sender; among several, a failure is logged and the rest still run.
+    void Invoke(KeyView key, Param param, std::string_view tag) {
         if (map_.empty()) return;
         auto it = map_.find(key);
         if (it == map_.end()) return;
-        if (it->second->size() == 1) {
-            // A local copy, because the listener may remove itself and with it the list entry.
-            const Listener only = it->second->front();
-            only(param);
+        List& list = it->second;
+        if (Listener* only = list.Single()) {
+            // A copy: the listener may remove itself and with it the entry and the key.
+            const Listener call = *only;
+            call(param);
             return;
         }
-        // The walk holds the list itself instead of copying it; any change made while it is held
-        // goes to a fresh list (see Writable), so this one stays exactly as it was.
-        std::shared_ptr<List> snapshot = it->second;
-        for (const Listener& listener : *snapshot) {
+        WalkScope scope(*this);
+        list.ForEach([&](Listener& listener) {
             try {
                 listener(param);
             } catch (const std::exception& e) {
@@ -103,44 +98,90 @@ public:
             } catch (...) {
                 detail::LogListenerException(tag, "unknown exception");
             }
-        }
-        // Replaced or dropped by the table meanwhile: the walk was its last holder.
-        if (snapshot.use_count() == 1) ListPool<Listener>::Release(std::move(snapshot));
+        });
     }
 
-    // The once table gives its list back after the key's dispatch.
+    // The once table empties a key after the key's dispatch.
     void ReleaseKey(KeyView key) {
         if (map_.empty()) return;
         auto it = map_.find(key);
-        if (it != map_.end()) Drop(it);
+        if (it == map_.end()) return;
+        it->second.Clear();
+        DropOrDefer(it);
     }
 
-    // Lists are dropped, not given back: a restart should not leave a pool full of old lists.
-    void Clear() { map_.clear(); }
+    std::size_t RemoveReceiver(ReceiverId receiver) {
+        std::size_t removed = 0;
+        for (auto it = map_.begin(); it != map_.end();) {
+            removed += it->second.RemoveIf([&](const Listener& l) { return l.IsBoundTo(receiver); });
+            if (it->second.Empty() && walks_ == 0) {
+                it = map_.erase(it);
+            } else {
+                if (it->second.Empty()) sweep_ = true;
+                ++it;
+            }
+        }
+        return removed;
+    }
+
+    bool HoldsReceiver(ReceiverId receiver) const {
+        for (const auto& [key, list] : map_) {
+            if (list.AnyOf([&](const Listener& l) { return l.IsBoundTo(receiver); })) return true;
+        }
+        return false;
+    }
+
+    void Clear() {
+        if (walks_ == 0) {
+            map_.clear();
+            return;
+        }
+        for (auto& [key, list] : map_) list.Clear();
+        sweep_ = true;
+    }
 
     bool Empty() const { return map_.empty(); }
 
 private:
-    using Map = std::unordered_map<Key, std::shared_ptr<List>, typename MsgKeyTraits<Key>::Hash,
-                                   typename MsgKeyTraits<Key>::Equal>;
+    using Map = std::unordered_map<Key, List, typename MsgKeyTraits<Key>::Hash, typename MsgKeyTraits<Key>::Equal>;
 
-    // Copy on write: a list that a dispatch is walking is replaced by a pooled copy first.
-    static List& Writable(std::shared_ptr<List>& list) {
-        if (list.use_count() > 1) {
-            auto fresh = ListPool<Listener>::Get();
-            fresh->assign(list->begin(), list->end());
-            list = std::move(fresh);
+    // While a walk holds a key's list, the key stays; the outermost walk drops emptied keys.
+    class WalkScope {
+    public:
+        explicit WalkScope(ListenerTable& table) : table_(table) { ++table_.walks_; }
+        ~WalkScope() {
+            if (--table_.walks_ == 0 && table_.sweep_) table_.Sweep();
         }
-        return *list;
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+
+    private:
+        ListenerTable& table_;
+    };
+
+    void DropOrDefer(typename Map::iterator it) {
+        if (walks_ == 0) {
+            map_.erase(it);
+        } else {
+            sweep_ = true;
+        }
     }
 
-    // A list still walked by a dispatch goes back to the pool when that walk ends, not now.
-    void Drop(typename Map::iterator it) {
-        if (it->second.use_count() == 1) ListPool<Listener>::Release(std::move(it->second));
-        map_.erase(it);
+    void Sweep() {
+        sweep_ = false;
+        auto drop = [this] { std::erase_if(map_, [](const auto& entry) { return entry.second.Empty(); }); };
+        if (sweepLock_ != nullptr) {
+            std::lock_guard lock(*sweepLock_);
+            drop();
+        } else {
+            drop();
+        }
     }
 
     Map map_;
+    std::mutex* sweepLock_ = nullptr;
+    int walks_ = 0;
+    bool sweep_ = false;
 };
 
 }  // namespace tovrane

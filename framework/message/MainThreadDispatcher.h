@@ -1,11 +1,11 @@
 #pragma once
 // MainThreadMsg ids, delivered in the next frame update.
-#include <cstdint>
 
 #include "framework/message/BaseMainThreadDispatcher.h"
+#include "framework/message/ids/MsgTable.h"
 
 namespace tovrane {
 
-class MainThreadDispatcher : public BaseMainThreadDispatcher<MainThreadDispatcher, std::uint32_t> {};
+class MainThreadDispatcher : public BaseMainThreadDispatcher<MainThreadDispatcher, MainThreadMsgId> {};
 
 }  // namespace tovrane

@@ -116,29 +116,29 @@ void MsgUtil::DispatchByName(std::string_view groupName, std::uint32_t id) {
     if (info == nullptr) return;
     switch (info->group) {
         case Group::App:
-            AppDispatcher::Instance().Dispatch(id);
+            AppDispatcher::Instance().Dispatch(AppMsgId{id});
             break;
         case Group::MainThread:
-            MainThreadDispatcher::Instance().Dispatch(id);
+            MainThreadDispatcher::Instance().Dispatch(MainThreadMsgId{id});
             break;
         case Group::ChannelRaw:
         case Group::Channel:
-            ChannelDispatcher::Instance().Dispatch(id);
+            ChannelDispatcher::Instance().Dispatch(ChannelMsgId{id});
             break;
         case Group::Ctrl:
-            CtrlDispatcher::Instance().Dispatch(id);
+            CtrlDispatcher::Instance().Dispatch(CtrlMsgId{id});
             break;
         case Group::UICtrl:
-            UICtrlDispatcher::Instance().Dispatch(id);
+            UICtrlDispatcher::Instance().Dispatch(UICtrlMsgId{id});
             break;
         case Group::Model:
-            ModelDispatcher::Instance().Dispatch(id);
+            ModelDispatcher::Instance().Dispatch(ModelMsgId{id});
             break;
         case Group::Game:
-            GameDispatcher::Instance().Dispatch(id);
+            GameDispatcher::Instance().Dispatch(GameMsgId{id});
             break;
         case Group::RedDot:
-            RedDotDispatcher::Instance().Dispatch(id);
+            RedDotDispatcher::Instance().Dispatch(RedDotMsgId{id});
             break;
     }
 }

@@ -1,5 +1,6 @@
 #include "framework/message/ThreadMgr.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -100,6 +101,42 @@ void ThreadMgr::Update(float frameClock) {
     }
     for (const DelayedAction& due : dueBatch_) RunGuarded(due.action, "RunMainThread");
     dueBatch_.clear();
+}
+
+bool ThreadMgr::HoldsReceiver(engine::ReceiverId receiver) const {
+    {
+        std::lock_guard lock(mainMutex_);
+        for (const Action& a : mainActions_) {
+            if (a.IsBoundTo(receiver)) return true;
+        }
+    }
+    std::lock_guard lock(delayedMutex_);
+    for (const DelayedAction& d : delayedActions_) {
+        if (d.action.IsBoundTo(receiver)) return true;
+    }
+    return false;
+}
+
+std::size_t ThreadMgr::RemoveReceiver(engine::ReceiverId receiver) {
+    std::size_t removed = 0;
+    {
+        std::lock_guard lock(mainMutex_);
+        removed += static_cast<std::size_t>(
+            std::erase_if(mainActions_, [&](const Action& a) { return a.IsBoundTo(receiver); }));
+    }
+    {
+        std::lock_guard lock(delayedMutex_);
+        removed += static_cast<std::size_t>(std::erase_if(
+            delayedActions_, [&](const DelayedAction& d) { return d.action.IsBoundTo(receiver); }));
+    }
+    // The batches are walked by index-free loops that skip empty actions, so emptying is enough.
+    for (Action& a : mainBatch_) {
+        if (a.IsBoundTo(receiver)) a = Action();
+    }
+    for (DelayedAction& d : dueBatch_) {
+        if (d.action.IsBoundTo(receiver)) d.action = Action();
+    }
+    return removed;
 }
 
 void ThreadMgr::RunGuarded(const Action& action, const char* where) {

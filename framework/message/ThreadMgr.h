@@ -12,8 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/core/ProcessSingleton.h"
+#include "platform/engine/ListenerHolders.h"
 
 namespace tovrane {
 
@@ -26,7 +27,7 @@ struct DelayedAction {
     }
 };
 
-class ThreadMgr : public ProcessSingleton<ThreadMgr> {
+class ThreadMgr : public ProcessSingleton<ThreadMgr>, public engine::RegisteredHolder {
 public:
     using Action = Delegate<void()>;
     static constexpr int MaxAsyncThreads = 8;
@@ -56,6 +57,12 @@ public:
     void SetMainThreadClock(std::function<float()> clock);
     int RunningCount() const { return runningCount_.load(std::memory_order_acquire); }
 
+    // Hand-backs waiting for the main thread (at once or delayed); work already on a worker runs.
+    std::string_view HolderName() const override { return "ThreadMgr"; }
+    bool HoldsReceiver(engine::ReceiverId receiver) const override;
+    // Main thread. Also takes them out of the batch being run, so none of them is called after.
+    std::size_t RemoveReceiver(engine::ReceiverId receiver) override;
+
 private:
     void WorkerLoop();
     static void RunGuarded(const Action& action, const char* where);
@@ -65,11 +72,11 @@ private:
     std::atomic<std::thread::id> mainThread_{};
     std::atomic<int> runningCount_{0};
 
-    std::mutex mainMutex_;
+    mutable std::mutex mainMutex_;
     std::vector<Action> mainActions_;
     std::vector<Action> mainBatch_;  // main thread only
 
-    std::mutex delayedMutex_;
+    mutable std::mutex delayedMutex_;
     std::vector<DelayedAction> delayedActions_;
     std::vector<DelayedAction> dueBatch_;  // main thread only
 

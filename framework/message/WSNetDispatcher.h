@@ -9,37 +9,18 @@
 #include <string_view>
 
 #include "framework/core/ProcessSingleton.h"
-#include "framework/message/ListenerTable.h"
+#include "framework/message/ListenerTables.h"
 
 namespace tovrane {
 
 class BaseS2CJsonProto;
 
-class WSNetDispatcher : public ProcessSingleton<WSNetDispatcher> {
+class WSNetDispatcher : public ProcessSingleton<WSNetDispatcher>,
+                        public ListenerTables<std::string, const BaseS2CJsonProto&, false> {
 public:
     using Listener = Delegate<void(const BaseS2CJsonProto&)>;
 
-    void AddPriorityListener(std::string_view name, const Listener& listener) {
-        priority_.Add(name, listener);
-    }
-    void AddListener(std::string_view name, const Listener& listener) { normal_.Add(name, listener); }
-    void AddOnceListener(std::string_view name, const Listener& listener) { once_.Add(name, listener); }
-
-    void RemovePriorityListener(std::string_view name, const Listener& listener) {
-        priority_.Remove(name, listener);
-    }
-    void RemoveListener(std::string_view name, const Listener& listener) { normal_.Remove(name, listener); }
-    void RemoveOnceListener(std::string_view name, const Listener& listener) { once_.Remove(name, listener); }
-
-    bool HasPriorityListener(std::string_view name, const Listener& listener) const {
-        return priority_.Has(name, listener);
-    }
-    bool HasListener(std::string_view name, const Listener& listener) const {
-        return normal_.Has(name, listener);
-    }
-    bool HasOnceListener(std::string_view name, const Listener& listener) const {
-        return once_.Has(name, listener);
-    }
+    WSNetDispatcher() : ListenerTables("WSNetDispatcher", "WSNetDispatcher") {}
 
     // Any thread.
     void Dispatch(std::shared_ptr<const BaseS2CJsonProto> message) {
@@ -57,17 +38,12 @@ public:
             std::lock_guard lock(queueMutex_);
             queue_.clear();
         }
-        priority_.Clear();
-        normal_.Clear();
-        once_.Clear();
+        ClearTables();
     }
 
 private:
     mutable std::mutex queueMutex_;
     std::deque<std::shared_ptr<const BaseS2CJsonProto>> queue_;
-    ListenerTable<std::string, const BaseS2CJsonProto&> priority_;
-    ListenerTable<std::string, const BaseS2CJsonProto&> normal_;
-    ListenerTable<std::string, const BaseS2CJsonProto&> once_;
 };
 
 }  // namespace tovrane

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/ResetRegistry.h"
+
 namespace tovrane {
 
 namespace detail {
@@ -18,7 +20,12 @@ template <class T>
 class SimpleSingleton {
 public:
     static T* Instance() {
-        if (!instance_) instance_.reset(new T());
+        if (!instance_) {
+            instance_.reset(new T());
+            engine::ResetRegistry::AddFor<T>([] {
+                if (instance_) instance_->Dispose();
+            });
+        }
         return instance_.get();
     }
     static bool HasInstance() { return instance_ != nullptr; }

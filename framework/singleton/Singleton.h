@@ -3,6 +3,7 @@
 
 #include "framework/singleton/IMgr.h"
 #include "framework/singleton/SimpleSingleton.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane {
 
@@ -13,6 +14,10 @@ public:
     static T* Instance() {
         if (!instance_) {
             instance_.reset(new T());
+            // A reset disposes the manager; the next Instance makes a fresh one.
+            engine::ResetRegistry::AddFor<T>([] {
+                if (instance_) instance_->Dispose();
+            });
             instance_->OnInstanceCreated();
         }
         return instance_.get();

@@ -1,23 +1,11 @@
 #include "framework/singleton/SingletonMono.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "framework/launch/FrameRoot.h"
+#include "platform/engine/ListenerHolders.h"
 
 namespace tovrane::detail {
 
-std::string ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    if (auto angle = name.find('<'); angle != std::string::npos) name.resize(angle);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
-    return name;
-}
+std::string ShortTypeName(const std::type_info& type) { return engine::ListenerHolders::ShortTypeName(type); }
 
 void AttachToGroup(engine::GameObject* obj, const std::optional<std::string>& groupName) {
     engine::GameObject* root = FrameRoot::engineSingletonRoot.Get();

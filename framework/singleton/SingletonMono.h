@@ -7,7 +7,9 @@
 #include <typeinfo>
 
 #include "framework/singleton/IMgr.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane {
 
@@ -23,12 +25,14 @@ class SingletonMono : public engine::Component {
 public:
     static T* Instance() {
         if (T* live = instance_.Get()) return live;
-        if (applicationIsQuitting_) return nullptr;
+        // Once the application has begun to quit, no component singleton is made, of any type.
+        if (engine::Application::isQuitting()) return nullptr;
         CreateInstance();
         return instance_.Get();
     }
     static bool HasInstance() { return instance_.Alive(); }
-    static bool ApplicationIsQuitting() { return applicationIsQuitting_; }
+    // Of the whole application, not of T: a new engine starts with it cleared.
+    static bool ApplicationIsQuitting() { return engine::Application::isQuitting(); }
 
     virtual std::optional<std::string> GroupName() const { return std::nullopt; }
     virtual void OnInstanceCreated() {}
@@ -37,7 +41,6 @@ public:
 
 protected:
     void OnApplicationQuit() override {
-        applicationIsQuitting_ = true;
         if (T* live = instance_.Get()) engine::Object::Destroy(live->gameObject());
     }
     // Whichever component of T goes, the shared reference is dropped.
@@ -52,12 +55,13 @@ private:
         T* component = obj->AddComponent<T>();
         instance_ = engine::Handle<T>(component);
         if (!component) return;
+        // The scene object belongs to the engine; a reset only forgets the instance.
+        engine::ResetRegistry::AddFor<T>([] { instance_.Reset(); });
         detail::AttachToGroup(obj, component->GroupName());
         component->OnInstanceCreated();
     }
 
     static inline engine::Handle<T> instance_;
-    static inline bool applicationIsQuitting_ = false;
 };
 
 // A component manager: a component singleton in "[MonoManager]" with the manager contract.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 
 namespace tovrane {
 

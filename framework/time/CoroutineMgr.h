@@ -4,7 +4,7 @@
 #include <any>
 #include <functional>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/singleton/SingletonMono.h"
 #include "platform/engine/Routine.h"
 

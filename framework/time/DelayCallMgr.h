@@ -1,7 +1,7 @@
 #pragma once
 // Calls an action after some seconds of scaled time, as a routine on CoroutineMgr (so a time scale
 // of 0 holds it, and a restart drops it).
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/singleton/Singleton.h"
 #include "platform/engine/Routine.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "platform/tween/DelayedInvoke.h"
 
 namespace tovrane {

@@ -93,6 +93,40 @@ void HeavyTimer::ResumeTimer(const std::string& name) {
     if (HeavyTimerEntry* entry = FindActive(name)) entry->Resume(GetTime());
 }
 
+std::string_view HeavyTimer::HolderName() const {
+    return timerName_.empty() ? std::string_view("HeavyTimer") : std::string_view(timerName_);
+}
+
+namespace {
+bool BoundTo(const HeavyTimerEntry& e, engine::ReceiverId receiver) {
+    return e.handler.IsBoundTo(receiver) || e.argsHandler.IsBoundTo(receiver);
+}
+}  // namespace
+
+bool HeavyTimer::HoldsReceiver(engine::ReceiverId receiver) const {
+    auto held = [&](const HeavyTimerEntry& e) {
+        return BoundTo(e, receiver) &&
+               std::find(removingNames_.begin(), removingNames_.end(), e.name) == removingNames_.end();
+    };
+    return std::any_of(timers_.begin(), timers_.end(), held) ||
+           std::any_of(addingTimers_.begin(), addingTimers_.end(), held);
+}
+
+std::size_t HeavyTimer::RemoveReceiver(engine::ReceiverId receiver) {
+    // Waiting additions are not walked by any step, so they go at once.
+    std::size_t removed = static_cast<std::size_t>(
+        std::erase_if(addingTimers_, [&](const HeavyTimerEntry& e) { return BoundTo(e, receiver); }));
+    std::vector<std::string> names;
+    for (const HeavyTimerEntry& e : timers_) {
+        if (BoundTo(e, receiver)) names.push_back(e.name);
+    }
+    for (const std::string& name : names) {
+        if (std::find(removingNames_.begin(), removingNames_.end(), name) != removingNames_.end()) continue;
+        removed += RemoveTimer(name) ? 1 : 0;
+    }
+    return removed;
+}
+
 bool HeavyTimer::RemoveTimer(const std::string& name) {
     if (FindActive(name) == nullptr) return false;
     if (std::find(removingNames_.begin(), removingNames_.end(), name) == removingNames_.end()) {
@@ -180,6 +214,11 @@ void HeavyTimer::OnUpdate() {
     // under the walk; the walk then simply ends.
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         HeavyTimerEntry& entry = timers_[i];
+        // Removed by an earlier handler of this step: not called, its receiver may be gone.
+        if (!removingNames_.empty() &&
+            std::find(removingNames_.begin(), removingNames_.end(), entry.name) != removingNames_.end()) {
+            continue;
+        }
         // A NaN duration is never reached, as with the other timers; LeftTime alone would read it as 0.
         if (entry.isBreak || entry.LeftTime(now) > 0.0f || std::isnan(entry.duration)) continue;
         if (entry.mode == HeavyTimerMode::Repeat) {

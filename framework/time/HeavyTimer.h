@@ -9,9 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/time/TimeSource.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ListenerHolders.h"
 
 namespace tovrane {
 
@@ -42,7 +43,7 @@ struct HeavyTimerEntry {
     void Resume(float now);
 };
 
-class HeavyTimer : public engine::Component {
+class HeavyTimer : public engine::Component, public engine::RegisteredHolder {
 public:
     using Handler = HeavyTimerEntry::Handler;
     using ArgsHandler = HeavyTimerEntry::ArgsHandler;
@@ -76,6 +77,11 @@ public:
     float GetTimerLeftWithPrefix(std::string_view prefix) const;
 
     void ClearAll();
+
+    std::string_view HolderName() const override;
+    bool HoldsReceiver(engine::ReceiverId receiver) const override;
+    // Every named timer whose handler is bound to the receiver.
+    std::size_t RemoveReceiver(engine::ReceiverId receiver) override;
 
     // Destroys this component at the end of the frame; its scene object stays.
     void Destroy() { engine::Object::Destroy(this); }

@@ -126,6 +126,26 @@ void SimpleTimer::RemoveTimer(const Action& action) {
     index_.Erase(action);
 }
 
+std::string_view SimpleTimer::HolderName() const {
+    return timerName_.empty() ? std::string_view("SimpleTimer") : std::string_view(timerName_);
+}
+
+bool SimpleTimer::HoldsReceiver(engine::ReceiverId receiver) const {
+    return std::any_of(slots_.begin(), slots_.end(),
+                       [&](const Slot& s) { return s.live && s.action.IsBoundTo(receiver); });
+}
+
+std::size_t SimpleTimer::RemoveReceiver(engine::ReceiverId receiver) {
+    std::size_t removed = 0;
+    for (Slot& slot : slots_) {
+        if (!slot.live || !slot.action.IsBoundTo(receiver)) continue;
+        const Action action = slot.action;
+        RemoveTimer(action);
+        ++removed;
+    }
+    return removed;
+}
+
 void SimpleTimer::ClearAll() {
     index_.Clear();
     slots_.clear();
@@ -173,8 +193,10 @@ void SimpleTimer::OnUpdate() {
 
     // The due list is fixed before any call: an action re-added by an earlier callback loses that new
     // registration here and is called once.
+    // An action that an earlier callback removed is not called: its receiver may be gone.
     for (std::size_t i = 0; i < dueList_.size(); ++i) {
         Action action = dueList_[i];
+        if (index_.Find(action) == ActionIndex::kNone) continue;
         RemoveTimer(action);
         action();
     }

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/time/TimeSource.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ListenerHolders.h"
 
 namespace tovrane {
 
-class SimpleTimer : public engine::Component {
+class SimpleTimer : public engine::Component, public engine::RegisteredHolder {
 public:
     using Action = Delegate<void()>;
 
@@ -36,6 +37,10 @@ public:
 
     std::size_t Count() const { return index_.Size(); }
     bool Contains(const Action& action) const { return index_.Find(action) != ActionIndex::kNone; }
+
+    std::string_view HolderName() const override;
+    bool HoldsReceiver(engine::ReceiverId receiver) const override;
+    std::size_t RemoveReceiver(engine::ReceiverId receiver) override;
 
 protected:
     void Update() override { OnUpdate(); }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 
 namespace tovrane {
 

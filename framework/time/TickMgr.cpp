@@ -4,20 +4,12 @@
 #include <exception>
 
 #include "framework/log/LogUtil.h"
-#include "framework/util/pool/ListPool.h"
 
 namespace tovrane {
 
-namespace {
-using Pool = ListPool<TickMgr::Action>;
-}
+void TickMgr::Add(const Action& action) { tickList_.Add(action); }
 
-void TickMgr::Add(const Action& action) { tickList_.push_back(action); }
-
-void TickMgr::Remove(const Action& action) {
-    auto found = std::find(tickList_.begin(), tickList_.end(), action);
-    if (found != tickList_.end()) tickList_.erase(found);
-}
+void TickMgr::Remove(const Action& action) { tickList_.Remove(action); }
 
 TickMgr::Buckets* TickMgr::BucketsOf(TickType type) {
     return const_cast<Buckets*>(static_cast<const TickMgr*>(this)->BucketsOf(type));
@@ -39,9 +31,7 @@ bool TickMgr::Add(const Action& action, TickType type, int bucket) {
                                 bucket);
         return false;
     }
-    Bucket& list = (*buckets)[static_cast<std::size_t>(std::min(bucket, 9))];
-    if (!list) list = Pool::Get();
-    list->push_back(action);
+    (*buckets)[static_cast<std::size_t>(std::min(bucket, 9))].Add(action);
     return true;
 }
 
@@ -52,30 +42,18 @@ bool TickMgr::Remove(const Action& action, TickType type, int bucket) {
                                 static_cast<int>(type), bucket);
         return false;
     }
-    Bucket& list = (*buckets)[static_cast<std::size_t>(std::min(bucket, 9))];
-    if (!list) return true;
-    auto found = std::find(list->begin(), list->end(), action);
-    if (found != list->end()) list->erase(found);
-    if (list->empty()) {
-        Pool::Release(std::move(list));
-        list.reset();
-    }
+    (*buckets)[static_cast<std::size_t>(std::min(bucket, 9))].Remove(action);
     return true;
 }
 
 std::size_t TickMgr::BucketCount(TickType type, int bucket) const {
     const Buckets* buckets = BucketsOf(type);
     if (buckets == nullptr || bucket < 0) return 0;
-    const Bucket& list = (*buckets)[static_cast<std::size_t>(std::min(bucket, 9))];
-    return list ? list->size() : 0;
+    return (*buckets)[static_cast<std::size_t>(std::min(bucket, 9))].Count();
 }
 
 void TickMgr::OnUpdate() {
-    // Length read again before every call: an action added now runs in this same walk.
-    for (std::size_t i = 0; i < tickList_.size(); ++i) {
-        Action action = tickList_[i];
-        action();
-    }
+    tickList_.ForEach([](Action& action) { action(); });
     RunBuckets(tickBuckets_);
 }
 
@@ -84,13 +62,9 @@ void TickMgr::OnLateUpdate() { RunBuckets(lateBuckets_); }
 void TickMgr::OnFixedUpdate() { RunBuckets(fixedBuckets_); }
 
 void TickMgr::RunBuckets(Buckets& buckets) {
-    for (Bucket& slot : buckets) {
-        if (!slot || slot->empty()) continue;
-        // Held here: an action emptying this bucket hands its list back to the pool, and the walk
-        // must not wander into whatever bucket takes that list next.
-        Bucket list = slot;
-        for (std::size_t i = 0; i < list->size() && slot == list; ++i) {
-            Action action = (*list)[i];
+    for (List& list : buckets) {
+        if (list.Empty()) continue;
+        list.ForEach([](Action& action) {
             try {
                 action();
             } catch (const std::exception& e) {
@@ -98,17 +72,34 @@ void TickMgr::RunBuckets(Buckets& buckets) {
             } catch (...) {
                 LogUtil::LogError("[TickMgr]Unknown Exception");
             }
-        }
+        });
     }
 }
 
-void TickMgr::Clear() {
-    tickList_.clear();
-    for (Buckets* buckets : {&tickBuckets_, &lateBuckets_, &fixedBuckets_}) {
-        for (Bucket& list : *buckets) {
-            if (list) Pool::Release(std::move(list));
-            list.reset();
+bool TickMgr::HoldsReceiver(engine::ReceiverId receiver) const {
+    auto bound = [&](const Action& a) { return a.IsBoundTo(receiver); };
+    if (tickList_.AnyOf(bound)) return true;
+    for (const Buckets* buckets : {&tickBuckets_, &lateBuckets_, &fixedBuckets_}) {
+        for (const List& list : *buckets) {
+            if (list.AnyOf(bound)) return true;
         }
+    }
+    return false;
+}
+
+std::size_t TickMgr::RemoveReceiver(engine::ReceiverId receiver) {
+    auto bound = [&](const Action& a) { return a.IsBoundTo(receiver); };
+    std::size_t removed = tickList_.RemoveIf(bound);
+    for (Buckets* buckets : {&tickBuckets_, &lateBuckets_, &fixedBuckets_}) {
+        for (List& list : *buckets) removed += list.RemoveIf(bound);
+    }
+    return removed;
+}
+
+void TickMgr::Clear() {
+    tickList_.Clear();
+    for (Buckets* buckets : {&tickBuckets_, &lateBuckets_, &fixedBuckets_}) {
+        for (List& list : *buckets) list.Clear();
     }
 }
 

@@ -3,7 +3,7 @@
 // re-applies its sounds' speed on it).
 #include <string>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "platform/anim/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rendering.h"

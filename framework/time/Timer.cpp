@@ -143,6 +143,31 @@ void Timer::Drop(TimerTaskPtr task) {
 
 bool Timer::Contains(const TimerTaskPtr& task) const { return task && task->timer() == this && task->headSlot_ >= 0; }
 
+std::string_view Timer::HolderName() const {
+    return timerName_.empty() ? std::string_view("Timer") : std::string_view(timerName_);
+}
+
+bool Timer::HoldsReceiver(engine::ReceiverId receiver) const {
+    for (const Slot& slot : slots_) {
+        if (slot.live && slot.task->onCallBack.IsBoundTo(receiver)) return true;
+    }
+    return false;
+}
+
+std::size_t Timer::RemoveReceiver(engine::ReceiverId receiver) {
+    std::size_t removed = 0;
+    for (Slot& slot : slots_) {
+        if (!slot.live || !slot.task->onCallBack.IsBoundTo(receiver)) continue;
+        const TimerTaskPtr task = slot.task;
+        // A task stored twice goes from every slot it holds.
+        while (task->headSlot_ >= 0 && task->timer() == this) {
+            RemoveTimer(task);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 void Timer::ClearAll() {
     for (Slot& slot : slots_) {
         if (!slot.live) continue;

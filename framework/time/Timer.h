@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/time/TimeSource.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ListenerHolders.h"
 
 namespace tovrane {
 
@@ -68,7 +69,7 @@ private:
 
 using TimerTaskPtr = std::shared_ptr<TimerTask>;
 
-class Timer : public engine::Component {
+class Timer : public engine::Component, public engine::RegisteredHolder {
 public:
     static constexpr std::int32_t INFINITE_LOOP = -1;
 
@@ -102,6 +103,11 @@ public:
 
     std::size_t Count() const { return liveCount_; }
     bool Contains(const TimerTaskPtr& task) const;
+
+    std::string_view HolderName() const override;
+    bool HoldsReceiver(engine::ReceiverId receiver) const override;
+    // Every stored task whose callback is bound to the receiver.
+    std::size_t RemoveReceiver(engine::ReceiverId receiver) override;
 
 protected:
     void Update() override { OnUpdate(); }

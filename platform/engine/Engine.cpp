@@ -126,19 +126,17 @@ void Engine::Step(float dt) {
     t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
 
-    if (!async_.empty()) {
-        auto ops = async_;
-        for (auto& op : ops) {
-            if (op->done_) continue;
-            try {
-                op->Tick();
-            } catch (const std::exception& ex) {
-                LogSink::Error(std::string("[Engine]an async operation threw: ") + ex.what());
-                op->Complete();
-            }
+    // Operations started by a tick join the next frame; finished ones leave after the walk.
+    if (!async_.Empty()) async_.ForEach([](std::shared_ptr<AsyncOperation>& op) {
+        if (op->done_) return false;
+        try {
+            op->Tick();
+        } catch (const std::exception& ex) {
+            LogSink::Error(std::string("[Engine]an async operation threw: ") + ex.what());
+            op->Complete();
         }
-        std::erase_if(async_, [](const auto& op) { return op->done_; });
-    }
+        return !op->done_;
+    });
 
     t.fixedAccumulator += t.deltaTime;
     // The small slack absorbs float sums such as 0.01f + 0.01f landing a hair under 0.02f.
@@ -318,32 +316,28 @@ void Engine::SendLowMemory() {
 
 int Engine::AddEndOfFrameHook(std::function<void()> hook) {
     const int id = nextHookId_++;
-    hooks_.push_back({id, std::move(hook)});
+    hooks_.Add({id, std::move(hook)});
     return id;
 }
 
 void Engine::RemoveEndOfFrameHook(int id) {
-    for (auto& h : hooks_)
-        if (h.id == id) h = {0, nullptr};
+    hooks_.RemoveIf([id](const HookEntry& h) { return h.id == id; });
 }
 
 void Engine::RunHooks() {
-    const size_t n = hooks_.size();
-    for (size_t i = 0; i < n; ++i) {
-        // A copy, so a hook that removes itself is not destroyed while it runs.
-        auto fn = hooks_[i].fn;
-        if (!fn) continue;
+    // Called in place: the list keeps a hook that removes itself until the walk ends.
+    hooks_.ForEach([](HookEntry& h) {
+        if (!h.fn) return;
         try {
-            fn();
+            h.fn();
         } catch (const std::exception& ex) {
             LogSink::Error(std::string("[Engine]an end-of-frame hook threw: ") + ex.what());
         }
-    }
-    std::erase_if(hooks_, [](const HookEntry& h) { return !h.fn; });
+    });
 }
 
 void Engine::TrackAsync(std::shared_ptr<AsyncOperation> op) {
-    if (op && !op->isDone()) async_.push_back(std::move(op));
+    if (op && !op->isDone()) async_.Add(std::move(op));
 }
 
 // ---- scene membership and destruction ---------------------------------------------------------
@@ -369,10 +363,14 @@ void Engine::ScheduleDestroy(Object* obj, float delay) {
 }
 
 void Engine::RunDestroys() {
+    // The three lists trade their storage and keep it across frames, so a destroy that waits for
+    // its delay costs no allocation per frame.
     for (int pass = 0; pass < kMaxPasses && !pendingDestroy_.empty(); ++pass) {
-        std::vector<detail::PendingDestroy> batch;
+        std::vector<detail::PendingDestroy>& batch = destroyBatch_;
+        std::vector<detail::PendingDestroy>& later = destroyLater_;
+        batch.clear();
+        later.clear();
         batch.swap(pendingDestroy_);
-        std::vector<detail::PendingDestroy> later;
         bool ran = false;
         for (auto& p : batch) {
             Object* o = p.target.Get();
@@ -388,6 +386,8 @@ void Engine::RunDestroys() {
         later.insert(later.end(), std::make_move_iterator(pendingDestroy_.begin()),
                      std::make_move_iterator(pendingDestroy_.end()));
         pendingDestroy_.swap(later);
+        batch.clear();
+        later.clear();
         if (!ran) break;
     }
 }

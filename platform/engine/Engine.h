@@ -15,6 +15,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/PassList.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -130,12 +131,15 @@ private:
     std::vector<std::unique_ptr<detail::RoutineState>> routines_;
     std::uint64_t nextRoutineId_ = 1;
     int routineDepth_ = 0;
-    std::vector<std::shared_ptr<AsyncOperation>> async_;
+    PassList<std::shared_ptr<AsyncOperation>> async_;
     struct HookEntry {
         int id;
         std::function<void()> fn;
     };
-    std::vector<HookEntry> hooks_;
+    PassList<HookEntry> hooks_;
+    // Scratch of RunDestroys, kept across frames.
+    std::vector<detail::PendingDestroy> destroyBatch_;
+    std::vector<detail::PendingDestroy> destroyLater_;
     int nextHookId_ = 1;
 };
 

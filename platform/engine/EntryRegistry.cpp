@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane::engine {
 
@@ -12,6 +13,7 @@ using Key = std::pair<std::string, std::string>;
 
 std::map<Key, EntryRegistry::Entry, std::less<>>& Table() {
     static std::map<Key, EntryRegistry::Entry, std::less<>> table;
+    static const RegisterReset reset("EntryRegistry", &EntryRegistry::Clear);
     return table;
 }
 

@@ -85,7 +85,7 @@ DelayedJob DelayedInvoke::Add(std::unique_ptr<Job> job, const InvokeOptions& opt
     job->unscaled = options.unscaled;
     job->persistent = options.persistent;
     const DelayedJob handle{job->id};
-    jobs_.push_back(std::move(job));
+    jobs_.Add(std::move(job));
     return handle;
 }
 
@@ -119,13 +119,13 @@ DelayedJob DelayedInvoke::Run(const DelayedSequence& sequence, float delaySecond
 template <class Change>
 int DelayedInvoke::ForTagged(std::span<const std::string> tags, Change change) {
     int count = 0;
-    for (const auto& job : jobs_) {
-        if (!job->Pending()) continue;
+    jobs_.ForEachLive([&](const std::unique_ptr<Job>& job) {
+        if (!job->Pending()) return;
         if (std::any_of(tags.begin(), tags.end(), [&](const std::string& tag) { return job->HasTag(tag); })) {
             change(*job);
             ++count;
         }
-    }
+    });
     return count;
 }
 
@@ -168,32 +168,33 @@ bool DelayedInvoke::Cancel(DelayedJob handle) {
 
 int DelayedInvoke::CancelAll() {
     int count = 0;
-    for (const auto& job : jobs_) {
-        if (!job->Pending()) continue;
+    jobs_.ForEachLive([&](const std::unique_ptr<Job>& job) {
+        if (!job->Pending()) return;
         job->finished = true;
         ++count;
-    }
+    });
     Compact();
     return count;
 }
 
 int DelayedInvoke::ClearNonPersistent() {
     int count = 0;
-    for (const auto& job : jobs_) {
-        if (!job->Pending() || job->persistent) continue;
+    jobs_.ForEachLive([&](const std::unique_ptr<Job>& job) {
+        if (!job->Pending() || job->persistent) return;
         job->finished = true;
         ++count;
-    }
+    });
     Compact();
     return count;
 }
 
 DelayedInvoke::Job* DelayedInvoke::Find(DelayedJob handle) const {
     if (!handle) return nullptr;
-    for (const auto& job : jobs_) {
-        if (job->id == handle.id) return job->Pending() ? job.get() : nullptr;
-    }
-    return nullptr;
+    Job* found = nullptr;
+    jobs_.ForEachLive([&](const std::unique_ptr<Job>& job) {
+        if (found == nullptr && job->id == handle.id && job->Pending()) found = job.get();
+    });
+    return found;
 }
 
 bool DelayedInvoke::IsPending(DelayedJob job) const { return Find(job) != nullptr; }
@@ -204,29 +205,29 @@ bool DelayedInvoke::IsPaused(DelayedJob handle) const {
 }
 
 int DelayedInvoke::PendingCount() const {
-    return static_cast<int>(
-        std::count_if(jobs_.begin(), jobs_.end(), [](const auto& job) { return job->Pending(); }));
+    int count = 0;
+    jobs_.ForEachLive([&](const std::unique_ptr<Job>& job) { count += job->Pending() ? 1 : 0; });
+    return count;
 }
 
 void DelayedInvoke::Update(float scaledDelta, float unscaledDelta) {
-    if (updating_) return;
-    updating_ = true;
+    if (jobs_.Walking()) return;
     const double scaled = scaledDelta > 0.0f ? scaledDelta : 0.0;
     const double unscaled = unscaledDelta > 0.0f ? unscaledDelta : 0.0;
-    // Jobs are held by pointer, so ones added by actions neither move these nor run this frame.
-    const size_t count = jobs_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Job& job = *jobs_[i];
-        if (!job.Pending() || job.paused) continue;
+    // Jobs added by actions join after this pass and first run next frame; finished ones leave
+    // when it ends.
+    jobs_.ForEach([&](std::unique_ptr<Job>& held) {
+        Job& job = *held;
+        if (!job.Pending()) return false;
+        if (job.paused) return true;
         if (job.byFrames) {
-            if (--job.framesLeft > 0) continue;
+            if (--job.framesLeft > 0) return true;
         } else {
             job.clock += job.unscaled ? unscaled : scaled;
         }
         RunSteps(job);
-    }
-    updating_ = false;
-    Compact();
+        return job.Pending();
+    });
 }
 
 void DelayedInvoke::RunSteps(Job& job) {
@@ -247,9 +248,8 @@ void DelayedInvoke::RunSteps(Job& job) {
 }
 
 void DelayedInvoke::Compact() {
-    // During a pass the walk still indexes the list; finished jobs go when it ends.
-    if (updating_) return;
-    std::erase_if(jobs_, [](const std::unique_ptr<Job>& job) { return !job->Pending(); });
+    // During a pass finished jobs are only marked; they go when it ends.
+    jobs_.RemoveIf([](const std::unique_ptr<Job>& job) { return !job->Pending(); });
 }
 
 }  // namespace tovrane::tween

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/PassList.h"
+
 namespace tovrane::tween {
 
 using Action = std::function<void()>;
@@ -105,12 +107,11 @@ private:
     void RunSteps(Job& job);
     void Compact();
 
-    std::vector<std::unique_ptr<Job>> jobs_;
+    engine::PassList<std::unique_ptr<Job>> jobs_;
     std::uint64_t nextId_ = 1;
     std::uint64_t nextTag_ = 1;
     bool initialised_ = false;
     bool keepAcrossSceneLoads_ = false;
-    bool updating_ = false;
 };
 
 }  // namespace tovrane::tween

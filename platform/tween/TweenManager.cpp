@@ -47,7 +47,7 @@ void TweenManager::SetCapacity(int tweeners, int sequences) {
     sequenceCapacity_ = std::max(1, sequences);
     settings_.tweenersCapacity = tweenerCapacity_;
     settings_.sequencesCapacity = sequenceCapacity_;
-    tweens_.reserve(static_cast<size_t>(tweenerCapacity_) + static_cast<size_t>(sequenceCapacity_));
+    tweens_.Reserve(static_cast<size_t>(tweenerCapacity_) + static_cast<size_t>(sequenceCapacity_));
 }
 
 TweenPtr TweenManager::ToFloat(std::function<float()> getter, std::function<void(float)> setter, float end,
@@ -116,15 +116,15 @@ TweenPtr TweenManager::Rejected(const char* operation) {
 
 void TweenManager::Register(const TweenPtr& tween) {
     if (!settings_.defaultAutoPlay) tween->Pause();
-    tweens_.push_back(tween);
+    tweens_.Add(tween);
     // Cheap answer for the common case: fewer entries than either capacity cannot overflow one.
-    if (tweens_.size() <= static_cast<size_t>(std::min(tweenerCapacity_, sequenceCapacity_))) return;
+    if (tweens_.Count() <= static_cast<size_t>(std::min(tweenerCapacity_, sequenceCapacity_))) return;
     int tweeners = 0;
     int sequences = 0;
-    for (const TweenPtr& t : tweens_) {
-        if (!t->IsActive() || t->IsInSequence()) continue;
+    tweens_.ForEachLive([&](const TweenPtr& t) {
+        if (!t->IsActive() || t->IsInSequence()) return;
         (t->IsSequence() ? sequences : tweeners) += 1;
-    }
+    });
     if (tweeners > tweenerCapacity_ || sequences > sequenceCapacity_) {
         const int grownTweeners = tweeners > tweenerCapacity_ ? tweenerCapacity_ * 2 : tweenerCapacity_;
         const int grownSequences = sequences > sequenceCapacity_ ? sequenceCapacity_ * 2 : sequenceCapacity_;
@@ -136,27 +136,25 @@ void TweenManager::Register(const TweenPtr& tween) {
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
-    if (updating_) {
+    if (tweens_.Walking()) {
         Log(engine::LogLevel::Warning, "Update called from inside an update; ignored");
         return;
     }
-    updating_ = true;
     const double scaled = scaledDelta > 0.0f ? scaledDelta : 0.0;
     const double unscaled = unscaledDelta > 0.0f ? unscaledDelta : 0.0;
     // Only the tweens present when the pass began move; ones made by callbacks wait for next frame.
-    const size_t count = tweens_.size();
-    for (size_t i = 0; i < count; ++i) {
-        const TweenPtr tween = tweens_[i];  // a copy, so a callback dropping the last handle is harmless
-        if (!tween->active_ || tween->inSequence_) continue;
+    // The list holds each walked tween until the pass ends, so a callback dropping the last
+    // handle is harmless.
+    tweens_.ForEach([&](TweenPtr& tween) {
+        if (!tween->active_ || tween->inSequence_) return;
         Guarded(*tween, [&] { tween->Advance(tween->independent_ ? unscaled : scaled); });
-    }
-    updating_ = false;
+    });
     Compact();
 }
 
 void TweenManager::Compact() {
-    if (updating_) return;
-    std::erase_if(tweens_, [](const TweenPtr& tween) {
+    // During a pass the dead are only marked; they go when it ends.
+    tweens_.RemoveIf([](const TweenPtr& tween) {
         if (tween->inSequence_) return true;  // its sequence owns it now
         if (tween->active_) return false;
         tween->ReleaseResources();
@@ -168,9 +166,9 @@ template <class Match>
 int TweenManager::KillMatching(Match match, bool complete) {
     // Picked first: kills may run callbacks that make or kill other tweens.
     std::vector<TweenPtr> picked;
-    for (const TweenPtr& tween : tweens_) {
+    tweens_.ForEachLive([&](const TweenPtr& tween) {
         if (tween->active_ && !tween->inSequence_ && match(*tween)) picked.push_back(tween);
-    }
+    });
     int killed = 0;
     for (const TweenPtr& tween : picked) {
         if (!tween->active_) continue;
@@ -196,9 +194,9 @@ int TweenManager::KillById(std::string_view id, bool complete) {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& tween) {
-        return tween->active_ && !tween->inSequence_;
-    }));
+    int count = 0;
+    tweens_.ForEachLive([&](const TweenPtr& tween) { count += tween->active_ && !tween->inSequence_ ? 1 : 0; });
+    return count;
 }
 
 }  // namespace tovrane::tween

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/PassList.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/ShakePath.h"
 #include "platform/tween/Tween.h"
@@ -87,9 +88,8 @@ private:
     TweenSettings settings_;
     int tweenerCapacity_ = 0;
     int sequenceCapacity_ = 0;
-    std::vector<TweenPtr> tweens_;
+    engine::PassList<TweenPtr> tweens_;
     std::mt19937 random_;
-    bool updating_ = false;
 };
 
 template <Vector3Like V>

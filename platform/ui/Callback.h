@@ -1,70 +1,21 @@
 #pragma once
-// Listeners of toolkit events. A listener is a small value, (function, receiver), that compares equal
-// by both, so code can remove "the same method on the same object" without keeping a handle. Lambdas and
-// other callables go through AddFunction, which hands back a token to remove them with.
+// Listeners of toolkit events: the code's one delegate type, so "the same method on the same
+// object" removes a listener here as everywhere. Lambdas go through AddFunction, which keeps the
+// callable alive and hands back a token to remove it with.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
-#include <functional>
-#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "platform/engine/Delegate.h"
+#include "platform/engine/PassList.h"
+
 namespace tovrane::ui {
 
 template <class Signature>
-class Callback;
-
-template <class... Args>
-class Callback<void(Args...)> {
-public:
-    using Stub = void (*)(void*, Args...);
-
-    Callback() = default;
-    // For adapters: any (receiver, stub) pair whose stub calls into the receiver.
-    Callback(void* receiver, Stub stub) : receiver_(receiver), stub_(stub) {}
-
-    // Bind<&Class::Method>(object). The method takes the event's arguments or none.
-    template <auto Method, class C>
-    static Callback Bind(C* receiver) {
-        return Callback(const_cast<void*>(static_cast<const void*>(receiver)), &MethodStub<Method, C>);
-    }
-    // Bind<&FreeFunction>(). The function takes the event's arguments or none.
-    template <auto Function>
-    static Callback Bind() {
-        return Callback(nullptr, &FunctionStub<Function>);
-    }
-
-    void operator()(Args... args) const { stub_(receiver_, std::forward<Args>(args)...); }
-    explicit operator bool() const { return stub_ != nullptr; }
-    void* receiver() const { return receiver_; }
-
-    friend bool operator==(const Callback&, const Callback&) = default;
-
-private:
-    template <auto Method, class C>
-    static void MethodStub(void* receiver, Args... args) {
-        auto* self = static_cast<C*>(receiver);
-        if constexpr (std::is_invocable_v<decltype(Method), C*, Args...>) {
-            std::invoke(Method, self, std::forward<Args>(args)...);
-        } else {
-            std::invoke(Method, self);
-        }
-    }
-    template <auto Function>
-    static void FunctionStub(void*, Args... args) {
-        if constexpr (std::is_invocable_v<decltype(Function), Args...>) {
-            std::invoke(Function, std::forward<Args>(args)...);
-        } else {
-            std::invoke(Function);
-        }
-    }
-
-    void* receiver_ = nullptr;
-    Stub stub_ = nullptr;
-};
+using Callback = engine::Delegate<Signature>;
 
 namespace detail {
 void ReportListenerFailure(std::string_view what);
@@ -76,7 +27,6 @@ template <class... Args>
 class Event {
 public:
     using CallbackType = Callback<void(Args...)>;
-    using Function = std::function<void(Args...)>;
     using Token = std::uint64_t;
 
     Event() = default;
@@ -85,116 +35,64 @@ public:
     Event& operator=(const Event&) = delete;
 
     void Add(CallbackType callback) {
-        if (callback) Entries().push_back(Entry{callback, {}, 0, false});
+        if (callback) entries_.Add(Entry{std::move(callback), 0});
     }
-    bool Remove(CallbackType callback) {
-        if (!entries_) return false;
-        for (auto it = entries_->rbegin(); it != entries_->rend(); ++it) {
-            if (!it->removed && it->token == 0 && it->callback == callback) {
-                Drop(*it);
-                return true;
-            }
-        }
-        return false;
+    bool Remove(const CallbackType& callback) {
+        return entries_.RemoveLastIf([&](const Entry& e) { return e.token == 0 && e.callback == callback; });
     }
-    bool Has(CallbackType callback) const {
-        if (!entries_) return false;
-        for (const auto& e : *entries_) {
-            if (!e.removed && e.token == 0 && e.callback == callback) return true;
-        }
-        return false;
+    bool Has(const CallbackType& callback) const {
+        return entries_.AnyOf([&](const Entry& e) { return e.token == 0 && e.callback == callback; });
     }
     // The only listener afterwards.
     void Set(CallbackType callback) {
         Clear();
-        Add(callback);
+        Add(std::move(callback));
     }
 
-    Token AddFunction(Function function) {
-        if (!function) return 0;
+    template <class Function>
+    Token AddFunction(Function&& function) {
+        if constexpr (std::is_constructible_v<bool, const std::decay_t<Function>&>) {
+            if (!static_cast<bool>(function)) return 0;
+        }
         const Token token = ++lastToken_;
-        Entries().push_back(Entry{{}, std::move(function), token, false});
+        entries_.Add(Entry{CallbackType::FromLambda(std::forward<Function>(function)), token});
         return token;
     }
     bool RemoveFunction(Token token) {
-        if (token == 0 || !entries_) return false;
-        for (auto& e : *entries_) {
-            if (!e.removed && e.token == token) {
-                Drop(e);
-                return true;
-            }
-        }
-        return false;
+        if (token == 0) return false;
+        return entries_.RemoveFirstIf([&](const Entry& e) { return e.token == token; });
     }
 
-    void Clear() {
-        if (!entries_) return;
-        for (auto& e : *entries_) e.removed = true;
-        dirty_ = !entries_->empty();
-        if (depth_ == 0) Compact();
+    // Everything bound to one object.
+    std::size_t RemoveReceiver(engine::ReceiverId receiver) {
+        return entries_.RemoveIf([&](const Entry& e) { return e.callback.IsBoundTo(receiver); });
     }
-    bool IsEmpty() const { return Count() == 0; }
-    std::size_t Count() const {
-        std::size_t n = 0;
-        if (!entries_) return n;
-        for (const auto& e : *entries_) n += e.removed ? 0 : 1;
-        return n;
-    }
+
+    void Clear() { entries_.Clear(); }
+    bool IsEmpty() const { return entries_.Empty(); }
+    std::size_t Count() const { return entries_.Count(); }
 
     void Call(Args... args) {
-        // A listener added during the call waits for the next one, so the walk stops at the entries it
-        // saw at the start. Entries live in a deque, which keeps them in place while others are appended,
-        // and removals only mark them until the outermost call ends.
-        if (!entries_) return;
-        auto& entries = *entries_;
-        const std::size_t end = entries.size();
-        ++depth_;
-        for (std::size_t i = 0; i < end && i < entries.size(); ++i) {
-            Entry& e = entries[i];
-            if (e.removed) continue;
+        if (entries_.Empty()) return;
+        entries_.ForEach([&](Entry& e) {
             try {
-                if (e.token != 0) {
-                    e.function(args...);
-                } else {
-                    e.callback(args...);
-                }
+                e.callback(args...);
             } catch (const std::exception& ex) {
                 detail::ReportListenerFailure(ex.what());
             } catch (...) {
                 detail::ReportListenerFailure("unknown exception");
             }
-        }
-        if (--depth_ == 0 && dirty_) Compact();
+        });
     }
 
 private:
     struct Entry {
         CallbackType callback;
-        Function function;
         Token token;
-        bool removed;
     };
 
-    // Callers return right after dropping, so compacting here cannot pull an entry from under a walk.
-    void Drop(Entry& e) {
-        e.removed = true;
-        dirty_ = true;
-        if (depth_ == 0) Compact();
-    }
-    void Compact() {
-        std::erase_if(*entries_, [](const Entry& e) { return e.removed; });
-        dirty_ = false;
-    }
-    std::deque<Entry>& Entries() {
-        if (!entries_) entries_ = std::make_unique<std::deque<Entry>>();
-        return *entries_;
-    }
-
-    // Made on first use: most objects never get a listener, and an empty deque still allocates.
-    std::unique_ptr<std::deque<Entry>> entries_;
+    engine::PassList<Entry> entries_;
     Token lastToken_ = 0;
-    int depth_ = 0;
-    bool dirty_ = false;
 };
 
 }  // namespace tovrane::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/GComponent.h"
 
+#include "platform/engine/ListenerHolders.h"
+
 #include <algorithm>
 #include <string>
 
@@ -212,6 +214,8 @@ void GComponent::Dispose() {
     for (auto& t : transitions_) t->Stop(false);
     for (auto& c : controllers_) c->onChanged.Clear();
     RemoveChildren(true);
+    // Windows and bindings register listeners and timers on this object: none may outlive it.
+    engine::ListenerHolders::Release(this);
     GObject::Dispose();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/ResetRegistry.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/UILog.h"
 #include "platform/ui/UITicker.h"
@@ -27,7 +28,13 @@ GRoot::GRoot() {
 
 std::shared_ptr<GRoot> GRoot::Instance() {
     auto& slot = InstanceSlot();
-    if (!slot) slot = std::make_shared<GRoot>();
+    if (!slot) {
+        slot = std::make_shared<GRoot>();
+        static const engine::RegisterReset reset("GRoot", [] {
+            ResetInstance();
+            UITicker::Instance().Clear();
+        });
+    }
     return slot;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UIObjectFactory.h"
 
+#include "platform/engine/ResetRegistry.h"
 #include "platform/ui/UILog.h"
 #include "platform/ui/UIPackage.h"
 
@@ -7,6 +8,7 @@ namespace tovrane::ui {
 
 std::unordered_map<std::string, UIObjectFactory::Creator>& UIObjectFactory::Map() {
     static std::unordered_map<std::string, Creator> map;
+    static const engine::RegisterReset reset("UIObjectFactory", &UIObjectFactory::Clear);
     return map;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/ui/UITicker.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -15,47 +14,34 @@ UITicker& UITicker::Instance() {
 
 UITicker::Id UITicker::Add(Tick tick) {
     if (!tick) return 0;
-    entries_.push_back(Entry{++lastId_, std::move(tick), false});
+    entries_.Add(Entry{++lastId_, std::move(tick)});
     return lastId_;
 }
 
 void UITicker::Remove(Id id) {
     if (id == 0) return;
-    for (auto& e : entries_) {
-        if (e.id == id) e.removed = true;
-    }
-    if (!advancing_) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    entries_.RemoveIf([id](const Entry& e) { return e.id == id; });
 }
 
 void UITicker::Advance(float dt) {
-    if (advancing_) {
+    if (entries_.Walking()) {
         LogError("[UITicker]", "Advance called from inside a tick; ignored");
         return;
     }
-    advancing_ = true;
-    // A tick added during this pass first runs on the next one; the deque keeps running entries in place.
-    const std::size_t end = entries_.size();
-    for (std::size_t i = 0; i < end; ++i) {
-        Entry& e = entries_[i];
-        if (e.removed) continue;
-        // A failing tick is dropped; letting it escape would leave the clock stuck as "advancing".
+    // A tick added during this pass first runs on the next one.
+    entries_.ForEach([dt](Entry& e) {
+        // A failing tick is dropped.
         try {
-            if (!e.tick(dt)) e.removed = true;
+            return e.tick(dt);
         } catch (const std::exception& ex) {
             LogError("[UITicker]", std::string("a tick failed and was dropped: ").append(ex.what()));
-            e.removed = true;
         } catch (...) {
             LogError("[UITicker]", "a tick failed and was dropped: unknown exception");
-            e.removed = true;
         }
-    }
-    advancing_ = false;
-    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+        return false;
+    });
 }
 
-std::size_t UITicker::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
-}
+std::size_t UITicker::Count() const { return entries_.Count(); }
 
 }  // namespace tovrane::ui

@@ -3,8 +3,9 @@
 // once a frame.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
+
+#include "platform/engine/PassList.h"
 
 namespace tovrane::ui {
 
@@ -20,15 +21,15 @@ public:
     void Remove(Id id);
     void Advance(float dt);
     std::size_t Count() const;
+    void Clear() { entries_.Clear(); }
 
 private:
     struct Entry {
         Id id;
         Tick tick;
-        bool removed;
     };
 
-    std::deque<Entry> entries_;
+    engine::PassList<Entry> entries_;
     Id lastId_ = 0;
     bool advancing_ = false;
 };

@@ -1,5 +1,7 @@
 #include "services/module/BaseCtrl.h"
 
+#include "platform/engine/ListenerHolders.h"
+
 #include "services/module/ModuleMgr.h"
 
 namespace tovrane {
@@ -34,6 +36,8 @@ void BaseCtrl::Dispose() {
     RemoveListener();
     RemoveServerListener();
     OnDispose();
+    // Whatever the hooks above left registered goes now (and is reported in debug builds).
+    engine::ListenerHolders::Release(this);
     UnbindFramework();
     isConstructed_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/ListenerHolders.h"
 #include "services/module/ModuleMgr.h"
 
 namespace tovrane {
@@ -30,6 +31,8 @@ void BaseModel::Dispose() {
     RemoveListener();
     RemoveServerListener();
     OnDispose();
+    // Whatever the hooks above left registered goes now (and is reported in debug builds).
+    engine::ListenerHolders::Release(this);
     UnbindFramework();
 }
 

@@ -2,12 +2,12 @@
 
 namespace tovrane {
 
-std::uint32_t BaseUICtrl::GetOpenUIMsgId(std::string_view) { return 0; }
+UICtrlMsgId BaseUICtrl::GetOpenUIMsgId(std::string_view) { return UICtrlMsgId{}; }
 
-std::uint32_t BaseUICtrl::GetCloseUIMsgId(std::string_view) { return 0; }
+UICtrlMsgId BaseUICtrl::GetCloseUIMsgId(std::string_view) { return UICtrlMsgId{}; }
 
 void BaseUICtrl::OpenUIByName(std::string_view uiName, const std::any& data) {
-    const std::uint32_t id = GetOpenUIMsgId(uiName);
+    const UICtrlMsgId id = GetOpenUIMsgId(uiName);
     if (id != 0) {
         UICtrlDispatcher::Instance().Dispatch(id, data);
     } else {
@@ -16,7 +16,7 @@ void BaseUICtrl::OpenUIByName(std::string_view uiName, const std::any& data) {
 }
 
 void BaseUICtrl::CloseUIByName(std::string_view uiName, const std::any& data) {
-    const std::uint32_t id = GetCloseUIMsgId(uiName);
+    const UICtrlMsgId id = GetCloseUIMsgId(uiName);
     if (id != 0) {
         UICtrlDispatcher::Instance().Dispatch(id, data);
     } else {

@@ -15,8 +15,8 @@ namespace tovrane {
 
 class BaseUICtrl : public BaseCtrl {
 public:
-    virtual std::uint32_t GetOpenUIMsgId(std::string_view uiName);
-    virtual std::uint32_t GetCloseUIMsgId(std::string_view uiName);
+    virtual UICtrlMsgId GetOpenUIMsgId(std::string_view uiName);
+    virtual UICtrlMsgId GetCloseUIMsgId(std::string_view uiName);
     virtual void OpenUI(const std::any& data) = 0;
     virtual void CloseUI(const std::any& data) = 0;
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/log/LogUtil.h"
+#include "platform/engine/ResetRegistry.h"
 #include "services/module/DemoCoinsUI.h"
 #include "services/module/ModulePlaceholders.h"
 #include "services/module/ModuleTable.h"
@@ -23,6 +24,7 @@ struct Registry {
 
 Registry& TheRegistry() {
     static Registry registry;
+    static const engine::RegisterReset reset("ModuleFactory", &ModuleFactory::Clear);
     return registry;
 }
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "app/Boot.h"
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/launch/FrameRoot.h"
 #include "framework/launch/LauncherComponents.h"
 #include "framework/launch/MainLauncher.h"
@@ -69,15 +69,15 @@ TEST_F(FrameDriversTest, StartCreatesSingletonPlatformChannelAndDriverRoots) {
 TEST_F(FrameDriversTest, PostFromAnotherThreadArrivesInTheNextFrame) {
     Receiver r;
     auto listener = Delegate<void(const std::any&)>::Bind<&Receiver::On>(&r);
-    MainThreadDispatcher::Instance().AddListener(7, listener);
+    MainThreadDispatcher::Instance().AddListener(MainThreadMsgId{7}, listener);
     std::thread worker([] {
-        for (int i = 0; i < 5; ++i) MainThreadDispatcher::Instance().Dispatch(7, i);
+        for (int i = 0; i < 5; ++i) MainThreadDispatcher::Instance().Dispatch(MainThreadMsgId{7}, i);
     });
     worker.join();
     EXPECT_TRUE(r.got.empty());
     engine_->Step(0.016f);
     EXPECT_EQ(r.got, (std::vector<int>{0, 1, 2, 3, 4}));
-    MainThreadDispatcher::Instance().RemoveListener(7, listener);
+    MainThreadDispatcher::Instance().RemoveListener(MainThreadMsgId{7}, listener);
 }
 
 TEST_F(FrameDriversTest, ThreadMgrHandsBackInTheFrameLoop) {

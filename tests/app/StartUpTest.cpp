@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,7 +25,13 @@ namespace fs = std::filesystem;
 using engine::LogLevel;
 using engine::LogSink;
 
-fs::path SourceAssets() { return fs::path(__FILE__).parent_path() / ".." / ".." / "assets"; }
+// From the shared test assets CTest names (tests/support/assets): __FILE__ is relative to the
+// build folder when that folder is inside the source tree, and the tests run elsewhere.
+fs::path SourceAssets() {
+    if (const char* shared = std::getenv("TOVRANE_TEST_ASSETS"); shared && *shared)
+        return fs::path(shared) / ".." / ".." / ".." / "assets";
+    return fs::path(__FILE__).parent_path() / ".." / ".." / "assets";
+}
 
 class StartUpTest : public ::testing::Test {
 protected:

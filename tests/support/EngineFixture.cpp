@@ -6,9 +6,9 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/EntryRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane::test {
 
@@ -50,8 +50,9 @@ void EngineFixture::RestartEngine() {
 }
 
 void EngineFixture::TearDown() {
+    // Every process-wide object, while the engine its managers live on still exists.
+    engine::ResetRegistry::ResetAll();
     engine_.reset();
-    engine::EntryRegistry::Clear();
     engine::LogSink::Instance().Clear();
     std::error_code ec;
     if (!tempDir_.empty()) fs::remove_all(tempDir_, ec);

@@ -69,21 +69,22 @@
 namespace tovrane {
 
 struct AppMsg {
+    using Id = AppMsgId;
     static constexpr std::string_view GroupName = "AppMsg";
     TOVRANE_APP_MSG_ENTRIES(TOVRANE_MSG_CONSTANT)
 
     // Other spellings of the same messages; the names above are the ones MsgUtil reports.
-    static constexpr std::uint32_t AppPaused = AppPause;
-    static constexpr std::uint32_t LocalConfigParsed = LocalConfigParseEnd;
-    static constexpr std::uint32_t ClientConfigParsed = ClientConfigParseEnd;
-    static constexpr std::uint32_t ConfigParseEnd = ClientConfigParseEnd;
-    static constexpr std::uint32_t ConfigParseFailed = ConfigParseError;
-    static constexpr std::uint32_t LoadingComplete = SetLoadingUIProgressComplete;
-    static constexpr std::uint32_t ShowWaitingTimed = ShowGameLoadingTimed;
-    static constexpr std::uint32_t ShowWaiting = ShowGameLoading;
-    static constexpr std::uint32_t HideWaiting = HideGameLoading;
-    static constexpr std::uint32_t LoginConnectFailed = ConnectLoginFail;
-    static constexpr std::uint32_t SceneEntered = SceneEnter;
+    static constexpr Id AppPaused = AppPause;
+    static constexpr Id LocalConfigParsed = LocalConfigParseEnd;
+    static constexpr Id ClientConfigParsed = ClientConfigParseEnd;
+    static constexpr Id ConfigParseEnd = ClientConfigParseEnd;
+    static constexpr Id ConfigParseFailed = ConfigParseError;
+    static constexpr Id LoadingComplete = SetLoadingUIProgressComplete;
+    static constexpr Id ShowWaitingTimed = ShowGameLoadingTimed;
+    static constexpr Id ShowWaiting = ShowGameLoading;
+    static constexpr Id HideWaiting = HideGameLoading;
+    static constexpr Id LoginConnectFailed = ConnectLoginFail;
+    static constexpr Id SceneEntered = SceneEnter;
 
     static const MsgTable& Table();
 };

@@ -15,6 +15,7 @@
 namespace tovrane {
 
 struct ChannelMsg {
+    using Id = ChannelMsgId;
     static constexpr std::string_view GroupName = "ChannelMsg";
     TOVRANE_CHANNEL_MSG_ENTRIES(TOVRANE_MSG_CONSTANT)
 

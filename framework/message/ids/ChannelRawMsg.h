@@ -37,12 +37,13 @@
 namespace tovrane {
 
 struct ChannelRawMsg {
+    using Id = ChannelMsgId;
     static constexpr std::string_view GroupName = "ChannelRawMsg";
     TOVRANE_CHANNEL_RAW_MSG_ENTRIES(TOVRANE_MSG_CONSTANT)
 
     // Other spellings of the same messages; the names above are the ones MsgUtil reports.
-    static constexpr std::uint32_t NetworkConnected = OnNetConnected;
-    static constexpr std::uint32_t NetworkLost = OnNetDisconnected;
+    static constexpr Id NetworkConnected = OnNetConnected;
+    static constexpr Id NetworkLost = OnNetDisconnected;
 
     static const MsgTable& Table();
 };

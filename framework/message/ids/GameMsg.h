@@ -19,6 +19,7 @@
 namespace tovrane {
 
 struct GameMsg {
+    using Id = GameMsgId;
     static constexpr std::string_view GroupName = "GameMsg";
     TOVRANE_GAME_MSG_ENTRIES(TOVRANE_MSG_CONSTANT)
 

@@ -13,11 +13,12 @@
 namespace tovrane {
 
 struct MainThreadMsg {
+    using Id = MainThreadMsgId;
     static constexpr std::string_view GroupName = "MainThreadMsg";
     TOVRANE_MAIN_THREAD_MSG_ENTRIES(TOVRANE_MSG_CONSTANT)
 
     // Other spellings of the same messages; the names above are the ones MsgUtil reports.
-    static constexpr std::uint32_t ApplicationFocus = AppFocusGained;
+    static constexpr Id ApplicationFocus = AppFocusGained;
 
     static const MsgTable& Table();
 };

@@ -15,15 +15,16 @@
 namespace tovrane {
 
 struct ModelMsg {
+    using Id = ModelMsgId;
     static constexpr std::string_view GroupName = "ModelMsg";
     TOVRANE_MODEL_MSG_ENTRIES(TOVRANE_MSG_CONSTANT)
 
     // Other spellings of the same messages; the names above are the ones MsgUtil reports.
-    static constexpr std::uint32_t CreditChanged = DiamondChanged;
-    static constexpr std::uint32_t DiamondsChanged = DiamondChanged;
-    static constexpr std::uint32_t GPCardChanged = CardRewardFlyEnd;
-    static constexpr std::uint32_t GPCardRewardChanged = CardRewardFlyEnd;
-    static constexpr std::uint32_t CashBalanceChanged = SpecCoinChanged;
+    static constexpr Id CreditChanged = DiamondChanged;
+    static constexpr Id DiamondsChanged = DiamondChanged;
+    static constexpr Id GPCardChanged = CardRewardFlyEnd;
+    static constexpr Id GPCardRewardChanged = CardRewardFlyEnd;
+    static constexpr Id CashBalanceChanged = SpecCoinChanged;
 
     static const MsgTable& Table();
 };

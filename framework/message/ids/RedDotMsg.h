@@ -10,6 +10,7 @@
 namespace tovrane {
 
 struct RedDotMsg {
+    using Id = RedDotMsgId;
     static constexpr std::string_view GroupName = "RedDotMsg";
     TOVRANE_RED_DOT_MSG_ENTRIES(TOVRANE_MSG_CONSTANT)
 

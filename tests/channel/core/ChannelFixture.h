@@ -10,7 +10,7 @@
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
 #include "channel/core/ChannelCallBackApi.h"
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/launch/FrameRoot.h"
 #include "framework/message/ChannelDispatcher.h"
@@ -53,8 +53,8 @@ protected:
         ChannelDispatcher::Instance().Clear();
         native::NativeMessenger::Instance().Reset();
         native::Reachability::SetInternet(native::NetworkReachability::ReachableViaLocalAreaNetwork);
-        for (std::uint32_t id = ChannelRawMsg::OnReportError; id <= ChannelRawMsg::OnBillingIapPurchased; ++id) Listen(id);
-        for (std::uint32_t id = ChannelMsg::OnLoginBindToken; id <= ChannelMsg::OnBillingIapPurchased; ++id) Listen(id);
+        for (std::uint32_t id = ChannelRawMsg::OnReportError; id <= ChannelRawMsg::OnBillingIapPurchased; ++id) Listen(ChannelMsgId{id});
+        for (std::uint32_t id = ChannelMsg::OnLoginBindToken; id <= ChannelMsg::OnBillingIapPurchased; ++id) Listen(ChannelMsgId{id});
         if (StartChannel()) Channel::Init(nullptr);
     }
 
@@ -87,7 +87,7 @@ protected:
     std::vector<Delivered> delivered_;
 
 private:
-    void Listen(std::uint32_t id) {
+    void Listen(ChannelMsgId id) {
         ChannelDispatcher::Instance().AddListener(id, Delegate<void(const std::any&)>::FromLambda([this, id](const std::any& p) {
             delivered_.push_back({id, p, std::this_thread::get_id()});
         }));

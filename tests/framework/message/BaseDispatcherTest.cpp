@@ -98,7 +98,9 @@ TEST_F(BaseDispatcherTest, ListenerAddedDuringDispatchIsSeenOnlyByLaterTables) {
     }
 }
 
-TEST_F(BaseDispatcherTest, RemovingALaterListenerTakesEffectNextDispatch) {
+// A removed listener is not called again, even later in the walk that removed it: its receiver may
+// be gone by then.
+TEST_F(BaseDispatcherTest, RemovingALaterListenerIsSeenAtOnce) {
     auto later = Named("later");
     dispatcher.AddListener(kMsg, Listener::FromLambda([&](const std::any&) {
                                calls.push_back("remover");
@@ -106,7 +108,7 @@ TEST_F(BaseDispatcherTest, RemovingALaterListenerTakesEffectNextDispatch) {
                            }));
     dispatcher.AddListener(kMsg, later);
     dispatcher.Dispatch(kMsg);
-    EXPECT_EQ(calls, (std::vector<std::string>{"remover", "later"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"remover"}));
     calls.clear();
     dispatcher.Dispatch(kMsg);
     EXPECT_EQ(calls, (std::vector<std::string>{"remover"}));
@@ -157,7 +159,8 @@ TEST_F(BaseDispatcherTest, NestedDispatchRunsToCompletionAndOnceHearsItsOwnRedis
                                }));
     dispatcher.AddOnceListener(kMsg, Named("once2"));
     dispatcher.Dispatch(kMsg);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "once", "a", "once", "once2", "once2"}));
+    // The inner dispatch empties the once list, which the outer walk then sees: once2 runs once.
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "once", "a", "once", "once2"}));
 }
 
 TEST_F(BaseDispatcherTest, ThrowingListenerAmongSeveralIsLoggedAndTheNextRuns) {
@@ -184,38 +187,6 @@ TEST_F(BaseDispatcherTest, OnlyListenerThrowingEndsDispatchAndKeepsOnceEntry) {
     onlyOnce.AddOnceListener(kMsg, thrower);
     EXPECT_THROW(onlyOnce.Dispatch(kMsg), std::runtime_error);
     EXPECT_TRUE(onlyOnce.HasOnceListener(kMsg, thrower));
-}
-
-TEST_F(BaseDispatcherTest, DispatchBorrowsAndReturnsOnePooledList) {
-    for (int i = 0; i < 3; ++i) dispatcher.AddListener(kMsg, Listener::Bind<&Recorder::Normal>(&recorder));
-    auto& pool = ListPool<Listener>::Pool();
-    ListPool<Listener>::Release(ListPool<Listener>::Get());  // the pool holds a free list before
-    dispatcher.Dispatch(kMsg);
-    const int made = pool.countAll();
-    const int free = pool.countInactive();
-    for (int i = 0; i < 1000; ++i) dispatcher.Dispatch(kMsg);
-    EXPECT_EQ(pool.countAll(), made);
-    EXPECT_EQ(pool.countInactive(), free);
-    EXPECT_GE(free, 1);
-
-    // Changing the list while it is being walked takes one pooled list, and the walked one returns.
-    auto extra = Listener::Bind<&Recorder::Late>(&recorder);
-    dispatcher.AddListener(kMsg, Listener::FromLambda([&](const std::any&) {
-                               dispatcher.AddListener(kMsg, extra);
-                               dispatcher.RemoveListener(kMsg, extra);
-                           }));
-    dispatcher.Dispatch(kMsg);
-    const int afterChange = pool.countAll();
-    for (int i = 0; i < 100; ++i) dispatcher.Dispatch(kMsg);
-    EXPECT_EQ(pool.countAll(), afterChange);
-}
-
-TEST_F(BaseDispatcherTest, EmptiedKeyGivesItsListBack) {
-    auto& pool = ListPool<Listener>::Pool();
-    const int before = pool.countInactive();
-    dispatcher.AddListener(kMsg, Listener::Bind<&Recorder::Normal>(&recorder));
-    dispatcher.RemoveListener(kMsg, Listener::Bind<&Recorder::Normal>(&recorder));
-    EXPECT_EQ(pool.countInactive(), std::max(before, 1));
 }
 
 TEST_F(BaseDispatcherTest, PayloadOfAnotherTypeReadsAsNothing) {

@@ -21,7 +21,7 @@ using AnyListener = Delegate<void(const std::any&)>;
 template <typename D>
 AnyListener Listen(D& dispatcher, int& count) {
     auto listener = AnyListener::FromLambda([&count](const std::any&) { ++count; });
-    dispatcher.AddListener(1, listener);
+    dispatcher.AddListener(typename D::KeyView{1}, listener);
     return listener;
 }
 
@@ -43,28 +43,28 @@ TEST(DispatcherMgrTest, DisposeClearsExactlyTheListedDispatchers) {
     auto propertyListener =
         PropertyChangeDispatcher<std::int64_t>::Listener::FromLambda([](const ValueChange<std::int64_t>&) {});
     PropertyChangeDispatcher<std::int64_t>::Instance().AddListener("k", propertyListener);
-    auto redDot = RedDotDispatcher::Listener::FromLambda([](std::uint32_t) {});
-    RedDotDispatcher::Instance().AddListener(1, redDot);
+    auto redDot = RedDotDispatcher::Listener::FromLambda([](RedDotMsgId) {});
+    RedDotDispatcher::Instance().AddListener(RedDotMsgId{1}, redDot);
     auto server = WSNetDispatcher::Listener::FromLambda([](const BaseS2CJsonProto&) {});
     WSNetDispatcher::Instance().AddListener("S2C_login", server);
     WSNetDispatcher::Instance().Dispatch(nullptr);
-    MainThreadDispatcher::Instance().Dispatch(1);
+    MainThreadDispatcher::Instance().Dispatch(MainThreadMsgId{1});
 
     auto& appBefore = AppDispatcher::Instance();
     DispatcherMgr::Instance()->Dispose();
     EXPECT_EQ(&appBefore, &AppDispatcher::Instance());
 
-    EXPECT_FALSE(AppDispatcher::Instance().HasListener(1, app));
-    EXPECT_FALSE(CtrlDispatcher::Instance().HasListener(1, ctrl));
-    EXPECT_FALSE(UICtrlDispatcher::Instance().HasListener(1, ui));
-    EXPECT_FALSE(ModelDispatcher::Instance().HasListener(1, model));
-    EXPECT_FALSE(GameDispatcher::Instance().HasListener(1, game));
-    EXPECT_FALSE(MainThreadDispatcher::Instance().HasListener(1, main));
+    EXPECT_FALSE(AppDispatcher::Instance().HasListener(AppMsgId{1}, app));
+    EXPECT_FALSE(CtrlDispatcher::Instance().HasListener(CtrlMsgId{1}, ctrl));
+    EXPECT_FALSE(UICtrlDispatcher::Instance().HasListener(UICtrlMsgId{1}, ui));
+    EXPECT_FALSE(ModelDispatcher::Instance().HasListener(ModelMsgId{1}, model));
+    EXPECT_FALSE(GameDispatcher::Instance().HasListener(GameMsgId{1}, game));
+    EXPECT_FALSE(MainThreadDispatcher::Instance().HasListener(MainThreadMsgId{1}, main));
     EXPECT_EQ(MainThreadDispatcher::Instance().PendingCount(), 0u);
-    EXPECT_FALSE(ChannelDispatcher::Instance().HasListener(1, channel));
+    EXPECT_FALSE(ChannelDispatcher::Instance().HasListener(ChannelMsgId{1}, channel));
     EXPECT_FALSE(DataChangeDispatcher::Instance().HasListener("k", data));
     EXPECT_FALSE(StringDispatcher::Instance().HasListener("k", data));
-    EXPECT_FALSE(RedDotDispatcher::Instance().HasListener(1, redDot));
+    EXPECT_FALSE(RedDotDispatcher::Instance().HasListener(RedDotMsgId{1}, redDot));
     EXPECT_FALSE(WSNetDispatcher::Instance().HasListener("S2C_login", server));
     EXPECT_EQ(WSNetDispatcher::Instance().PendingCount(), 0u);
 
@@ -72,9 +72,9 @@ TEST(DispatcherMgrTest, DisposeClearsExactlyTheListedDispatchers) {
     EXPECT_TRUE(ValueChangeDispatcher<int>::Instance().HasListener("k", valueListener));
     EXPECT_TRUE(PropertyChangeDispatcher<std::int64_t>::Instance().HasListener("k", propertyListener));
 
-    AppDispatcher::Instance().Dispatch(1);
-    CtrlDispatcher::Instance().Dispatch(1);
-    UICtrlDispatcher::Instance().Dispatch(1);
+    AppDispatcher::Instance().Dispatch(AppMsgId{1});
+    CtrlDispatcher::Instance().Dispatch(CtrlMsgId{1});
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsgId{1});
     EXPECT_EQ(count, 0);
 
     IntDispatcher::Instance().Clear();
@@ -104,11 +104,11 @@ TEST(DispatcherMgrTest, ManagerFlagsAndFreshInstanceAfterDispose) {
     EXPECT_FALSE(mgr->IsInit());
     EXPECT_FALSE(mgr->IsStartUp());
     // Only the disposal itself empties the dispatchers.
-    EXPECT_TRUE(AppDispatcher::Instance().HasListener(1, listener));
+    EXPECT_TRUE(AppDispatcher::Instance().HasListener(AppMsgId{1}, listener));
 
     asMgr->Dispose();
     EXPECT_FALSE(DispatcherMgr::HasInstance());
-    EXPECT_FALSE(AppDispatcher::Instance().HasListener(1, listener));
+    EXPECT_FALSE(AppDispatcher::Instance().HasListener(AppMsgId{1}, listener));
 
     DispatcherMgr* fresh = DispatcherMgr::Instance();
     EXPECT_FALSE(fresh->IsInit());
@@ -120,9 +120,9 @@ TEST(DispatcherMgrTest, ClearAllDispatchersNeedsNoInstance) {
     int count = 0;
     auto listener = Listen(CtrlDispatcher::Instance(), count);
     DispatcherMgr::ClearAllDispatchers();
-    CtrlDispatcher::Instance().Dispatch(1);
+    CtrlDispatcher::Instance().Dispatch(CtrlMsgId{1});
     EXPECT_EQ(count, 0);
-    EXPECT_FALSE(CtrlDispatcher::Instance().HasListener(1, listener));
+    EXPECT_FALSE(CtrlDispatcher::Instance().HasListener(CtrlMsgId{1}, listener));
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ TEST_F(MainThreadDispatcherTest, SingletonsAreSeparateQueues) {
                          const bool* focused = ParamAs<bool>(p);
                          seen.push_back(focused && *focused ? 1 : 0);
                      }));
-    channel.Dispatch(MainThreadMsg::AppFocusGained, true);
+    // The same number on the other queued dispatcher names another message.
+    channel.Dispatch(ChannelMsgId{MainThreadMsg::AppFocusGained}, true);
     main.Dispatch(MainThreadMsg::AppFocusGained, true);
     channel.OnUpdate();
     EXPECT_TRUE(seen.empty());

@@ -129,10 +129,10 @@ TEST(MsgUtilTest, DispatchByNameReachesTheGroupsDispatcher) {
     ModelDispatcher::Instance().AddListener(ModelMsg::UsdChanged, record("model"));
     GameDispatcher::Instance().AddListener(GameMsg::NewGame, record("game"));
     MainThreadDispatcher::Instance().AddListener(MainThreadMsg::AppResumed, record("main"));
-    ChannelDispatcher::Instance().AddListener(0, record("channel"));
+    ChannelDispatcher::Instance().AddListener(ChannelMsgId{0}, record("channel"));
     RedDotDispatcher::Instance().AddListener(
-        3, RedDotDispatcher::Listener::FromLambda(
-               [&heard](std::uint32_t id) { heard.push_back("reddot " + std::to_string(id)); }));
+        RedDotMsgId{3}, RedDotDispatcher::Listener::FromLambda(
+               [&heard](RedDotMsgId id) { heard.push_back("reddot " + std::to_string(id)); }));
 
     MsgUtil::DispatchByName("AppMsg.AppQuit");
     MsgUtil::DispatchByName("CtrlMsg", CtrlMsg::PopUpDone);

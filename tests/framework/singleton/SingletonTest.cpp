@@ -101,8 +101,16 @@ TEST_F(SingletonTest, AfterQuitNoInstanceIsMade) {
     EXPECT_FALSE(obj.Alive());
     EXPECT_EQ(QuitMgr::Instance(), nullptr);
     EXPECT_TRUE(QuitMgr::ApplicationIsQuitting());
-    // The flag is per type: a type never made is refused only once its own quit notice ran.
+    // The state is the application's: a type never made is refused too.
+    EXPECT_EQ(NeverMadeMgr::Instance(), nullptr);
+    EXPECT_TRUE(NeverMadeMgr::ApplicationIsQuitting());
+
+    // A new engine starts with the state cleared.
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+    EXPECT_FALSE(QuitMgr::ApplicationIsQuitting());
     EXPECT_NE(NeverMadeMgr::Instance(), nullptr);
+    EXPECT_NE(QuitMgr::Instance(), nullptr);
 }
 
 TEST_F(SingletonTest, ManagerFlagsFollowTheLifecycle) {

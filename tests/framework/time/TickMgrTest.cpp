@@ -52,15 +52,16 @@ TEST_F(TickMgrTest, RemovalNeedsTheSameTypeAndAClampedIndex) {
     EXPECT_EQ(mgr.BucketCount(TickType::TickUpdate, 9), 0u);
 }
 
-TEST_F(TickMgrTest, AnEmptiedBucketGivesItsListBackToThePool) {
-    auto& pool = ListPool<TickMgr::Action>::Pool();
+TEST_F(TickMgrTest, AnEmptiedBucketCountsNothingAndRefills) {
     auto action = Log("x");
     mgr.Add(action, TickType::TickLate, 2);
-    int freeBefore = pool.countInactive();
     mgr.Remove(action, TickType::TickLate, 2);
-    EXPECT_EQ(pool.countInactive(), freeBefore + 1);
+    EXPECT_EQ(mgr.BucketCount(TickType::TickLate, 2), 0u);
+    mgr.OnLateUpdate();
+    EXPECT_TRUE(calls.empty());
     mgr.Add(action, TickType::TickLate, 2);
-    EXPECT_EQ(pool.countInactive(), freeBefore);
+    mgr.OnLateUpdate();
+    EXPECT_EQ(calls, (std::vector<std::string>{"x"}));
 }
 
 TEST_F(TickMgrTest, InvalidArgumentsChangeNothing) {
@@ -89,27 +90,35 @@ TEST_F(TickMgrTest, APlainExceptionEndsTheWholeFrameWalk) {
     EXPECT_EQ(calls, std::vector<std::string>{"throw"});
 }
 
-TEST_F(TickMgrTest, PlainListWalkSeesAdditionsAndSkipsAfterEarlierRemoval) {
-    auto first = Log("first");
+// An addition waits for the next walk; a removal is seen at once and never makes the walk skip
+// the entry after the removed one.
+TEST_F(TickMgrTest, PlainListWalkDefersAdditionsAndSeesRemovalsAtOnce) {
     mgr.Add(TickMgr::Action::FromLambda([&] {
         calls.push_back("adder");
         if (calls.size() == 1) mgr.Add(Log("added"));
     }));
+    mgr.OnUpdate();
+    EXPECT_EQ(calls, (std::vector<std::string>{"adder"}));
+    calls.clear();
     mgr.OnUpdate();
     EXPECT_EQ(calls, (std::vector<std::string>{"adder", "added"}));
 
     TickMgr other;
     calls.clear();
     TickMgr::Action remover;
+    auto removed = Log("removed");
     remover = TickMgr::Action::FromLambda([&] {
         calls.push_back("remover");
         other.Remove(remover);
+        other.Remove(removed);
     });
     other.Add(remover);
-    other.Add(Log("skipped"));
-    other.Add(Log("third"));
+    other.Add(Log("second"));
+    other.Add(removed);
+    other.Add(Log("fourth"));
     other.OnUpdate();
-    EXPECT_EQ(calls, (std::vector<std::string>{"remover", "third"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"remover", "second", "fourth"}));
+    EXPECT_EQ(other.TickCount(), 2u);
 }
 
 TEST_F(TickMgrTest, TheManagerTicksFromTheFrameLoopAndEmptiesWhenDestroyed) {

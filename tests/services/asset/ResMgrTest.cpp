@@ -132,7 +132,7 @@ TEST_F(ResMgrTest, ASceneSwitchEmptiesTheSceneCacheOnly) {
 TEST_F(ResMgrTest, StartUpStepsSendTheirMessages) {
     WriteAsset("Shader/UI.shader", "Shader \"UI\" {}");
     std::vector<std::uint32_t> heard;
-    auto listen = [&](std::uint32_t id) {
+    auto listen = [&](AppMsgId id) {
         AppDispatcher::Instance().AddListener(id, AppDispatcher::Listener::FromLambda([&heard, id](const std::any&) { heard.push_back(id); }));
     };
     listen(AppMsg::AssetsInitEnd);

@@ -2,13 +2,16 @@
 #include <memory>
 #include <string>
 
+#include "framework/time/SimpleTimer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ListenerHolders.h"
 #include "tests/services/module/ModuleTestSupport.h"
 
 namespace tovrane::test {
 namespace {
 
-constexpr std::uint32_t kCtrlMsg = 12;
-constexpr std::uint32_t kModelMsg = 3;
+constexpr CtrlMsgId kCtrlMsg{12};
+constexpr ModelMsgId kModelMsg{3};
 constexpr const char* kServerMsg = "S2C_info";
 
 // A controller as the feature controllers are written: listeners added and removed by binding the
@@ -193,6 +196,52 @@ TEST_F(BaseCtrlTest, CtrlBehindAnOffSwitchReceivesNothing) {
     EXPECT_FALSE(StillListening(switched.get()));
     EXPECT_FALSE(switched->AnyBound());
     Mgr().DisposeAllModule();
+}
+
+}  // namespace
+}  // namespace tovrane::test
+
+namespace tovrane::test {
+namespace {
+
+// A controller that forgets one removal and starts a timer it never stops, as a mistake would.
+class ForgetfulCtrl : public ListeningCtrl {
+public:
+    SimpleTimer* timer = nullptr;
+    void OnTick() {}
+
+protected:
+    void OnInit() override {
+        ListeningCtrl::OnInit();
+        if (timer) timer->AddTimer(5.0f, SimpleTimer::Action::Bind<&ForgetfulCtrl::OnTick>(this));
+    }
+    void RemoveListener() override {
+        // The model listener is left behind.
+        ctrlDispatcher->RemoveListener(kCtrlMsg, CtrlDispatcher::Listener::Bind<&ListeningCtrl::OnCtrlMsg>(this));
+    }
+};
+
+TEST_F(BaseCtrlTest, DisposeDropsWhatTheHooksLeftAndNamesTheTable) {
+    auto* timer = engine::GameObject::Create("timers")->AddComponent<SimpleTimer>();
+    timer->SetTimer("Forgetful", TimerTimeType::Time);
+    auto forgetful = std::make_shared<ForgetfulCtrl>();
+    forgetful->timer = timer;
+    Mgr().RegisterCtrl("ForgetfulCtrl", forgetful);
+    Mgr().Init();
+    ASSERT_EQ(timer->Count(), 1u);
+
+    forgetful->Dispose();
+
+    EXPECT_FALSE(StillListening(forgetful.get()));
+    EXPECT_EQ(timer->Count(), 0u);
+    if constexpr (engine::ListenerHolders::kReportLeftovers) {
+        EXPECT_TRUE(LogContains("[Teardown]ModelDispatcher still holds a listener of disposed ForgetfulCtrl"));
+        EXPECT_TRUE(LogContains("[Teardown]Forgetful_Time still holds a listener of disposed ForgetfulCtrl"));
+    }
+    // The well-behaved controller disposes silently.
+    engine::LogSink::Instance().Clear();
+    ctrl->Dispose();
+    EXPECT_FALSE(LogContains("[Teardown]"));
 }
 
 }  // namespace

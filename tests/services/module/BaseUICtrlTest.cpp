@@ -10,14 +10,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr std::uint32_t kOpenId = 60010;
-constexpr std::uint32_t kCloseId = 60011;
+constexpr UICtrlMsgId kOpenId{60010};
+constexpr UICtrlMsgId kCloseId{60011};
 
 // A window controller that keeps its two ids and listens to them, as most window controllers do.
 class IdUICtrl : public RecordingUICtrl {
 public:
-    std::uint32_t GetOpenUIMsgId(std::string_view) override { return kOpenId; }
-    std::uint32_t GetCloseUIMsgId(std::string_view) override { return kCloseId; }
+    UICtrlMsgId GetOpenUIMsgId(std::string_view) override { return kOpenId; }
+    UICtrlMsgId GetCloseUIMsgId(std::string_view) override { return kCloseId; }
     bool RedDotBound() const { return redDotDispatcher != nullptr; }
 
 protected:

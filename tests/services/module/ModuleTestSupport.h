@@ -14,6 +14,7 @@
 #include "framework/message/RedDotDispatcher.h"
 #include "framework/message/WSNetDispatcher.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 #include "services/module/BaseCtrl.h"
 #include "services/module/BaseModel.h"
 #include "services/module/BaseUICtrl.h"
@@ -108,20 +109,12 @@ protected:
     }
 
 private:
+    // The manager, the factory and every dispatcher reset through the registry; the two settings
+    // below are plain fields.
     static void Reset() {
-        if (ModuleMgr::HasInstance()) ModuleMgr::Instance()->Dispose();
-        ModuleFactory::Clear();
+        engine::ResetRegistry::ResetAll();
         AppSetting::ExcludedCtrlNames.clear();
         BaseModel::SetUidSource(nullptr);
-        ModelDispatcher::Instance().Clear();
-        IntDispatcher::Instance().Clear();
-        CtrlDispatcher::Instance().Clear();
-        UICtrlDispatcher::Instance().Clear();
-        DataChangeDispatcher::Instance().Clear();
-        GameDispatcher::Instance().Clear();
-        AppDispatcher::Instance().Clear();
-        WSNetDispatcher::Instance().Clear();
-        RedDotDispatcher::Instance().Clear();
     }
 };
 

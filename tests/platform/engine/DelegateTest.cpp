@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "framework/core/Delegate.h"
+#include "platform/engine/Delegate.h"
 
 namespace tovrane {
 namespace {
@@ -90,6 +90,56 @@ TEST(DelegateTest, ReferenceParametersPassThrough) {
     append(out, "ab");
     append(out, "c");
     EXPECT_EQ(out, "abc");
+}
+
+}  // namespace
+}  // namespace tovrane
+
+namespace tovrane {
+namespace {
+
+struct Left {
+    virtual ~Left() = default;
+    int left = 0;
+};
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+    void OnHeard(int v) { heard += v; }
+};
+// Listener is not the first base, so a Listener* and a Derived* to one object differ in address.
+struct Derived : Left, Listener {
+    void Own(int) {}
+};
+
+TEST(DelegateTest, BoundThroughABaseOrADerivedPointerToOneObjectIsEqual) {
+    Derived object;
+    Listener* asBase = &object;
+    ASSERT_NE(static_cast<const void*>(asBase), static_cast<const void*>(&object));
+    auto viaDerived = IntDelegate::Bind<&Derived::OnHeard>(&object);
+    auto viaBase = IntDelegate::Bind<&Listener::OnHeard>(asBase);
+    EXPECT_EQ(viaDerived, viaBase);
+    EXPECT_EQ(std::hash<IntDelegate>{}(viaDerived), std::hash<IntDelegate>{}(viaBase));
+    EXPECT_EQ(viaDerived.Receiver(), static_cast<const void*>(&object));
+    EXPECT_TRUE(viaBase.IsBoundTo(&object));
+    EXPECT_TRUE(viaBase.IsBoundTo(asBase));
+    EXPECT_FALSE(viaBase.IsBoundTo(static_cast<Left*>(nullptr)));
+    viaBase(2);
+    EXPECT_EQ(object.heard, 2);
+    // Another method of the same object stays a different listener.
+    EXPECT_NE(viaDerived, IntDelegate::Bind<&Derived::Own>(&object));
+}
+
+TEST(DelegateTest, ALambdaKeepsItsCallableAliveAndIsBoundToNoReceiver) {
+    auto counter = std::make_shared<int>(0);
+    IntDelegate kept;
+    {
+        auto made = IntDelegate::FromLambda([counter](int v) { *counter += v; });
+        kept = made;
+    }
+    kept(3);
+    EXPECT_EQ(*counter, 3);
+    EXPECT_FALSE(kept.IsBoundTo(kept.Receiver() ? static_cast<const int*>(kept.Receiver()) : nullptr));
 }
 
 }  // namespace
