@@ -1,9 +1,12 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/util/ObjectCloner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rendering.h"
 
@@ -40,6 +43,17 @@ public:
     static engine::SpriteRenderer* CreateSpriteObject(std::shared_ptr<engine::Sprite> sprite, int order);
     static engine::GameObject* CreatePrimitive(engine::PrimitiveType kind);
     static float PlaybackSeconds(const engine::AudioSource* source);
+
+    // A copy through the JSON record rules (ObjectCloner): T declares its fields as a JSON record.
+    template <typename T>
+    static T DeepCopy(const T& value) {
+        return ObjectCloner::Clone(value);
+    }
+    template <typename T>
+    static std::weak_ptr<T> MakeWeakReference(const std::shared_ptr<T>& obj) {
+        return obj;
+    }
+    static std::pair<std::int32_t, std::int32_t> MakePair(std::int32_t a, std::int32_t b) { return {a, b}; }
 };
 
 }  // namespace tovrane

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace tovrane::engine {
 
@@ -28,6 +29,41 @@ int Animator::StringToHash(std::string_view name) {
         h *= 16777619u;
     }
     return static_cast<int>(h);
+}
+
+namespace {
+std::mutex shaderMutex;
+std::unordered_map<std::string, std::shared_ptr<Shader>> shaders;
+int warmups = 0;
+}  // namespace
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    std::lock_guard lock(shaderMutex);
+    auto it = shaders.find(std::string(name));
+    return it == shaders.end() ? nullptr : it->second;
+}
+
+void Shader::Register(std::shared_ptr<Shader> shader) {
+    if (!shader) return;
+    static const RegisterReset reset("Shader", &Shader::ClearRegistry);
+    std::lock_guard lock(shaderMutex);
+    shaders[shader->name] = std::move(shader);
+}
+
+void Shader::ClearRegistry() {
+    std::lock_guard lock(shaderMutex);
+    shaders.clear();
+    warmups = 0;
+}
+
+void Shader::WarmupAllShaders() {
+    std::lock_guard lock(shaderMutex);
+    ++warmups;
+}
+
+int Shader::warmupAllCount() {
+    std::lock_guard lock(shaderMutex);
+    return warmups;
 }
 
 int Shader::PropertyToID(std::string_view name) {

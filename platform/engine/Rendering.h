@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -29,6 +31,26 @@ struct Material {
     int renderQueue = -1;
 };
 
+// A set of shader variants to prepare ahead of drawing.
+struct ShaderVariantCollection {
+    int variantCount = 0;
+    bool isWarmedUp = false;
+    void WarmUp() { isWarmedUp = true; }
+};
+
+// Per-renderer overrides of material values, by property id.
+struct MaterialPropertyBlock {
+    std::unordered_map<int, float> floats;
+    std::unordered_map<int, Color> colors;
+    void SetFloat(int id, float value) { floats[id] = value; }
+    void SetColor(int id, Color value) { colors[id] = value; }
+    void Clear() {
+        floats.clear();
+        colors.clear();
+    }
+    bool isEmpty() const { return floats.empty() && colors.empty(); }
+};
+
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
@@ -41,8 +63,14 @@ public:
     bool allowOcclusionWhenDynamic = true;
     std::shared_ptr<Material> material;
 
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
+
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Renderer>(*this); }
+
+private:
+    MaterialPropertyBlock propertyBlock_;
 };
 
 // A named image; the asset loaders hand these out.
@@ -71,11 +99,22 @@ public:
     std::string sortingLayerName = "Default";
 };
 
+// How a texture's pixels are stored; the PVRTC kinds are the block-compressed ones of phones.
+enum class TextureFormat { RGBA32, RGB24, Alpha8, PVRTC_RGB2, PVRTC_RGBA2, PVRTC_RGB4, PVRTC_RGBA4, ETC_RGB4, ETC2_RGBA8 };
+
 struct Texture {
     std::string name;
     int requestedMipmapLevel = -1;  // -1: no request
     float mipMapBias = 0;
     void ClearRequestedMipmapLevel() { requestedMipmapLevel = -1; }
+
+    TextureFormat format = TextureFormat::RGBA32;
+    int width = 0;
+    int height = 0;
+    bool mipChain = true;
+    // False once the pixels were handed to the graphics side and the CPU copy dropped.
+    bool isReadable = true;
+    std::vector<std::uint8_t> rawData{};
 };
 
 class StreamingController : public Component {};
@@ -118,8 +157,19 @@ public:
 class Shader {
 public:
     static int PropertyToID(std::string_view name);
+    // The shaders the renderer knows, by name; none for an unknown name. Registering a name again
+    // replaces the shader.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    static void Register(std::shared_ptr<Shader> shader);
+    static void ClearRegistry();
+    // Nothing is compiled here; the count lets callers see that a warm-up was asked for.
+    static void WarmupAllShaders();
+    static int warmupAllCount();
+
     std::string name;
+    bool isSupported = true;
 };
+
 
 // A new object of that primitive kind, with a mesh renderer and (but for the quad's shape) a box.
 GameObject* CreatePrimitive(PrimitiveType type);
