@@ -2,16 +2,14 @@
 // real clock until it is asked to quit or has run the frames it was told to.
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "app/Boot.h"
-#include "platform/engine/Application.h"
+#include "app/FrameLoop.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -61,19 +59,8 @@ int main(int argc, char** argv) {
     tovrane::engine::Engine engine;
     tovrane::app::Boot(assets, data);
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-        int fps = tovrane::engine::Application::targetFrameRate();
-        auto interval = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
-        auto next = last + std::chrono::duration_cast<Clock::duration>(interval);
-        std::this_thread::sleep_until(next);
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        engine.Step(dt);
-        if (tovrane::engine::Application::quitRequested()) break;
-    }
+    tovrane::app::SteadyFrameClock clock;
+    tovrane::app::RunFrames(engine, clock, frames);
     engine.Quit();
     return 0;
 }

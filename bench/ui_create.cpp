@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/engine/Resources.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GImage.h"
@@ -138,7 +139,7 @@ struct Package {
         dir = std::filesystem::temp_directory_path() / ("tovrane_bench_ui_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "UI");
         std::ofstream(dir / "UI" / "Bench.json") << Descriptor();
-        UIPackage::SetAssetsRoot(dir.string());
+        tovrane::engine::Resources::SetRoot(dir.string());
         UIPackage::AddPackage("Bench");
     }
     ~Package() {

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "channel/core/ChannelCallBackApi.h"
+#include "framework/clock/TimeSource.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/util/JsonUtil.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/native/Clipboard.h"
@@ -76,7 +76,7 @@ std::string BaseChannel::Aid() {
     std::string stored = engine::PlayerPrefs::GetString(kAidPrefsKey);
     if (!stored.empty()) return stored;
     // Local time on both ends of the span cancels out: this is the plain Unix second count.
-    std::string made = std::to_string(engine::Clock::NowUnixMs() / 1000);
+    std::string made = std::to_string(TimeSource::UtcNowMillis() / 1000);
     engine::PlayerPrefs::SetString(kAidPrefsKey, made);
     return made;
 }

@@ -11,6 +11,8 @@
 
 namespace tovrane::channel {
 
+std::unique_ptr<BaseChannel> Channel::owned_;
+
 void Channel::Init(std::unique_ptr<BaseChannel> channel) {
     static const engine::RegisterReset reset("Channel", &Channel::Dispose);
     Dispose();

@@ -36,7 +36,8 @@ public:
     static constexpr int kReleaseLogViewerCircles = 50;
 
 private:
-    static inline std::unique_ptr<BaseChannel> owned_;
+    // Defined where BaseChannel is complete, so this header needs only its name.
+    static std::unique_ptr<BaseChannel> owned_;
     static inline std::atomic<BaseChannel*> current_{nullptr};
     static inline tovrane::channel::NetMode netMode_ = tovrane::channel::NetMode::LocalDebug;
     static inline bool isRelease_ = false;

@@ -11,12 +11,12 @@
 #include "channel/core/ChannelRecords.h"
 #include "channel/core/ChannelTypes.h"
 #include "channel/core/PlatformInfo.h"
+#include "framework/clock/TimeSource.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/ChannelDispatcher.h"
 #include "framework/message/ids/ChannelRawMsg.h"
 #include "framework/util/JsonUtil.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/native/NativeMessenger.h"
 
 namespace tovrane::channel {
@@ -162,7 +162,7 @@ void ChannelCallBackApi::Update() {
     // Native messages reach the game in the receiver's frame, on the main thread; a second
     // receiver's call finds the queue already empty.
     native::NativeMessenger::Instance().Deliver();
-    if (watching_ && engine::Time::frameCount() % kReachabilitySampleFrames == 0)
+    if (watching_ && TimeSource::FrameCount() % kReachabilitySampleFrames == 0)
         SetReachability(native::Reachability::Internet());
 }
 
@@ -286,7 +286,8 @@ void ChannelCallBackApi::onBillingPurchasesResult(const std::string& resultCode)
     Guard("onBillingPurchasesResult", [&] {
         auto code = ParseInt32(resultCode);
         if (!code) return BadText("onBillingPurchasesResult", "a 32-bit integer");
-        Info("[ChannelCB]IAP结果回调 onBillingPurchasesResult:", std::to_string(*code));
+        // The line shows the code as the native side sent it; only the message carries the number.
+        Info("[ChannelCB]IAP结果回调 onBillingPurchasesResult:", resultCode);
         Post(ChannelRawMsg::OnBillingPurchasesResult, *code);
     });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // What the native side reports about logins and store purchases, as the store and the server name
-// the members. Their JSON forms follow the project's record rules (JsonUtil).
+// the members. Their JSON forms follow the project's record rules (JsonUtil): texts start absent
+// (optional) and are left out while absent; the product lists are created empty and always written.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,25 +15,25 @@ namespace tovrane::channel {
 // A login or account link.
 struct FirebaseUserInfo {
     bool isSuccess = false;
-    std::string type;  // "facebook", "google"
-    std::string id;
-    std::string nick;
-    std::string icon;
-    std::string sex;
-    std::string mobile;
-    std::string email;
-    std::string firebase_token;
+    std::optional<std::string> type;  // "facebook", "google"
+    std::optional<std::string> id;
+    std::optional<std::string> nick;
+    std::optional<std::string> icon;
+    std::optional<std::string> sex;
+    std::optional<std::string> mobile;
+    std::optional<std::string> email;
+    std::optional<std::string> firebase_token;
 };
 TOVRANE_JSON_RECORD(FirebaseUserInfo, isSuccess, type, id, nick, icon, sex, mobile, email, firebase_token)
 
 // A store purchase as the store reports it.
 struct PurchaseData {
-    std::string orderId;
-    std::string packageName;
-    std::string productId;
+    std::optional<std::string> orderId;
+    std::optional<std::string> packageName;
+    std::optional<std::string> productId;
     std::int64_t purchaseTime = 0;
     std::int32_t purchaseState = 0;
-    std::string purchaseToken;
+    std::optional<std::string> purchaseToken;
     bool autoRenewing = false;
 };
 TOVRANE_JSON_RECORD(PurchaseData, orderId, packageName, productId, purchaseTime, purchaseState, purchaseToken,
@@ -39,18 +41,18 @@ TOVRANE_JSON_RECORD(PurchaseData, orderId, packageName, productId, purchaseTime,
 
 // A one-off purchase for the server to verify.
 struct IapPurchaseData {
-    std::string purchaseData;
-    std::string dataSignature;
-    std::string packageName;
+    std::optional<std::string> purchaseData;
+    std::optional<std::string> dataSignature;
+    std::optional<std::string> packageName;
 };
 TOVRANE_JSON_RECORD(IapPurchaseData, purchaseData, dataSignature, packageName)
 
 // A purchase the server granted (one entry of the player's IAP_items).
 struct IAPItem {
-    std::string platform;
-    std::string id;  // the VIP subscription's row is "vip"
-    std::string order_id;
-    std::string name;
+    std::optional<std::string> platform;
+    std::optional<std::string> id;  // the VIP subscription's row is "vip"
+    std::optional<std::string> order_id;
+    std::optional<std::string> name;
     std::int32_t count = 0;
     std::int32_t start_time = 0;
     std::int32_t expire_time = 0;

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "framework/clock/TimeSource.h"
 #include "framework/fsm/StackMachineBase.h"
-#include "framework/time/TimeSource.h"
 
 namespace tovrane {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "framework/clock/TimeSource.h"
 #include "framework/fsm/BaseStackStateComponent.h"
 #include "framework/fsm/StackMachineBase.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Time.h"
 
 namespace tovrane {
 
@@ -25,7 +25,7 @@ public:
     }
 
 protected:
-    void Update() override { this->StepFrame(engine::Time::deltaTime()); }
+    void Update() override { this->StepFrame(TimeSource::DeltaTime()); }
     void LateUpdate() override { this->StepLate(); }
     void FixedUpdate() override { this->StepFixed(); }
     // Subclasses that override this call it too.

@@ -1,8 +1,11 @@
 #include "framework/launch/AppInfo.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "framework/log/LogUtil.h"
+#include "platform/engine/JsonReader.h"
 #include "platform/engine/Resources.h"
 
 namespace tovrane {
@@ -24,30 +27,46 @@ void AppInfoLoader::ParseAppInfo() {
 void AppInfoLoader::ParseText(const std::string* text) {
     AppInfo::ResetToDefaults();
     if (!text || text->empty()) return;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    const char* problem = nullptr;
-    if (json.is_discarded() || !json.is_object()) {
-        problem = "not a JSON object";
-    } else if (!json.contains("AppName") || !json["AppName"].is_string() || !json.contains("ChannelType") ||
-               !json["ChannelType"].is_number_integer() || !json.contains("ChannelName") ||
-               !json["ChannelName"].is_string() || !json.contains("IsRelease") || !json["IsRelease"].is_boolean() ||
-               !json.contains("AppVersion") || !json["AppVersion"].is_string() ||
-               !json.contains("BundleVersionCode") || !json["BundleVersionCode"].is_number_integer()) {
-        problem = "a key is missing or of the wrong type";
-    } else {
-        int channel = json["ChannelType"].get<int>();
-        if (channel < 0 || channel > 2) problem = "ChannelType out of range";
+    std::vector<std::string> errors;
+    std::string error;
+    auto json = engine::ParseJson(*text, error);
+    if (!json) {
+        errors.push_back(error);
+    } else if (!json->is_object()) {
+        errors.push_back("not a JSON object");
     }
-    if (problem) {
-        LogUtil::LogErrorFormat("[AppInfo]Parse Error: {0}, defaults used", problem);
+    std::optional<std::string> appName, channelName, appVersion;
+    std::optional<int> channel;
+    std::optional<bool> isRelease;
+    std::optional<std::int64_t> bundleVersionCode;
+    if (errors.empty()) {
+        engine::JsonReader r(*json, "", errors);
+        // Every key is required: a half-read file would mix this build's values with the defaults.
+        for (const char* key :
+             {"AppName", "ChannelType", "ChannelName", "IsRelease", "AppVersion", "BundleVersionCode"}) {
+            if (!r.Has(key)) r.Error(key, "missing");
+        }
+        appName = r.String("AppName");
+        // A number beyond the field's range is refused, never wrapped into it.
+        channel = r.Int("ChannelType", static_cast<int>(ChannelType::LocalDebug),
+                        static_cast<int>(ChannelType::NetRelease));
+        channelName = r.String("ChannelName");
+        isRelease = r.Bool("IsRelease");
+        appVersion = r.String("AppVersion");
+        bundleVersionCode = r.Int64("BundleVersionCode");
+    }
+    if (!errors.empty()) {
+        std::string problems;
+        for (const auto& e : errors) problems += (problems.empty() ? "" : "; ") + e;
+        LogUtil::LogErrorFormat("[AppInfo]Parse Error: {0}, defaults used", problems);
         return;
     }
-    AppInfo::AppName = json["AppName"].get<std::string>();
-    AppInfo::ChannelType = static_cast<tovrane::ChannelType>(json["ChannelType"].get<int>());
-    AppInfo::ChannelName = json["ChannelName"].get<std::string>();
-    AppInfo::IsRelease = json["IsRelease"].get<bool>();
-    AppInfo::AppVersion = json["AppVersion"].get<std::string>();
-    AppInfo::BundleVersionCode = json["BundleVersionCode"].get<std::int64_t>();
+    AppInfo::AppName = *appName;
+    AppInfo::ChannelType = static_cast<tovrane::ChannelType>(*channel);
+    AppInfo::ChannelName = *channelName;
+    AppInfo::IsRelease = *isRelease;
+    AppInfo::AppVersion = *appVersion;
+    AppInfo::BundleVersionCode = *bundleVersionCode;
     LogUtil::LogFormat("[AppInfo]AppInfo:\n{0}", *text);
 }
 

@@ -1,10 +1,11 @@
 #include "framework/launch/LauncherComponents.h"
 
+#include "framework/clock/TimeSource.h"
 #include "framework/launch/AppInfo.h"
 #include "framework/launch/FrameRoot.h"
+#include "framework/log/LogObject.h"
 #include "framework/log/LogUtil.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Time.h"
 
 namespace tovrane {
 
@@ -48,12 +49,12 @@ void EngineLauncher::InitAssistSetting() {
 
 void EngineLauncher::Init(std::function<void()> callback) {
     InitAssistSetting();
-    LogUtil::LogFormat("[EngineLauncher]Init Time:{0}", engine::Time::unscaledTime());
+    LogUtil::LogFormat("[EngineLauncher]Init Time:{0}", TimeSource::UnscaledTime());
     instance_ = engine::Handle<EngineLauncher>(this);
     callback_ = std::move(callback);
     LaunchEventSystem();
     AppInfoLoader::ParseAppInfo();
-    LogUtil::LogFormat("[EngineLauncher]ParseAppInfo Time:{0}", engine::Time::unscaledTime());
+    LogUtil::LogFormat("[EngineLauncher]ParseAppInfo Time:{0}", TimeSource::UnscaledTime());
     // Cleared before the call so it can run only once, even if the entry re-enters.
     auto pending = std::move(callback_);
     callback_ = nullptr;

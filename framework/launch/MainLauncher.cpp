@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/clock/TimeSource.h"
 #include "framework/launch/AppConfigSetup.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/launch/BuildStamp.h"
@@ -11,10 +12,8 @@
 #include "framework/launch/Settings.h"
 #include "framework/log/LogUtil.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/EntryRegistry.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
 
 namespace tovrane {
 
@@ -47,7 +46,7 @@ void MainLauncher::Main() {
     if (engineVersion.rfind("2019.2", 0) != 0)
         LogUtil::LogWarningFormat("[MainLauncher]Engine Version Not Match: {0}", engineVersion);
     isLaunched = true;
-    AppSetting::StartTime = engine::Clock::NowUnixMs();
+    AppSetting::StartTime = TimeSource::UtcNowMillis();
     // The build constants read their deployment values (keys, addresses) from the data folder's settings.
     Settings::Load(engine::Application::persistentDataPath());
     if (ChannelHooks::PreInit) ChannelHooks::PreInit();
@@ -69,7 +68,7 @@ void AppMain::Register() {
 }
 
 void AppMain::Main() {
-    LogUtil::LogFormat("[AppMain]Main Time: {0}", engine::Time::unscaledTime());
+    LogUtil::LogFormat("[AppMain]Main Time: {0}", TimeSource::UnscaledTime());
     AppConfigSetup::Apply();
     BuildStamp::Apply();
     if (AppStartHook::Start) AppStartHook::Start();

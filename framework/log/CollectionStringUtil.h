@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 
 namespace tovrane {
 

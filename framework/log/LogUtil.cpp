@@ -1,5 +1,7 @@
 #include "framework/log/LogUtil.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Log.h"
 
 namespace tovrane {

@@ -1,12 +1,14 @@
 #pragma once
 // The one logging front. Info lines obey the switch; warnings and errors always pass.
+// Most files include this one, so it stays light: the JSON library is only named here (its
+// forward header); logging an object as JSON is in LogObject.h, which brings the library.
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 
 namespace tovrane {
 
@@ -36,12 +38,10 @@ public:
         LogError(Format(format, args...));
     }
 
-    // Any value nlohmann::json can hold (records with to_json, containers, json itself).
+    // Any value nlohmann::json can hold (records with to_json, containers, json itself). Defined in
+    // framework/log/LogObject.h: include that header where objects are logged.
     template <typename T>
-    static void LogObject(std::string_view prefix, const T& obj) {
-        if (!isEnableLog_) return;
-        LogObjectJson(prefix, nlohmann::json(obj));
-    }
+    static void LogObject(std::string_view prefix, const T& obj);
     static void LogObjectJson(std::string_view prefix, const nlohmann::json& obj);
 
 private:

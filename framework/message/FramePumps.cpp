@@ -1,14 +1,14 @@
 #include "framework/message/FramePumps.h"
 
+#include "framework/clock/TimeSource.h"
 #include "framework/message/ChannelDispatcher.h"
 #include "framework/message/MainThreadDispatcher.h"
 #include "framework/message/ThreadMgr.h"
-#include "platform/engine/Time.h"
 
 namespace tovrane {
 
 void ThreadMgrPump::Awake() {
-    ThreadMgr::Instance().SetMainThreadClock([] { return engine::Time::time(); });
+    ThreadMgr::Instance().SetMainThreadClock([] { return TimeSource::ScaledTime(); });
 }
 
 void ThreadMgrPump::OnDestroy() {
@@ -16,7 +16,7 @@ void ThreadMgrPump::OnDestroy() {
     BaseMonoMgr<ThreadMgrPump>::OnDestroy();
 }
 
-void ThreadMgrPump::Update() { ThreadMgr::Instance().Update(engine::Time::time()); }
+void ThreadMgrPump::Update() { ThreadMgr::Instance().Update(TimeSource::ScaledTime()); }
 
 void FramePumps::Ensure() {
     QueuedDispatcherPump<MainThreadDispatcher>::Instance();

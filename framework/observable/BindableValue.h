@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "framework/text/Format.h"
 #include "platform/engine/Delegate.h"
-#include "framework/util/Format.h"
 
 namespace tovrane {
 

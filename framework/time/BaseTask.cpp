@@ -1,8 +1,8 @@
 #include "framework/time/BaseTask.h"
 
+#include "framework/clock/TimeSource.h"
 #include "framework/log/LogUtil.h"
 #include "framework/time/CoroutineMgr.h"
-#include "framework/time/TimeSource.h"
 
 namespace tovrane {
 

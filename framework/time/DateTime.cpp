@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "framework/log/LogUtil.h"
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 
 namespace tovrane {
 

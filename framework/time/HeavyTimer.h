@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/clock/TimeSource.h"
 #include "platform/engine/Delegate.h"
-#include "framework/time/TimeSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ListenerHolders.h"
 

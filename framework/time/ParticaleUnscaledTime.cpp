@@ -1,7 +1,7 @@
 #include "framework/time/ParticaleUnscaledTime.h"
 
+#include "framework/clock/TimeSource.h"
 #include "framework/log/LogUtil.h"
-#include "framework/time/TimeSource.h"
 #include "platform/engine/GameObject.h"
 
 namespace tovrane {

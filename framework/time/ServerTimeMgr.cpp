@@ -4,8 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "framework/clock/TimeSource.h"
 #include "framework/log/LogUtil.h"
-#include "framework/time/TimeSource.h"
 
 namespace tovrane {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/clock/TimeSource.h"
 #include "platform/engine/Delegate.h"
-#include "framework/time/TimeSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ListenerHolders.h"
 

@@ -3,11 +3,11 @@
 #include <any>
 #include <utility>
 
+#include "framework/clock/TimeSource.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/time/ParticaleUnscaledTime.h"
-#include "framework/time/TimeSource.h"
 #include "framework/time/WaitCache.h"
 
 namespace tovrane {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/time/TimeSource.h"
+#include "framework/clock/TimeSource.h"
 
 namespace tovrane {
 

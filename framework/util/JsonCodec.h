@@ -1,7 +1,9 @@
 #pragma once
 // How each kind of value becomes JSON and comes back, under the one set of rules the whole client
-// writes by: compact; a member left out when it is null or holds its type's default and the record
-// also starts it there; array items and map entries always written; missing or null members keep
+// writes by: compact; a member left out when it is none (an empty optional or pointer, a JSON null)
+// or a number, boolean, enum or date at its type's default that the record also starts there;
+// text, lists, maps and records always written, as they exist from the moment the record does (a
+// member that may be absent is an optional); array items and map entries always written; missing or null members keep
 // the value a new record starts with; unknown keys ignored; a member of the wrong kind keeps its
 // starting value and is logged, so one bad member never costs the rest of the record.
 #include <chrono>
@@ -83,18 +85,20 @@ template <typename D> struct IsLocalTime<std::chrono::local_time<D>> : std::true
 template <typename T>
 inline constexpr bool kIsNullable = IsOptional<T>::value || IsSmartPtr<T>::value || BasicJson<T>;
 
+// Whether a member holding this may be left out: none, or a scalar at its type's default. Text,
+// lists and maps never are, even empty: a record that creates them holds a value ("", []), not
+// none, and its readers may tell the two apart; what may be absent is declared optional.
 template <typename T>
 bool IsTypeDefault(const T& v) {
     if constexpr (std::is_same_v<T, bool>) {
         return !v;
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         return v == T{};
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return v.empty();
+    } else if constexpr (std::is_same_v<T, std::string> || IsVector<T>::value ||
+                         IsMap<T>::value) {
+        return false;
     } else if constexpr (IsOptional<T>::value || IsSmartPtr<T>::value) {
         return !v;
-    } else if constexpr (IsVector<T>::value || IsMap<T>::value) {
-        return v.empty();
     } else if constexpr (IsLocalTime<T>::value) {
         return v.time_since_epoch().count() == 0;
     } else if constexpr (BasicJson<T>) {

@@ -3,37 +3,11 @@
 #include <cstdio>
 
 #include "framework/log/LogUtil.h"
+#include "platform/engine/JsonReader.h"
 
 namespace tovrane {
 
 namespace {
-
-// Brackets outside strings, counted before parsing: the tree and every walk over it recurse.
-bool IsTooDeep(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > maxDepth) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 std::string_view Trim(std::string_view text) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -67,23 +41,11 @@ thread_local std::vector<std::pair<const void*, const void*>> writeStack;
 }  // namespace
 
 std::optional<JsonValue> JsonUtil::Parse(std::string_view text, std::string_view what) {
-    if (Trim(text).empty()) {
-        LogUtil::LogErrorFormat("[JsonUtil]Read {0}: empty text", what);
-        return std::nullopt;
-    }
-    if (IsTooDeep(text, kMaxDepth)) {
-        LogUtil::LogErrorFormat("[JsonUtil]Read {0}: nested deeper than {1}", what, kMaxDepth);
-        return std::nullopt;
-    }
-    try {
-        return JsonValue::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message quotes the text, which may hold secrets; the offset is enough.
-        LogUtil::LogErrorFormat("[JsonUtil]Read {0}: malformed JSON at byte {1}", what, e.byte);
-    } catch (const nlohmann::json::exception& e) {
-        LogUtil::LogErrorFormat("[JsonUtil]Read {0}: malformed JSON (error {1})", what, e.id);
-    }
-    return std::nullopt;
+    std::string error;
+    // The checked parse: depth refused before anything recurses, faults by offset, never the text.
+    auto tree = engine::ParseJson<JsonValue>(text, error, kMaxDepth);
+    if (!tree) LogUtil::LogErrorFormat("[JsonUtil]Read {0}: {1}", what, error);
+    return tree;
 }
 
 std::optional<JsonValue> JsonUtil::ParseObject(std::string_view text) {

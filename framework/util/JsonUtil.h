@@ -1,7 +1,8 @@
 #pragma once
 // The one front for JSON text. Every writer and reader of the client comes through here or
 // through a record's nlohmann hooks, which apply the same rules (JsonCodec.h): compact text,
-// members equal to their type's default or null left out, reference loops skipped, dates as
+// members that are none or a number, boolean or date at its default left out (text and lists are
+// always written), reference loops skipped, dates as
 // "yyyy/MM/dd HH:mm:ss" (local time), missing members at their start value, unknown keys ignored.
 // Failures log a "[JsonUtil]" line and answer none; nothing here throws.
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "framework/util/JsonCodec.h"
 #include "framework/util/JsonRecord.h"
+#include "platform/engine/JsonReader.h"
 
 namespace tovrane {
 
@@ -70,7 +72,7 @@ public:
     static std::string Dump(const JsonValue& tree, int indent = -1);
 
     // Deeper nesting than this is refused before it is read, so hostile text cannot exhaust the stack.
-    static constexpr int kMaxDepth = 512;
+    static constexpr int kMaxDepth = engine::kMaxJsonDepth;
 };
 
 }  // namespace tovrane

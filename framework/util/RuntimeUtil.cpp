@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "framework/util/Format.h"
+#include "framework/clock/TimeSource.h"
+#include "framework/text/Format.h"
 #include "platform/engine/Engine.h"
 
 namespace tovrane {
@@ -26,22 +27,24 @@ struct FrameSampler {
 
 double SmoothedFrameSeconds() {
     static FrameSampler s;
+    // The engine only tells one run from the next; the clocks are read through TimeSource.
     engine::Engine* e = engine::Engine::Current();
     if (!e) return 0;
-    const engine::TimeState& t = e->time();
-    if (t.frameCount <= 0) return 0;
+    const int frameCount = TimeSource::FrameCount();
+    const double realtime = TimeSource::RealtimePrecise();
+    if (frameCount <= 0) return 0;
     // A new engine (a restart, or a test's fresh one, maybe at the old address) starts over.
-    if (s.engine != e || s.frame <= 0 || t.frameCount < s.frame || t.realtime < s.realtime) {
-        s = {e, t.frameCount, t.realtime, t.unscaledDeltaTime};
+    if (s.engine != e || s.frame <= 0 || frameCount < s.frame || realtime < s.realtime) {
+        s = {e, frameCount, realtime, TimeSource::UnscaledDeltaTime()};
         return s.smoothed;
     }
-    int frames = t.frameCount - s.frame;
+    int frames = frameCount - s.frame;
     if (frames > 0) {
-        double average = (t.realtime - s.realtime) / frames;
+        double average = (realtime - s.realtime) / frames;
         double keep = std::pow(1 - kSmoothing, frames);
         s.smoothed = s.smoothed * keep + average * (1 - keep);
-        s.frame = t.frameCount;
-        s.realtime = t.realtime;
+        s.frame = frameCount;
+        s.realtime = realtime;
     }
     return s.smoothed;
 }
@@ -56,7 +59,7 @@ int RuntimeUtil::GetProcessorCount() {
 }
 
 bool RuntimeUtil::IsRealTimeAhead() {
-    return engine::Time::realtimeSinceStartup() - engine::Time::time() > kRealTimeAheadSeconds;
+    return TimeSource::Realtime() - TimeSource::ScaledTime() > kRealTimeAheadSeconds;
 }
 
 float RuntimeUtil::GetFps() {

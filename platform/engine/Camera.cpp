@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
 
 namespace tovrane::engine {
 

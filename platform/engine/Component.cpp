@@ -1,7 +1,6 @@
 #include "platform/engine/Component.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 namespace tovrane::engine {
 

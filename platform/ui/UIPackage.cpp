@@ -7,7 +7,8 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/ui/GObject.h"
+#include "platform/engine/JsonReader.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/ObjectBuilder.h"
 #include "platform/ui/PackageLoader.h"
 #include "platform/ui/UILog.h"
@@ -23,7 +24,6 @@ constexpr std::uintmax_t kMaxDescriptorBytes = 16u * 1024u * 1024u;
 constexpr std::size_t kMaxReportedErrors = 20;
 
 struct Registry {
-    std::string assetsRoot = "assets";
     std::vector<std::shared_ptr<UIPackage>> packages;  // in load order
     std::unordered_map<std::string, std::shared_ptr<UIPackage>> byName;
     std::unordered_map<std::string, std::shared_ptr<UIPackage>> byId;
@@ -115,9 +115,9 @@ UIPackage::UIPackage(std::string id, std::string name, std::string path,
     }
 }
 
-void UIPackage::SetAssetsRoot(std::string root) { State().assetsRoot = std::move(root); }
+void UIPackage::SetAssetsRoot(std::string root) { engine::Resources::SetRoot(std::move(root)); }
 
-const std::string& UIPackage::assetsRoot() { return State().assetsRoot; }
+std::string UIPackage::assetsRoot() { return engine::Resources::root().string(); }
 
 std::shared_ptr<UIPackage> UIPackage::AddPackage(std::string_view pathOrName) {
     std::string error;
@@ -127,20 +127,19 @@ std::shared_ptr<UIPackage> UIPackage::AddPackage(std::string_view pathOrName) {
         return nullptr;
     }
     auto& state = State();
-    auto text = ReadFile(std::filesystem::path(state.assetsRoot) / *path, error);
+    // The engine's resources folder, like every other packaged file: not the working folder.
+    auto text = ReadFile(engine::Resources::root() / *path, error);
     if (!text) {
         LogError(kTag, "AddPackage: cannot read " + *path + ": " + error);
         return nullptr;
     }
-    nlohmann::json descriptor;
-    try {
-        descriptor = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& ex) {
-        LogError(kTag, "Malformed package " + *path + ": " + ex.what());
+    auto descriptor = engine::ParseJson(*text, error);
+    if (!descriptor) {
+        LogError(kTag, "Malformed package " + *path + ": " + error);
         return nullptr;
     }
     std::vector<std::string> errors;
-    auto package = PackageLoader::Load(descriptor, *path, errors);
+    auto package = PackageLoader::Load(*descriptor, *path, errors);
     if (!package) {
         for (std::size_t i = 0; i < errors.size() && i < kMaxReportedErrors; ++i) {
             LogError(kTag, "Malformed package " + *path + ": " + errors[i]);

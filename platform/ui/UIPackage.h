@@ -1,5 +1,6 @@
 #pragma once
-// UI packages: JSON descriptors under the assets root ("UI/<name>.json", format in docs/ui-packages.md),
+// UI packages: JSON descriptors under the engine's resources folder (engine::Resources::root(),
+// "UI/<name>.json", format in docs/ui-packages.md),
 // and the process-wide registry of loaded ones. Item URLs are "ui://" + package id + item id.
 // Failures log a "[UIPackage]" error line and answer none; a bad package never affects the others.
 #include <map>
@@ -20,14 +21,15 @@ public:
     static constexpr std::string_view kURLPrefix = "ui://";
     static constexpr std::size_t kIdLength = 8;
 
-    // The folder descriptor paths are relative to ("assets" unless set).
-    static void SetAssetsRoot(std::string root);
-    static const std::string& assetsRoot();
-
     // "Example" reads UI/Example.json; "UI/Example" and "UI/Example.json" name the file itself. Paths
     // that are absolute or climb out with ".." are refused. A package whose name is loaded already is
     // answered as it is, not read again.
     static std::shared_ptr<UIPackage> AddPackage(std::string_view pathOrName);
+    // Sets the engine's resources folder (engine::Resources::SetRoot), the one folder every packaged
+    // file is read from; kept for callers that point the toolkit at its packages.
+    static void SetAssetsRoot(std::string root);
+    // That folder, which item files ("file" of an image) are relative to.
+    static std::string assetsRoot();
     static std::shared_ptr<UIPackage> GetByName(std::string_view name);
     // Two packages may share an id under different names; the later one answers for the id and its URLs.
     static std::shared_ptr<UIPackage> GetById(std::string_view id);

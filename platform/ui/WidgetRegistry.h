@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/JsonReader.h"
 #include "platform/ui/Fwd.h"
 #include "platform/ui/PackageItem.h"
 #include "platform/ui/UITypes.h"
@@ -23,9 +24,10 @@ struct WidgetProps {
     virtual ~WidgetProps() = default;
 };
 
-// Reads typed properties of one descriptor object. A value of the wrong type is recorded as an error
-// with the descriptor path; an absent one is simply absent.
-class PropReader {
+// Reads typed properties of one descriptor object: the checked JSON reader (a value of the wrong
+// type is recorded as an error with the descriptor path; an absent one is simply absent) plus the
+// toolkit's own kinds.
+class PropReader : public engine::JsonReader {
 public:
     // Resolves an item reference ("ui://…" or an item id of the package) to its URL, checking its type
     // when it is in the package being loaded. Answers none and sets the error otherwise.
@@ -35,12 +37,6 @@ public:
     PropReader(const nlohmann::json& object, std::string path, std::vector<std::string>& errors,
                const ItemResolver* resolver = nullptr);
 
-    const std::string& path() const { return path_; }
-    bool Has(std::string_view key) const;
-    std::optional<float> Float(std::string_view key);
-    std::optional<int> Int(std::string_view key);
-    std::optional<bool> Bool(std::string_view key);
-    std::optional<std::string> String(std::string_view key);
     std::optional<Vector2> Vec2(std::string_view key);
     // "#RRGGBB" or "#RRGGBBAA".
     std::optional<Color> ColorValue(std::string_view key);
@@ -59,14 +55,7 @@ public:
         return std::nullopt;
     }
 
-    void Error(std::string_view key, const std::string& message);
-
 private:
-    const nlohmann::json* Find(std::string_view key) const;
-
-    const nlohmann::json& object_;
-    std::string path_;
-    std::vector<std::string>& errors_;
     const ItemResolver* resolver_;
 };
 

@@ -1,7 +1,5 @@
 #include "services/asset/AssetLoader.h"
 
-#include "framework/log/LogUtil.h"
-
 namespace tovrane {
 
 void AssetLoader::Submit(LoadRequest request) {

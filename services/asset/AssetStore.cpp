@@ -2,21 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <limits>
-#include <stdexcept>
 
 #include "framework/log/LogUtil.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonReader.h"
 #include "platform/engine/Resources.h"
 
 namespace tovrane {
 
 namespace {
-using nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr const char* kTemplateRootName = "[AssetTemplates]";
@@ -64,120 +60,102 @@ AssetClass ClassOfFile(const fs::path& file) {
     return AssetClass::TextAsset;
 }
 
-// Thrown for a value of the wrong shape; the load turns it into one error line with the path.
-struct Malformed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// Up to this many faults of one file are logged, each with its path inside the file.
+constexpr std::size_t kMaxReportedFaults = 10;
 
-// An integer field: a converted double out of the int's range would be undefined, so anything but
-// a whole number within [lo, hi] makes the file malformed.
-int ReadInt(const json& j, const char* key, int fallback, int lo = std::numeric_limits<int>::min(),
-            int hi = std::numeric_limits<int>::max()) {
-    auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    const std::string bad = std::string("\"") + key + "\" is not a whole number in " + std::to_string(lo) + ".." +
-                            std::to_string(hi);
-    std::int64_t v = 0;
-    if (it->is_number_unsigned()) {
-        const auto u = it->get<std::uint64_t>();
-        if (hi < 0 || u > static_cast<std::uint64_t>(hi)) throw Malformed(bad);
-        v = static_cast<std::int64_t>(u);
-    } else if (it->is_number_integer()) {
-        v = it->get<std::int64_t>();
-    } else if (it->is_number_float()) {
-        const double d = it->get<double>();
-        if (!(d >= lo && d <= hi) || d != std::trunc(d)) throw Malformed(bad);
-        v = static_cast<std::int64_t>(d);
-    } else {
-        throw Malformed(bad);
-    }
-    if (v < lo || v > hi) throw Malformed(bad);
-    return static_cast<int>(v);
+engine::Vector3 ReadVector3(engine::JsonReader& r, const char* key, engine::Vector3 fallback) {
+    auto v = r.Floats(key, 3, "[x, y, z]");
+    return v ? engine::Vector3{(*v)[0], (*v)[1], (*v)[2]} : fallback;
 }
 
-engine::Vector3 ReadVector3(const json& j, const char* key, engine::Vector3 fallback) {
-    auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    if (!it->is_array() || it->size() != 3) throw Malformed(std::string("\"") + key + "\" is not [x, y, z]");
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+engine::Vector2 ReadVector2(engine::JsonReader& r, const char* key, engine::Vector2 fallback) {
+    auto v = r.Floats(key, 2, "[x, y]");
+    return v ? engine::Vector2{(*v)[0], (*v)[1]} : fallback;
 }
 
-engine::Vector2 ReadVector2(const json& j, const char* key, engine::Vector2 fallback) {
-    auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    if (!it->is_array() || it->size() != 2) throw Malformed(std::string("\"") + key + "\" is not [x, y]");
-    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+engine::Color ReadColor(engine::JsonReader& r, engine::Color fallback) {
+    auto v = r.Floats("color", 4, "[r, g, b, a]");
+    return v ? engine::Color{(*v)[0], (*v)[1], (*v)[2], (*v)[3]} : fallback;
 }
 
-engine::Color ReadColor(const json& j, engine::Color fallback) {
-    auto it = j.find("color");
-    if (it == j.end()) return fallback;
-    if (!it->is_array() || it->size() != 4) throw Malformed("\"color\" is not [r, g, b, a]");
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
-}
-
-void ReadRenderer(engine::Renderer& r, const json& c) {
-    r.sortingOrder = ReadInt(c, "sortingOrder", r.sortingOrder);
-    r.sortingLayerName = c.value("sortingLayer", r.sortingLayerName);
-    if (auto it = c.find("material"); it != c.end()) {
-        auto m = std::make_shared<engine::Material>();
-        m->name = it->at("name").get<std::string>();
-        m->shader = it->value("shader", std::string());
-        m->renderQueue = ReadInt(*it, "renderQueue", -1);
-        r.material = std::move(m);
+void ReadRenderer(engine::Renderer& renderer, engine::JsonReader& r) {
+    renderer.sortingOrder = r.Int("sortingOrder").value_or(renderer.sortingOrder);
+    renderer.sortingLayerName = r.String("sortingLayer").value_or(renderer.sortingLayerName);
+    if (r.Has("material")) {
+        engine::JsonReader m = r.Member("material");
+        auto material = std::make_shared<engine::Material>();
+        auto name = m.String("name");
+        if (!name && !m.Has("name")) m.Fail("a material needs a name");
+        material->name = name.value_or("");
+        material->shader = m.String("shader").value_or("");
+        material->renderQueue = m.Int("renderQueue").value_or(-1);
+        renderer.material = std::move(material);
     }
 }
 
-void ReadComponent(engine::GameObject& obj, const json& c, StoreState& state) {
-    if (!c.is_object()) throw Malformed("a component is not an object");
-    const std::string type = c.at("type").get<std::string>();
-    if (type == "SpriteRenderer") {
-        auto* r = obj.AddComponent<engine::SpriteRenderer>();
-        ReadRenderer(*r, c);
-        r->color = ReadColor(c, r->color);
-        if (auto it = c.find("sprite"); it != c.end()) {
+void ReadComponent(engine::GameObject& obj, engine::JsonReader r, StoreState& state) {
+    if (!r.node().is_object()) return r.Fail("a component is not an object");
+    auto type = r.String("type");
+    if (!type) {
+        if (!r.Has("type")) r.Fail("a component needs a type");
+        return;
+    }
+    if (*type == "SpriteRenderer") {
+        auto* renderer = obj.AddComponent<engine::SpriteRenderer>();
+        ReadRenderer(*renderer, r);
+        renderer->color = ReadColor(r, renderer->color);
+        if (auto name = r.String("sprite")) {
             auto sprite = std::make_shared<engine::Sprite>();
-            sprite->name = it->get<std::string>();
-            sprite->size = ReadVector2(c, "size", sprite->size);
-            r->sprite = std::move(sprite);
+            sprite->name = std::move(*name);
+            sprite->size = ReadVector2(r, "size", sprite->size);
+            renderer->sprite = std::move(sprite);
         }
-    } else if (type == "MeshRenderer") {
-        ReadRenderer(*obj.AddComponent<engine::MeshRenderer>(), c);
-    } else if (type == "BoxCollider") {
+    } else if (*type == "MeshRenderer") {
+        ReadRenderer(*obj.AddComponent<engine::MeshRenderer>(), r);
+    } else if (*type == "BoxCollider") {
         auto* box = obj.AddComponent<engine::BoxCollider>();
-        box->center = ReadVector3(c, "center", box->center);
-        box->size = ReadVector3(c, "size", box->size);
-    } else if (type == "SortingGroup") {
-        auto* g = obj.AddComponent<engine::SortingGroup>();
-        g->sortingOrder = ReadInt(c, "sortingOrder", 0);
-        g->sortingLayerName = c.value("sortingLayer", g->sortingLayerName);
-    } else if (auto it = state.readers.find(type); it != state.readers.end()) {
-        if (!it->second(obj, c)) throw Malformed("component \"" + type + "\" was refused");
+        box->center = ReadVector3(r, "center", box->center);
+        box->size = ReadVector3(r, "size", box->size);
+    } else if (*type == "SortingGroup") {
+        auto* group = obj.AddComponent<engine::SortingGroup>();
+        group->sortingOrder = r.Int("sortingOrder").value_or(0);
+        group->sortingLayerName = r.String("sortingLayer").value_or(group->sortingLayerName);
+    } else if (auto it = state.readers.find(*type); it != state.readers.end()) {
+        if (!it->second(obj, r.node())) r.Fail("component \"" + *type + "\" was refused");
     } else {
         // An unknown component leaves the rest of the template usable.
-        LogUtil::LogWarningFormat("[AssetStore]Unknown Component: {0} On {1}", type, obj.name());
+        LogUtil::LogWarningFormat("[AssetStore]Unknown Component: {0} On {1}", *type, obj.name());
     }
 }
 
-void ReadObject(engine::GameObject& obj, const json& j, StoreState& state, int depth = 0) {
-    if (!j.is_object()) throw Malformed("an object entry is not a JSON object");
-    if (depth > kMaxTemplateDepth) throw Malformed("children nested too deep");
-    if (auto it = j.find("name"); it != j.end()) obj.SetName(it->get<std::string>());
-    obj.SetTag(j.value("tag", obj.tag()));
-    obj.SetLayer(ReadInt(j, "layer", obj.layer(), 0, 31));
+void ReadObject(engine::GameObject& obj, engine::JsonReader r, StoreState& state, int depth = 0) {
+    if (!r.node().is_object()) return r.Fail("an object entry is not a JSON object");
+    if (depth > kMaxTemplateDepth) return r.Fail("children nested too deep");
+    if (auto name = r.String("name")) obj.SetName(*name);
+    obj.SetTag(r.String("tag").value_or(obj.tag()));
+    obj.SetLayer(r.Int("layer", 0, 31).value_or(obj.layer()));
     auto& t = obj.transform();
-    t.SetLocalPosition(ReadVector3(j, "position", t.localPosition()));
-    t.SetLocalEulerAngles(ReadVector3(j, "rotation", engine::Vector3::zero()));
-    t.SetLocalScale(ReadVector3(j, "scale", t.localScale()));
-    if (auto it = j.find("components"); it != j.end()) {
-        if (!it->is_array()) throw Malformed("\"components\" is not an array");
-        for (const auto& c : *it) ReadComponent(obj, c, state);
+    t.SetLocalPosition(ReadVector3(r, "position", t.localPosition()));
+    t.SetLocalEulerAngles(ReadVector3(r, "rotation", engine::Vector3::zero()));
+    t.SetLocalScale(ReadVector3(r, "scale", t.localScale()));
+    if (r.Has("components")) {
+        engine::JsonReader list = r.Member("components");
+        if (!list.node().is_array()) {
+            r.Error("components", "expected an array");
+        } else {
+            for (std::size_t i = 0; i < list.node().size(); ++i) ReadComponent(obj, list.Item(i), state);
+        }
     }
-    if (auto it = j.find("children"); it != j.end()) {
-        if (!it->is_array()) throw Malformed("\"children\" is not an array");
-        for (const auto& child : *it) ReadObject(*engine::GameObject::Create("GameObject", &obj), child, state, depth + 1);
+    if (r.Has("children")) {
+        engine::JsonReader list = r.Member("children");
+        if (!list.node().is_array()) {
+            r.Error("children", "expected an array");
+        } else {
+            for (std::size_t i = 0; i < list.node().size(); ++i)
+                ReadObject(*engine::GameObject::Create("GameObject", &obj), list.Item(i), state, depth + 1);
+        }
     }
-    obj.SetActive(j.value("active", true));
+    obj.SetActive(r.Bool("active").value_or(true));
 }
 
 engine::GameObject* TemplateRoot(StoreState& state) {
@@ -190,16 +168,69 @@ engine::GameObject* TemplateRoot(StoreState& state) {
     return root;
 }
 
-Asset ReadTemplate(const std::string& name, const json& j, StoreState& state) {
+Asset ReadTemplate(const std::string& name, engine::JsonReader r, StoreState& state) {
     auto* obj = engine::GameObject::Create(name, TemplateRoot(state));
     auto ref = std::make_shared<TemplateRef>(obj);
-    ReadObject(*obj, j, state);  // a throw destroys the half-built object with ref
+    ReadObject(*obj, r, state);
+    // A template with a fault is not handed out; dropping ref destroys what was built of it.
+    if (!r.errors().empty()) return {};
     return Asset::FromTemplate(std::move(ref));
+}
+
+Asset ReadJsonAsset(std::string_view path, const std::string& name, const std::string& text, AssetClass cls,
+                    StoreState& state) {
+    std::vector<std::string> errors;
+    std::string error;
+    // Depth is checked before the tree exists: the tree's copies and walks recurse once per level.
+    auto parsed = engine::ParseJson(text, error);
+    if (!parsed) errors.push_back(error);
+    Asset asset;
+    if (parsed) {
+        engine::JsonReader r(*parsed, "", errors);
+        switch (cls) {
+            case AssetClass::GameObject: asset = ReadTemplate(name, r, state); break;
+            case AssetClass::Material: {
+                auto m = std::make_shared<engine::Material>();
+                m->name = r.String("name").value_or(name);
+                m->shader = r.String("shader").value_or("");
+                m->renderQueue = r.Int("renderQueue").value_or(-1);
+                asset = Asset::From(std::move(m));
+                break;
+            }
+            case AssetClass::AnimController: {
+                auto c = std::make_shared<AnimController>();
+                c->name = r.String("name").value_or(name);
+                if (r.Has("states")) {
+                    const nlohmann::json& states = *r.Find("states");
+                    bool ok = states.is_array();
+                    for (std::size_t i = 0; ok && i < states.size(); ++i) ok = states[i].is_string();
+                    if (ok) {
+                        for (const auto& s : states) c->states.push_back(s.get<std::string>());
+                    } else {
+                        r.Error("states", "expected an array of state names");
+                    }
+                }
+                asset = Asset::From(std::move(c));
+                break;
+            }
+            // Moved, not copied: the document can be large.
+            case AssetClass::DataAsset:
+                asset = Asset::From(std::make_shared<DataAsset>(DataAsset{name, std::move(*parsed)}));
+                break;
+            default: break;
+        }
+    }
+    if (errors.empty()) return asset;
+    for (std::size_t i = 0; i < errors.size() && i < kMaxReportedFaults; ++i)
+        LogUtil::LogErrorFormat("[AssetStore]Malformed Asset: {0} Error: {1}", path, errors[i]);
+    if (errors.size() > kMaxReportedFaults)
+        LogUtil::LogErrorFormat("[AssetStore]Malformed Asset: {0} Error: {1} more faults", path,
+                                errors.size() - kMaxReportedFaults);
+    return {};
 }
 
 Asset ReadFile(std::string_view path, const fs::path& file, AssetClass cls, StoreState& state) {
     const std::string name = file.stem().string();
-    auto readText = [&]() -> std::optional<std::string> { return engine::Files::ReadFile(file); };
     switch (cls) {
         case AssetClass::Texture: {
             auto t = std::make_shared<engine::Texture>();
@@ -220,36 +251,13 @@ Asset ReadFile(std::string_view path, const fs::path& file, AssetClass cls, Stor
         }
         default: break;
     }
-    auto text = readText();
+    auto text = engine::Files::ReadFile(file);
     if (!text) {
         LogUtil::LogErrorFormat("[AssetStore]Read Asset Failed: {0}", path);
         return {};
     }
     if (cls == AssetClass::TextAsset) return Asset::From(std::make_shared<TextAsset>(TextAsset{name, std::move(*text)}));
-    try {
-        const json j = json::parse(*text);
-        switch (cls) {
-            case AssetClass::GameObject: return ReadTemplate(name, j, state);
-            case AssetClass::Material: {
-                auto m = std::make_shared<engine::Material>();
-                m->name = j.value("name", name);
-                m->shader = j.value("shader", std::string());
-                m->renderQueue = ReadInt(j, "renderQueue", -1);
-                return Asset::From(std::move(m));
-            }
-            case AssetClass::AnimController: {
-                auto c = std::make_shared<AnimController>();
-                c->name = j.value("name", name);
-                c->states = j.value("states", std::vector<std::string>{});
-                return Asset::From(std::move(c));
-            }
-            case AssetClass::DataAsset: return Asset::From(std::make_shared<DataAsset>(DataAsset{name, j}));
-            default: return {};
-        }
-    } catch (const std::exception& ex) {
-        LogUtil::LogErrorFormat("[AssetStore]Malformed Asset: {0} Error: {1}", path, ex.what());
-        return {};
-    }
+    return ReadJsonAsset(path, name, *text, cls, state);
 }
 
 class UnloadUnusedOperation : public engine::AsyncOperation {

@@ -11,6 +11,8 @@
 
 namespace tovrane {
 
+std::unique_ptr<AssetLoader> ResMgr::sharedLoader_;
+
 AssetLoader& ResMgr::GetSharedLoader() {
     if (!sharedLoader_) sharedLoader_ = std::make_unique<AssetLoader>();
     return *sharedLoader_;

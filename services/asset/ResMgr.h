@@ -81,7 +81,8 @@ private:
     friend class Singleton<ResMgr>;
     ResMgr() = default;
 
-    static inline std::unique_ptr<AssetLoader> sharedLoader_;
+    // Defined where AssetLoader is complete, so this header needs only its name.
+    static std::unique_ptr<AssetLoader> sharedLoader_;
     static inline PermanentPreloader preloader_;
     static inline std::vector<std::function<void()>> permanentHandlers_;
 

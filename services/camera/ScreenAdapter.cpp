@@ -1,7 +1,7 @@
 #include "services/camera/ScreenAdapter.h"
 
 #include "framework/launch/AppSetting.h"
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 #include "platform/engine/Application.h"
 
 namespace tovrane {

@@ -14,6 +14,7 @@
 #include "platform/engine/EntryRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/support/TestPaths.h"
 
 namespace tovrane {
 namespace {
@@ -37,7 +38,7 @@ protected:
         data_ = fs::temp_directory_path() / ("tovrane-drivers-" + std::to_string(::getpid()));
         fs::create_directories(data_);
         engine_ = std::make_unique<engine::Engine>();
-        app::Boot((fs::path(__FILE__).parent_path() / ".." / ".." / "assets").string(), data_.string());
+        app::Boot(test::SourceAssetsDir().string(), data_.string());
     }
     void TearDown() override {
         engine_.reset();

@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/support/TestPaths.h"
 
 namespace tovrane {
 namespace {
@@ -25,13 +26,7 @@ namespace fs = std::filesystem;
 using engine::LogLevel;
 using engine::LogSink;
 
-// From the shared test assets CTest names (tests/support/assets): __FILE__ is relative to the
-// build folder when that folder is inside the source tree, and the tests run elsewhere.
-fs::path SourceAssets() {
-    if (const char* shared = std::getenv("TOVRANE_TEST_ASSETS"); shared && *shared)
-        return fs::path(shared) / ".." / ".." / ".." / "assets";
-    return fs::path(__FILE__).parent_path() / ".." / ".." / "assets";
-}
+fs::path SourceAssets() { return test::SourceAssetsDir(); }
 
 class StartUpTest : public ::testing::Test {
 protected:
@@ -178,6 +173,12 @@ TEST_F(StartUpTest, AppInfoFallsBackToDefaults) {
         {"not an object", std::string("[1,2]"), true},
         {"missing key", std::string(R"({"AppName":"x","ChannelType":2,"ChannelName":"y","IsRelease":true,"AppVersion":"1.2.3"})"), true},
         {"wrong type", std::string(R"({"AppName":"x","ChannelType":"2","ChannelName":"y","IsRelease":true,"AppVersion":"1.2.3","BundleVersionCode":5})"), true},
+        // Numbers beyond their field's range are refused, not wrapped into it (1 and -1 before).
+        {"channel past 32 bits", std::string(R"({"AppName":"x","ChannelType":4294967297,"ChannelName":"y","IsRelease":true,"AppVersion":"1.2.3","BundleVersionCode":5})"), true},
+        {"channel below its kinds", std::string(R"({"AppName":"x","ChannelType":-1,"ChannelName":"y","IsRelease":true,"AppVersion":"1.2.3","BundleVersionCode":5})"), true},
+        {"version code past 64 bits", std::string(R"({"AppName":"x","ChannelType":1,"ChannelName":"y","IsRelease":true,"AppVersion":"1.2.3","BundleVersionCode":18446744073709551615})"), true},
+        {"version code with a fraction", std::string(R"({"AppName":"x","ChannelType":1,"ChannelName":"y","IsRelease":true,"AppVersion":"1.2.3","BundleVersionCode":2.5})"), true},
+        {"nested too deep", "{\"AppName\":" + std::string(100000, '[') + std::string(100000, ']') + "}", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -113,7 +113,7 @@ TEST_F(ChannelCallBackApiTest, BillingResultParsesASigned32BitInteger) {
         const char* text;
         std::optional<std::int32_t> code;
     };
-    const Case cases[] = {{"-3", -3}, {"0", 0}, {" 7 ", 7}, {"+12", 12}, {"2147483647", 2147483647},
+    const Case cases[] = {{"-3", -3}, {"0", 0}, {" 7 ", 7}, {"+12", 12}, {"007", 7}, {"2147483647", 2147483647},
                           {"2147483648", std::nullopt}, {"1.5", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -122,7 +122,11 @@ TEST_F(ChannelCallBackApiTest, BillingResultParsesASigned32BitInteger) {
         Receiver().onBillingPurchasesResult(c.text);
         Frame();
         if (c.code) {
-            EXPECT_TRUE(LogContains("[ChannelCB]IAP结果回调 onBillingPurchasesResult:" + std::to_string(*c.code)));
+            // The whole line ends with the text as sent (" 7 ", "+12"), not the number it was parsed to.
+            const std::string line = std::string("[ChannelCB]IAP结果回调 onBillingPurchasesResult:") + c.text;
+            bool found = false;
+            for (const auto& l : engine::LogSink::Instance().Lines()) found = found || l.text == line;
+            EXPECT_TRUE(found) << line;
             ASSERT_EQ(DeliveredIds(), std::vector<std::uint32_t>{ChannelRawMsg::OnBillingPurchasesResult});
             EXPECT_EQ(std::any_cast<std::int32_t>(delivered_[0].payload), *c.code);
         } else {

@@ -55,9 +55,11 @@ TEST(ChannelRecordsTest, IapRecordsAndProductListsRoundTrip) {
     EXPECT_EQ(JsonUtil::ToJson(granted->IAPItem),
               R"({"platform":"android","id":"vip","order_id":"o","name":"VIP","count":1,"start_time":100,"expire_time":200})");
 
+    // Created empty, so written empty: the store side sees both lists even when one kind has none.
     ProductDetailsData products;
-    EXPECT_TRUE(products.iap_list.empty());
-    EXPECT_TRUE(products.subs_list.empty());
+    EXPECT_EQ(JsonUtil::ToJson(products), R"({"iap_list":[],"subs_list":[]})");
+    products.subs_list = {"subs_1"};
+    EXPECT_EQ(JsonUtil::ToJson(products), R"({"iap_list":[],"subs_list":["subs_1"]})");
     products.iap_list = {"iap_1", "iap_2"};
     products.subs_list = {"subs_1"};
     EXPECT_EQ(JsonUtil::ToJson(products), R"({"iap_list":["iap_1","iap_2"],"subs_list":["subs_1"]})");

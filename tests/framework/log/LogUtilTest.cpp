@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/log/DebugUtil.h"
+#include "framework/log/LogObject.h"
 #include "framework/log/LogUtil.h"
 #include "platform/engine/Log.h"
 #include "platform/native/Clipboard.h"

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "framework/log/LogObject.h"
 #include "framework/log/LogUtil.h"
 #include "framework/util/JsonUtil.h"
 #include "framework/util/ObjectCloner.h"
@@ -32,9 +33,11 @@ local_seconds At(int y, unsigned mo, unsigned d, int h, int mi, int s) {
     return local_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s};
 }
 
-TEST_F(JsonUtilTest, DefaultsAndNullsAreLeftOut) {
-    EXPECT_EQ(JsonUtil::ToJson(Reward{}), "{}");
-    EXPECT_EQ(JsonUtil::ToJson(AllKinds{}), "{}");
+// Only what starts as none (optionals, pointers, JSON null) is left out while none, with numbers,
+// booleans and dates at their default; text and lists the record creates empty are values ("", []).
+TEST_F(JsonUtilTest, NoneAndDefaultScalarsAreLeftOutCreatedTextAndListsAreWritten) {
+    EXPECT_EQ(JsonUtil::ToJson(Reward{}), R"({"name":""})");
+    EXPECT_EQ(JsonUtil::ToJson(AllKinds{}), R"({"text":"","numbers":[],"byName":{},"byId":{}})");
     EXPECT_EQ(JsonUtil::ToJson(Empty{}), "{}");
 }
 
@@ -130,13 +133,14 @@ TEST_F(JsonUtilTest, MissingNullAndUnknownMembersKeepStartValues) {
 
 TEST_F(JsonUtilTest, NestedRecordsByValueAreAlwaysWrittenAndItemsAlwaysWritten) {
     Holder h;
-    EXPECT_EQ(JsonUtil::ToJson(h), R"({"inner":{}})");
+    EXPECT_EQ(JsonUtil::ToJson(h), R"({"inner":{"name":""},"list":[],"holes":[],"table":{}})");
     h.maybe = Reward{};
     h.list = {Reward{}, Reward{2, "", std::nullopt}};
     h.holes = {std::nullopt, 0};
     h.table = {{"k", Reward{}}};
     std::string text = JsonUtil::ToJson(h);
-    EXPECT_EQ(text, R"({"inner":{},"maybe":{},"list":[{},{"id":2}],"holes":[null,0],"table":{"k":{}}})");
+    EXPECT_EQ(text, R"({"inner":{"name":""},"maybe":{"name":""},"list":[{"name":""},{"id":2,"name":""}],)"
+                    R"("holes":[null,0],"table":{"k":{"name":""}}})");
     auto back = JsonUtil::FromJson<Holder>(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->maybe, Reward{});
@@ -157,28 +161,29 @@ TEST_F(JsonUtilTest, DerivedRecordsWriteBaseMembersFirst) {
     EXPECT_EQ(back->uid, 5);
     Ping p;
     p.seq = 3;
-    EXPECT_EQ(JsonUtil::ToJson(p), R"({"seq":3})");
+    EXPECT_EQ(JsonUtil::ToJson(p), R"({"cmd":"","seq":3})");
 }
 
 TEST_F(JsonUtilTest, ReferenceLoopsAreSkipped) {
     auto a = std::make_shared<Node>();
     a->name = "a";
     a->next = a;
-    EXPECT_EQ(JsonUtil::ToJson(a), R"({"name":"a"})");
+    EXPECT_EQ(JsonUtil::ToJson(a), R"({"name":"a","links":[]})");
 
     auto b = std::make_shared<Node>();
     b->name = "b";
     b->next = a;
     a->next = b;
     a->links = {a, b, nullptr};
-    EXPECT_EQ(JsonUtil::ToJson(*a), R"({"name":"a","next":{"name":"b"},"links":[{"name":"b"},null]})");
+    EXPECT_EQ(JsonUtil::ToJson(*a),
+              R"({"name":"a","next":{"name":"b","links":[]},"links":[{"name":"b","links":[]},null]})");
 
     // Shared but not looping: written at each place.
     auto leaf = std::make_shared<Node>();
     leaf->name = "leaf";
     Node root;
     root.links = {leaf, leaf};
-    EXPECT_EQ(JsonUtil::ToJson(root), R"({"links":[{"name":"leaf"},{"name":"leaf"}]})");
+    EXPECT_EQ(JsonUtil::ToJson(root), R"({"name":"","links":[{"name":"leaf","links":[]},{"name":"leaf","links":[]}]})");
     a->next.reset();
     a->links.clear();
     b->next.reset();
@@ -289,7 +294,7 @@ TEST_F(JsonUtilTest, LibraryConversionsFollowTheSameRules) {
     JsonValue ordered = r;
     EXPECT_EQ(ordered.dump(), JsonUtil::ToJson(r));
     nlohmann::json plain = r;
-    EXPECT_EQ(plain.dump(), R"({"count":1,"id":3})");
+    EXPECT_EQ(plain.dump(), R"({"count":1,"id":3,"name":""})");
     EXPECT_EQ(plain.get<Reward>(), r);
     EXPECT_EQ(JsonValue::parse(R"({"id":"bad","name":"n"})").get<Reward>(), (Reward{0, "n", std::nullopt}));
     EXPECT_TRUE(LogSink::Instance().Contains("[JsonUtil]Read Reward: id expects integer in range, got string"));
@@ -298,7 +303,7 @@ TEST_F(JsonUtilTest, LibraryConversionsFollowTheSameRules) {
 }
 
 TEST_F(JsonUtilTest, TopLevelValuesOtherThanRecords) {
-    EXPECT_EQ(JsonUtil::ToJson(std::vector<Reward>{{}, {1, "", std::nullopt}}), R"([{},{"id":1}])");
+    EXPECT_EQ(JsonUtil::ToJson(std::vector<Reward>{{}, {1, "", std::nullopt}}), R"([{"name":""},{"id":1,"name":""}])");
     EXPECT_EQ(JsonUtil::ToJson(5), "5");
     EXPECT_EQ((JsonUtil::FromJson<std::map<std::string, int>>(R"({"a":1})")), (std::map<std::string, int>{{"a", 1}}));
     EXPECT_EQ(JsonUtil::FromJson<std::int64_t>("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());

@@ -1,4 +1,5 @@
 // The example package shipped under assets/UI stays loadable and keeps the indices its guide shows.
+#include "platform/engine/Resources.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GList.h"
@@ -12,7 +13,7 @@ namespace {
 class ExamplePackageTest : public UITest {};
 
 TEST_F(ExamplePackageTest, LoadsFromTheAssetsFolder) {
-    UIPackage::SetAssetsRoot(
+    engine::Resources::SetRoot(
         (std::filesystem::path(TestAssetsRoot()) / "../../../assets").lexically_normal().string());
     auto package = UIPackage::AddPackage("Example");
     ASSERT_TRUE(package);

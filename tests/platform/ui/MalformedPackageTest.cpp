@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/Resources.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GGroup.h"
 #include "tests/platform/ui/UITestSupport.h"
@@ -91,7 +92,7 @@ protected:
 
 TEST_F(MalformedPackageTest, EachFaultIsReportedWithItsPathAndAnsweredWithNone) {
     ASSERT_TRUE(UIPackage::AddPackage("UITest"));
-    UIPackage::SetAssetsRoot(dir_.string());
+    engine::Resources::SetRoot(dir_.string());
     for (const auto& c : kCases) {
         std::ofstream(dir_ / "UI" / (std::string(c.name) + ".json")) << c.text;
         engine::LogSink::Instance().Clear();
@@ -119,7 +120,7 @@ TEST_F(MalformedPackageTest, GroupsBindToTheNamedGroupWhateverTheSortingOrder) {
             {"type":"group","name":"h","group":"h"},
             {"type":"group","name":"p","group":"q"},
             {"type":"group","name":"q","group":"p"}]}]})";
-    UIPackage::SetAssetsRoot(dir_.string());
+    engine::Resources::SetRoot(dir_.string());
     ASSERT_TRUE(UIPackage::AddPackage("Sorted"));
     auto com = UIPackage::CreateObject("Sorted", "com");
     ASSERT_TRUE(com);
@@ -149,7 +150,7 @@ TEST_F(MalformedPackageTest, ManyFaultsAreCappedInTheLog) {
     std::ofstream(dir_ / "UI" / "Many.json")
         << R"({"id":"abcdefgh","name":"X","items":[{"id":"c","type":"component","name":"com","children":[)"
         << children << "]}]}";
-    UIPackage::SetAssetsRoot(dir_.string());
+    engine::Resources::SetRoot(dir_.string());
     EXPECT_EQ(UIPackage::AddPackage("Many"), nullptr);
     EXPECT_EQ(ErrorCount(), 21u);
     EXPECT_TRUE(Logged("20 more faults"));

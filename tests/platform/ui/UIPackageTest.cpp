@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/Resources.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GGraph.h"
@@ -200,7 +201,7 @@ TEST_F(UIPackageTest, PackagesSharingAnIdAnswerByNameAndTheLaterByURL) {
             << R"(","items":[{"id":"g0","type":"component","name":"com_gift","children":[{"type":"text","name":"who","text":")"
             << name << R"("}]}]})";
     }
-    UIPackage::SetAssetsRoot(dir.string());
+    engine::Resources::SetRoot(dir.string());
     ASSERT_TRUE(UIPackage::AddPackage("First"));
     ASSERT_TRUE(UIPackage::AddPackage("Second"));
     auto text = [](const GObjectPtr& o) { return o->As<GComponent>()->GetChildAt<GTextField>(0)->text(); };

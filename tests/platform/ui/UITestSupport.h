@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/UIFontRegistry.h"
 #include "platform/ui/UIObjectFactory.h"
@@ -27,7 +28,7 @@ class UITest : public ::testing::Test {
 protected:
     void SetUp() override {
         UIPackage::RemoveAllPackages();
-        UIPackage::SetAssetsRoot(TestAssetsRoot());
+        engine::Resources::SetRoot(TestAssetsRoot());
         UIObjectFactory::Clear();
         UIStrings::Instance().Clear();
         UIFontRegistry::Instance().Clear();

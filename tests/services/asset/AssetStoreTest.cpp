@@ -61,5 +61,44 @@ TEST_F(AssetStoreNumbersTest, IntegerFieldsAtTheirLimitsLoad) {
     EXPECT_EQ(mat->renderQueue, 2147483647);
 }
 
+// A hostile data file nested a million levels deep is refused before the tree is built: copying or
+// walking such a tree recursed once per level and took the process down.
+TEST_F(AssetStoreNumbersTest, DataNestedPastTheJsonDepthLimitIsMalformedNotACrash) {
+    WriteAsset("Data/Deep.asset", std::string(1'000'000, '[') + std::string(1'000'000, ']'));
+    EXPECT_FALSE(AssetStore::Load("Data/Deep"));
+    EXPECT_TRUE(LogContains("[AssetStore]Malformed Asset: Data/Deep Error: nested deeper than 512"));
+
+    WriteAsset("Data/AtLimit.asset", std::string(512, '[') + std::string(512, ']'));
+    auto data = AssetStore::Load("Data/AtLimit").As<DataAsset>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->data.is_array());
+}
+
+TEST_F(AssetStoreNumbersTest, EachFaultIsLoggedWithItsPathInsideTheFile) {
+    struct Case {
+        const char* path;
+        const char* file;
+        const char* text;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"Prefab/ChildLayer", "Prefab/ChildLayer.prefab", R"({"children":[{},{"layer":40}]})",
+         "children[1].layer: number out of range (0..31)"},
+        {"Prefab/Colour", "Prefab/Colour.prefab", R"({"components":[{"type":"SpriteRenderer","color":[1,0]}]})",
+         "components[0].color: expected four numbers [r, g, b, a]"},
+        {"Prefab/NoName", "Prefab/NoName.prefab", R"({"components":[{"type":"MeshRenderer","material":{}}]})",
+         "components[0].material: a material needs a name"},
+        {"Prefab/Tag", "Prefab/Tag.prefab", R"({"tag":7})", "tag: expected a string"},
+        {"Anim/States", "Anim/States.controller", R"({"states":["idle",3]})",
+         "states: expected an array of state names"},
+    };
+    for (const auto& c : cases) {
+        WriteAsset(c.file, c.text);
+        EXPECT_FALSE(AssetStore::Load(c.path)) << c.path;
+        EXPECT_TRUE(LogContains(std::string("[AssetStore]Malformed Asset: ") + c.path + " Error: " + c.fault))
+            << c.path;
+    }
+}
+
 }  // namespace
 }  // namespace tovrane

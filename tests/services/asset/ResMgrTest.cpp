@@ -5,6 +5,7 @@
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/UIPackage.h"
 #include "services/asset/AssetLoader.h"
 #include "tests/services/asset/AssetTestSupport.h"
 
@@ -174,6 +175,20 @@ TEST_F(ResMgrTest, LowMemoryNoticeReachesTheManager) {
     Step(0.016f);
     EXPECT_EQ(AssetStore::webCacheClears(), 1);
     EXPECT_EQ(AssetStore::garbageCollections(), 1);
+}
+
+// A game pointed at another resources folder (`tovrane --assets DIR`) takes its windows from there
+// too, not from an "assets" folder that happens to sit in the working folder.
+TEST_F(ResMgrTest, UIPackagesComeFromTheResourcesFolder) {
+    WriteAsset("UI/Pick.json", R"({"id":"pick0001","name":"Pick","items":[
+        {"id":"c0","type":"component","name":"com_pick","size":[10,10],"children":[]}]})");
+    res().AddUIPackage("Pick", "UI/Pick");
+    auto package = ui::UIPackage::GetByName("Pick");
+    ASSERT_TRUE(package);
+    EXPECT_TRUE(ui::UIPackage::CreateObject("Pick", "com_pick"));
+    // The toolkit's folder (where its image files are found) is that same folder.
+    EXPECT_EQ(ui::UIPackage::assetsRoot(), assetsDir().string());
+    ui::UIPackage::RemoveAllPackages();
 }
 
 }  // namespace

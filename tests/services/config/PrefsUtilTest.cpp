@@ -98,7 +98,7 @@ TEST_F(PrefsUtilTest, AnotherFormUnderTheSameKeyReplacesTheFirst) {
     EXPECT_EQ(PrefsUtil::ReadString("k"), "nine");
 }
 
-TEST_F(PrefsUtilTest, ObjectsAreStoredAsCompactJsonWithoutDefaultMembers) {
+TEST_F(PrefsUtilTest, ObjectsAreStoredAsCompactJsonWithoutDefaultScalars) {
     PrefsUtil::WriteObject("o", StoredRecord{0, 3, "a", {1, 2}});
     EXPECT_EQ(PlayerPrefs::GetString("o"), R"({"level":3,"name":"a","ids":[1,2]})");
     auto read = PrefsUtil::ReadObject<StoredRecord>("o");
@@ -110,7 +110,7 @@ TEST_F(PrefsUtilTest, ObjectsAreStoredAsCompactJsonWithoutDefaultMembers) {
 
     // A 0 in a member that starts at 3 is written, so it does not come back as 3.
     PrefsUtil::WriteObject("o", StoredRecord{0, 0, "", {}});
-    EXPECT_EQ(PlayerPrefs::GetString("o"), R"({"level":0})");
+    EXPECT_EQ(PlayerPrefs::GetString("o"), R"({"level":0,"name":"","ids":[]})");
     EXPECT_EQ(PrefsUtil::ReadObject<StoredRecord>("o")->level, 0);
 
     PlayerPrefs::SetString("o", R"({"name":"b","unknown":1})");
@@ -167,8 +167,8 @@ TEST_F(PrefsUtilTest, LogLinesCarryKeyAndLengthButNeverTheValue) {
         "[PrefsUtil ReadInt]Key: LoginCtrl_beforeVerCode\nLength: 6",
         "[PrefsUtil WriteBool]Key: Common_isOpenVibration\nLength: 1",
         "[PrefsUtil ReadBool]Key: Common_isOpenVibration\nLength: 1",
-        "[PrefsUtil WriteObject]Key: UserSessionCtrl_status\nLength: 45",
-        "[PrefsUtil ReadObject]Key: UserSessionCtrl_status\nLength: 45"};
+        "[PrefsUtil WriteObject]Key: UserSessionCtrl_status\nLength: 54",
+        "[PrefsUtil ReadObject]Key: UserSessionCtrl_status\nLength: 54"};
     EXPECT_EQ(Lines(LogLevel::Info), expected);
 }
 

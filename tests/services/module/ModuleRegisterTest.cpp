@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "services/config/ModelNames.h"
 #include "services/module/DemoCoinsUI.h"
+#include "services/module/ModelNames.h"
 #include "services/module/ModuleNames.h"
 #include "services/module/ModulePlaceholders.h"
 #include "services/module/ModuleRegister.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "framework/object/ObjectUtil.h"
-#include "framework/util/pool/PoolItem.h"
-#include "framework/util/pool/PoolRoots.h"
+#include "framework/object/pool/PoolItem.h"
+#include "framework/object/pool/PoolRoots.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "framework/util/pool/SceneObjectPool.h"
+#include "framework/object/pool/SceneObjectPool.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/util/pool/PoolRoots.h"
+#include "framework/object/pool/PoolRoots.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 

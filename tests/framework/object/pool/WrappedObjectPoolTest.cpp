@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/pool/WrappedObjectPool.h"
+#include "framework/object/pool/WrappedObjectPool.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

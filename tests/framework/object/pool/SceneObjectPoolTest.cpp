@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/pool/SceneObjectPool.h"
+#include "framework/object/pool/SceneObjectPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "tests/support/EngineFixture.h"

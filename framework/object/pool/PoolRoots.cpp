@@ -1,4 +1,4 @@
-#include "framework/util/pool/PoolRoots.h"
+#include "framework/object/pool/PoolRoots.h"
 
 #include <string>
 

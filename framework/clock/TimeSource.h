@@ -27,9 +27,13 @@ public:
     static float UnscaledDeltaTime();
     static float TimeScale();
     static void SetTimeScale(float scale);
+    static int FrameCount();
+    // Real seconds since start-up at full precision, for averages over many frames.
+    static double RealtimePrecise();
 
-    // Wall clock: microseconds since the Unix epoch, UTC.
+    // Wall clock: microseconds (milliseconds) since the Unix epoch, UTC.
     static std::int64_t UtcNowMicros();
+    static std::int64_t UtcNowMillis();
     // The device zone's offset from UTC, in seconds, at the given Unix second.
     static std::int32_t UtcOffsetSeconds(std::int64_t unixSeconds);
 };

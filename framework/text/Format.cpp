@@ -1,4 +1,4 @@
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 
 #include <algorithm>
 #include <cctype>

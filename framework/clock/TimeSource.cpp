@@ -1,6 +1,7 @@
-#include "framework/time/TimeSource.h"
+#include "framework/clock/TimeSource.h"
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 
 namespace tovrane {
@@ -29,8 +30,14 @@ float TimeSource::DeltaTime() { return engine::Time::deltaTime(); }
 float TimeSource::UnscaledDeltaTime() { return engine::Time::unscaledDeltaTime(); }
 float TimeSource::TimeScale() { return engine::Time::timeScale(); }
 void TimeSource::SetTimeScale(float scale) { engine::Time::SetTimeScale(scale); }
+int TimeSource::FrameCount() { return engine::Time::frameCount(); }
+double TimeSource::RealtimePrecise() {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->time().realtime : 0.0;
+}
 
-std::int64_t TimeSource::UtcNowMicros() { return engine::Clock::NowUnixMs() * 1000; }
+std::int64_t TimeSource::UtcNowMicros() { return UtcNowMillis() * 1000; }
+std::int64_t TimeSource::UtcNowMillis() { return engine::Clock::NowUnixMs(); }
 
 std::int32_t TimeSource::UtcOffsetSeconds(std::int64_t /*unixSeconds*/) {
     // The engine's zone is one fixed offset; the instant is kept in the signature for zones with

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 #include "platform/engine/Log.h"
 
 namespace tovrane {

@@ -1,0 +1,73 @@
+#include "app/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+
+namespace tovrane::app {
+namespace {
+
+using namespace std::chrono_literals;
+using TimePoint = FramePacer::TimePoint;
+
+// Every sleep ends a little late, as a real one does; one chosen sleep ends much later (a stall).
+class LateClock : public FrameClock {
+public:
+    std::chrono::nanoseconds lateness = 300us;
+    int stallAtSleep = -1;
+    std::chrono::nanoseconds stall{};
+    std::vector<TimePoint> wakes;
+
+    TimePoint Now() override { return now_; }
+    void SleepUntil(TimePoint deadline) override {
+        if (deadline > now_) now_ = deadline;
+        now_ += lateness;
+        if (sleeps_++ == stallAtSleep) now_ += stall;
+        wakes.push_back(now_);
+    }
+
+private:
+    TimePoint now_{};
+    int sleeps_ = 0;
+};
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Application::SetTargetFrameRate(60); }
+    engine::Engine engine_;
+};
+
+TEST_F(FrameLoopTest, LateWakeUpsDoNotSlowTheFrameRate) {
+    LateClock clock;
+    RunFrames(engine_, clock, 600);
+    ASSERT_EQ(clock.wakes.size(), 600u);
+    // 600 frames at 60 a second end at 10 s plus one wake-up's lateness; counting each period from
+    // the wake-up took 10.18 s.
+    EXPECT_GE(clock.wakes.back() - TimePoint{}, 10s);
+    EXPECT_LE(clock.wakes.back() - TimePoint{}, 10s + 1ms);
+}
+
+TEST_F(FrameLoopTest, AfterAStallTheMissedFramesAreSkippedNotRunInABurst) {
+    LateClock clock;
+    clock.lateness = 0ns;
+    clock.stallAtSleep = 10;
+    clock.stall = 100ms;  // six periods and a bit
+    RunFrames(engine_, clock, 80);
+    for (std::size_t i = 11; i < clock.wakes.size(); ++i) {
+        const auto gap = clock.wakes[i] - clock.wakes[i - 1];
+        EXPECT_GT(gap, 0ns) << "frame " << i << " ran at once after the one before";
+        EXPECT_LE(gap, FramePacer::Period(60)) << "frame " << i;
+    }
+    // Back on the schedule it had, with the six frames due during the stall dropped.
+    const auto period = FramePacer::Period(60);
+    for (std::size_t i = 11; i < clock.wakes.size(); ++i) {
+        EXPECT_EQ(clock.wakes[i] - TimePoint{}, static_cast<long>(i + 1 + 6) * period) << "frame " << i;
+    }
+}
+
+}  // namespace
+}  // namespace tovrane::app
