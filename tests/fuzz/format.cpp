@@ -1,5 +1,5 @@
 // Composite format texts, as tables deliver them, over one argument of each kind.
-#include "framework/util/Format.h"
+#include "framework/text/Format.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace tovrane;
