@@ -7,6 +7,7 @@
 #include "framework/clock/TimeSource.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/log/LogUtil.h"
+#include "framework/util/JsonEncryptUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/util/JsonUtil.h"
@@ -288,18 +289,14 @@ void BaseChannel::Vibrate(std::int64_t /*milliseconds*/, std::int32_t /*amplitud
 
 void BaseChannel::VibrateCancel() { Log("[BaseChannel]取消震动"); }
 
-// The game's text cipher is not in this build yet; answering none keeps a text from ever being
-// stored in the clear as if it were enciphered.
-std::string BaseChannel::EncryptString(const std::string& /*name*/, const std::string& /*text*/,
-                                       const std::string& /*key*/) {
-    LogUtil::LogError("[BaseChannel]EncryptString: no text cipher in this build");
-    return "";
+// The default channel's text cipher is the game's own: Base64 of AES with the default key and
+// vector. Name and key mean something only to a platform's protected storage.
+std::string BaseChannel::EncryptString(const std::string& name, const std::string& text, const std::string& key) {
+    return JsonEncryptUtil::EncryptText(name, text, key);
 }
 
-std::string BaseChannel::DecryptString(const std::string& /*name*/, const std::string& /*text*/,
-                                       const std::string& /*key*/) {
-    LogUtil::LogError("[BaseChannel]DecryptString: no text cipher in this build");
-    return "";
+std::string BaseChannel::DecryptString(const std::string& name, const std::string& text, const std::string& key) {
+    return JsonEncryptUtil::DecryptText(name, text, key);
 }
 
 void BaseChannel::OnAppsFlyerEvent(const std::string& eventName, const std::string& json) {

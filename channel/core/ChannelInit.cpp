@@ -5,6 +5,7 @@
 #include "channel/core/PlatformInfo.h"
 #include "channel/core/PlatformOS.h"
 #include "framework/launch/ChannelHooks.h"
+#include "framework/util/JsonEncryptUtil.h"
 
 namespace tovrane::channel {
 
@@ -20,6 +21,15 @@ void ChannelInit::RefreshPlatformInfo() { PlatformInfo::Init(); }
 void RegisterChannelInit() {
     ChannelHooks::PreInit = &ChannelInit::PreInit;
     ChannelHooks::Init = &ChannelInit::Init;
+    // Enciphered files go through whichever channel is current when they are read or written.
+    JsonEncryptUtil::ChannelEncrypt = [](const std::string& path, const std::string& text, const std::string& extra) {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->EncryptString(path, text, extra) : JsonEncryptUtil::EncryptText(path, text, extra);
+    };
+    JsonEncryptUtil::ChannelDecrypt = [](const std::string& path, const std::string& text, const std::string& extra) {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->DecryptString(path, text, extra) : JsonEncryptUtil::DecryptText(path, text, extra);
+    };
 }
 
 }  // namespace tovrane::channel

@@ -19,12 +19,6 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-struct Ray {
-    Vector3 origin;
-    Vector3 direction;  // unit length
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
 // An axis-aligned box in world space.
 struct Bounds {
     Vector3 center;

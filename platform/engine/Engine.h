@@ -15,6 +15,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/PassList.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -65,6 +66,7 @@ public:
     AppState& app() { return app_; }
     SceneState& scenes() { return scenes_; }
     RandomSource& random() { return random_; }
+    InputState& input() { return input_; }
     // Opened on first use in Application::persistentDataPath().
     PrefsStore& prefs();
 
@@ -118,6 +120,7 @@ private:
     AppState app_;
     SceneState scenes_;
     RandomSource random_;
+    InputState input_;
     std::unique_ptr<PrefsStore> prefs_;
     int prefsHook_ = 0;
 

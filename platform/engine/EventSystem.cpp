@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Rendering.h"
 
 namespace tovrane::engine {
@@ -31,27 +32,6 @@ void Unregister(T* self) {
     std::erase_if(Registry<T>(), [&](const Handle<T>& e) { return e == h; });
 }
 
-// Entry and exit distances of a ray in a box given in the box's own space; none when it misses.
-bool IntersectBox(Vector3 o, Vector3 d, Vector3 lo, Vector3 hi, float& tHit) {
-    float t0 = -std::numeric_limits<float>::infinity(), t1 = std::numeric_limits<float>::infinity();
-    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z},
-                his[3] = {hi.x, hi.y, hi.z};
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(ds[i]) < 1e-9f) {
-            if (os[i] < los[i] || os[i] > his[i]) return false;
-            continue;
-        }
-        float a = (los[i] - os[i]) / ds[i], b = (his[i] - os[i]) / ds[i];
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-        if (t0 > t1) return false;
-    }
-    if (t1 < 0) return false;
-    tHit = t0 >= 0 ? t0 : 0;
-    return true;
-}
-
 int SortingOrderOf(const GameObject* obj) {
     if (auto* r = obj->GetComponent<Renderer>()) return r->sortingOrder;
     if (auto* g = obj->GetComponentInParent<SortingGroup>()) return g->sortingOrder;
@@ -71,54 +51,51 @@ std::vector<BaseRaycaster*> BaseRaycaster::GetRaycasters() {
 void BaseRaycaster::OnEnable() { Register<BaseRaycaster>(this); }
 void BaseRaycaster::OnDisable() { Unregister<BaseRaycaster>(this); }
 
-void PhysicsRaycaster::CollectHits(const PointerEventData& eventData, std::vector<RaycastResult>& hits) const {
+bool PhysicsRaycaster::PointerRay(const PointerEventData& eventData, Ray& ray, float& maxDistance, int& mask) const {
     Camera* cam = eventCamera();
-    Engine* engine = Engine::Current();
-    if (!cam || !engine) return;
+    if (!cam || !Engine::Current()) return false;
     const Vector3 screen{eventData.position.x, eventData.position.y, 0};
     const Rect px = cam->pixelRect();
     // A pointer outside the camera's viewport sees nothing of its world.
-    if (screen.x < px.x || screen.y < px.y || screen.x > px.x + px.width || screen.y > px.y + px.height) return;
-    const Ray ray = cam->ScreenPointToRay(screen);
-    const float maxDistance = cam->farClipPlane - cam->nearClipPlane;
-    const int mask = cam->cullingMask & eventMask;
-    for (GameObject* root : engine->roots()) {
-        for (BoxCollider* box : root->GetComponentsInChildren<BoxCollider>()) {
-            if (!box->enabled()) continue;
-            GameObject* obj = box->gameObject();
-            if (obj->layer() < 0 || obj->layer() > 31 || !(mask & (1 << obj->layer()))) continue;
-            const Transform& t = obj->transform();
-            const Vector3 o = t.InverseTransformPoint(ray.origin);
-            const Vector3 d = t.InverseTransformPoint(ray.origin + ray.direction) - o;
-            const Vector3 half = box->size * 0.5f;
-            float dist = 0;
-            if (!IntersectBox(o, d, box->center - half, box->center + half, dist) || dist > maxDistance) continue;
-            RaycastResult r;
-            r.gameObject = Handle<GameObject>(obj);
-            r.module = Handle<BaseRaycaster>(const_cast<PhysicsRaycaster*>(this));
-            r.distance = dist;
-            r.sortingOrder = SortingOrderOf(obj);
-            r.worldPosition = ray.GetPoint(dist);
-            r.screenPosition = eventData.position;
-            hits.push_back(r);
-        }
-    }
+    if (screen.x < px.x || screen.y < px.y || screen.x > px.x + px.width || screen.y > px.y + px.height) return false;
+    ray = cam->ScreenPointToRay(screen);
+    maxDistance = cam->farClipPlane - cam->nearClipPlane;
+    mask = cam->cullingMask & eventMask;
+    return true;
+}
+
+RaycastResult PhysicsRaycaster::MakeResult(GameObject* obj, const Ray& ray, float distance,
+                                           const PointerEventData& data) const {
+    RaycastResult r;
+    r.gameObject = Handle<GameObject>(obj);
+    r.module = Handle<BaseRaycaster>(const_cast<PhysicsRaycaster*>(this));
+    r.distance = distance;
+    r.sortingOrder = SortingOrderOf(obj);
+    r.worldPosition = ray.GetPoint(distance);
+    r.screenPosition = data.position;
+    return r;
 }
 
 void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
-    std::vector<RaycastResult> hits;
-    CollectHits(eventData, hits);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
-    for (auto& h : hits) {
-        h.index = static_cast<int>(results.size());
-        results.push_back(h);
+    Ray ray;
+    float maxDistance = 0;
+    int mask = 0;
+    if (!PointerRay(eventData, ray, maxDistance, mask)) return;
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, maxDistance, mask)) {
+        RaycastResult r = MakeResult(hit.collider->gameObject(), ray, hit.distance, eventData);
+        r.index = static_cast<int>(results.size());
+        results.push_back(r);
     }
 }
 
 void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    Ray ray;
+    float maxDistance = 0;
+    int mask = 0;
+    if (!PointerRay(eventData, ray, maxDistance, mask)) return;
     std::vector<RaycastResult> hits;
-    CollectHits(eventData, hits);
+    for (const RaycastHit2D& hit : Physics2D::GetRayIntersectionAll(ray, maxDistance, mask))
+        hits.push_back(MakeResult(hit.collider->gameObject(), ray, hit.distance, eventData));
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.distance < b.distance;
@@ -209,6 +186,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
 
 void EventSystem::PointerDown(Vector2 screen, int pointerId, InputButton button) {
     if (!isActiveAndEnabled()) return;
+    Input::PointerDown(pointerId, screen);
     PointerEventData& data = pointers_[pointerId];
     data.pointerId = pointerId;
     data.button = button;
@@ -235,6 +213,7 @@ void EventSystem::PointerDown(Vector2 screen, int pointerId, InputButton button)
 
 void EventSystem::PointerMove(Vector2 screen, int pointerId) {
     if (!isActiveAndEnabled()) return;
+    Input::PointerMove(pointerId, screen);
     PointerEventData& data = pointers_[pointerId];
     data.pointerId = pointerId;
     UpdateRaycast(data, screen);
@@ -261,6 +240,7 @@ void EventSystem::PointerMove(Vector2 screen, int pointerId) {
 
 void EventSystem::PointerUp(Vector2 screen, int pointerId) {
     if (!isActiveAndEnabled()) return;
+    Input::PointerUp(pointerId, screen);
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;
     PointerEventData& data = it->second;
@@ -283,6 +263,28 @@ void EventSystem::PointerUp(Vector2 screen, int pointerId) {
     data.rawPointerPress.Reset();
     data.pointerDrag.Reset();
     data.dragging = false;
+}
+
+void EventSystem::Scroll(Vector2 screen, Vector2 delta, int pointerId) {
+    if (!isActiveAndEnabled()) return;
+    PointerEventData& data = pointers_[pointerId];
+    data.pointerId = pointerId;
+    UpdateRaycast(data, screen);
+    data.scrollDelta = delta;
+    ExecuteEvents::ExecuteHierarchy(data.pointerCurrentRaycast.gameObject.Get(), data, &IScrollHandler::OnScroll);
+    data.scrollDelta = {};
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    if (selected_.Get() == selected) return;
+    BaseEventData data;
+    if (GameObject* old = selected_.Get()) {
+        data.selectedObject = selected_;
+        ExecuteEvents::Execute(old, data, &IDeselectHandler::OnDeselect);
+    }
+    selected_ = Handle<GameObject>(selected);
+    data.selectedObject = selected_;
+    if (selected) ExecuteEvents::Execute(selected, data, &ISelectHandler::OnSelect);
 }
 
 }  // namespace tovrane::engine

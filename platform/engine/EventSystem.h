@@ -3,11 +3,13 @@
 // looked up from the hit object up through its parents. Nothing reads a real device; tests and the
 // executable feed pointer presses, moves and releases in screen pixels.
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Physics.h"
 
 namespace tovrane::engine {
 
@@ -26,7 +28,26 @@ struct RaycastResult {
 
 enum class InputButton { Left, Right, Middle };
 
-class PointerEventData {
+// What every event carries: whether a handler used it up.
+class BaseEventData {
+public:
+    virtual ~BaseEventData() = default;
+    bool used() const { return used_; }
+    void Use() { used_ = true; }
+    void Reset() { used_ = false; }
+    Handle<GameObject> selectedObject;
+
+private:
+    bool used_ = false;
+};
+
+// A move of the selection (arrow keys, a pad).
+class AxisEventData : public BaseEventData {
+public:
+    Vector2 moveVector;
+};
+
+class PointerEventData : public BaseEventData {
 public:
     int pointerId = 0;
     InputButton button = InputButton::Left;
@@ -44,13 +65,7 @@ public:
     Handle<GameObject> rawPointerPress;
     Handle<GameObject> pointerDrag;
     Handle<GameObject> lastPress;
-
-    bool used() const { return used_; }
-    void Use() { used_ = true; }
-    void Reset() { used_ = false; }
-
-private:
-    bool used_ = false;
+    Vector2 scrollDelta;
 };
 
 // Handler kinds a component takes by deriving from them.
@@ -88,10 +103,30 @@ struct IDropHandler : virtual IEventSystemHandler {
     virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 
+struct IScrollHandler : virtual IEventSystemHandler {
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+struct ISelectHandler : virtual IEventSystemHandler {
+    virtual void OnSelect(BaseEventData& eventData) = 0;
+};
+struct IDeselectHandler : virtual IEventSystemHandler {
+    virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+struct IUpdateSelectedHandler : virtual IEventSystemHandler {
+    virtual void OnUpdateSelected(BaseEventData& eventData) = 0;
+};
+struct ISubmitHandler : virtual IEventSystemHandler {
+    virtual void OnSubmit(BaseEventData& eventData) = 0;
+};
+struct IMoveHandler : virtual IEventSystemHandler {
+    virtual void OnMove(AxisEventData& eventData) = 0;
+};
+
+// A handler kind is its interface and entry point: `&IPointerClickHandler::OnPointerClick`.
 class ExecuteEvents {
 public:
-    template <class H>
-    using Function = void (H::*)(PointerEventData&);
+    template <class H, class D = PointerEventData>
+    using Function = void (H::*)(D&);
 
     // Whether the object holds an enabled component of that handler kind (on an active object).
     template <class H>
@@ -106,8 +141,9 @@ public:
         return nullptr;
     }
     // Runs fn on every handler of the kind on target; true when there was one.
-    template <class H>
-    static bool Execute(GameObject* target, PointerEventData& data, Function<H> fn) {
+    template <class H, class D, class E>
+        requires std::is_base_of_v<D, E>
+    static bool Execute(GameObject* target, E& data, void (H::*fn)(D&)) {
         if (!target) return false;
         Handle<GameObject> keep(target);
         // Collected first: a handler may add or destroy components while the others run.
@@ -121,10 +157,11 @@ public:
         return !found.empty();
     }
     // Execute on the nearest object from root up that can handle the kind; answers that object.
-    template <class H>
-    static GameObject* ExecuteHierarchy(GameObject* root, PointerEventData& data, Function<H> fn) {
+    template <class H, class D, class E>
+        requires std::is_base_of_v<D, E>
+    static GameObject* ExecuteHierarchy(GameObject* root, E& data, void (H::*fn)(D&)) {
         GameObject* target = GetEventHandler<H>(root);
-        if (target) Execute<H>(target, data, fn);
+        if (target) Execute(target, data, fn);
         return target;
     }
 
@@ -156,19 +193,22 @@ protected:
     void OnDisable() override;
 };
 
-// Hits box colliders along the camera's ray through the pointer, nearest first.
+// Hits 3-D colliders along the camera's ray through the pointer, nearest first.
 class PhysicsRaycaster : public BaseRaycaster {
 public:
     int eventMask = -1;
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
 
 protected:
-    // Collider hits within the camera's clip range and culling mask, unsorted.
-    void CollectHits(const PointerEventData& eventData, std::vector<RaycastResult>& hits) const;
+    // The camera's ray through the pointer, its length and mask; false when the pointer is outside
+    // the camera's viewport.
+    bool PointerRay(const PointerEventData& eventData, Ray& ray, float& maxDistance, int& mask) const;
+    RaycastResult MakeResult(GameObject* obj, const Ray& ray, float distance, const PointerEventData& data) const;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<PhysicsRaycaster>(*this); }
 };
 
-// The 2-D world: the same hits, the sprite drawn on top (highest sorting order) first.
+// The 2-D world: 2-D colliders the ray passes through, the sprite drawn on top (highest sorting
+// order) first, then the nearest.
 class Physics2DRaycaster : public PhysicsRaycaster {
 public:
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
@@ -195,6 +235,11 @@ public:
     void PointerDown(Vector2 screen, int pointerId = 0, InputButton button = InputButton::Left);
     void PointerMove(Vector2 screen, int pointerId = 0);
     void PointerUp(Vector2 screen, int pointerId = 0);
+    // A scroll over whatever lies under the screen point.
+    void Scroll(Vector2 screen, Vector2 delta, int pointerId = 0);
+    // Deselects the old object and selects the new one (none clears the selection).
+    void SetSelectedGameObject(GameObject* selected);
+    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
     // The live state of a pointer; none for a pointer never seen.
     PointerEventData* GetPointerData(int pointerId);
 
@@ -207,6 +252,7 @@ private:
     void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
 
     std::map<int, PointerEventData> pointers_;
+    Handle<GameObject> selected_;
 };
 
 }  // namespace tovrane::engine

@@ -53,6 +53,12 @@ struct Vector3 {
 
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;  // unit length
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // Unit quaternion. Euler angles are degrees, applied about z, then x, then y.
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;

@@ -20,7 +20,8 @@ std::uint32_t RandomSource::NextUInt() {
     return s_[3];
 }
 
-float RandomSource::value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f); }
+// Both ends can come out, as callers of an inclusive float range expect.
+float RandomSource::value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f); }
 
 int RandomSource::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

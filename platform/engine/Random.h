@@ -11,7 +11,7 @@ public:
     void InitState(std::uint32_t seed);
 
     std::uint32_t NextUInt();
-    float value();                                // [0, 1)
+    float value();                                // [0, 1], both ends included
     int Range(int minInclusive, int maxExclusive);  // min when max <= min
     float Range(float minInclusive, float maxInclusive);
 

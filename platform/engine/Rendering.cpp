@@ -21,16 +21,6 @@ int IdFor(std::string_view name, std::unordered_map<std::string, int>& table, in
 }
 }  // namespace
 
-int Animator::StringToHash(std::string_view name) {
-    // FNV-1a: the same name always gives the same hash, like the engine's state hashes.
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return static_cast<int>(h);
-}
-
 namespace {
 std::mutex shaderMutex;
 std::unordered_map<std::string, std::shared_ptr<Shader>> shaders;

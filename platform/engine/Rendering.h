@@ -8,8 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Physics.h"
 
 namespace tovrane::engine {
 
@@ -62,6 +64,7 @@ public:
     MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
     bool allowOcclusionWhenDynamic = true;
     std::shared_ptr<Material> material;
+    int lightmapIndex = -1;  // -1: no lightmap
 
     void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
     const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
@@ -131,27 +134,13 @@ public:
     int timeSamples = 0;
 };
 
-// Which frame clock an animator advances on.
-enum class AnimatorUpdateMode { Normal, UnscaledTime };
-
-class Animator : public Component {
-public:
-    static int StringToHash(std::string_view name);
-    void Play(int stateHash) { currentStateHash = stateHash; }
-    int currentStateHash = 0;
-    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
-};
-
-class BoxCollider : public Component {
-public:
-    Vector3 center;
-    Vector3 size = Vector3::one();
-};
-
-// A UI graphic of the engine's own UI (colour only).
+// A graphic of the engine's own UI: an axis-aligned rectangle of size world units centred on its
+// object, hit by the graphic raycaster when it is a raycast target.
 class Graphic : public Component {
 public:
     Color color;
+    Vector2 size{100, 100};
+    bool raycastTarget = true;
 };
 
 class Shader {

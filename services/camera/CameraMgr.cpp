@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "framework/input/RaycastUtil.h"
 #include "framework/launch/FrameRoot.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
@@ -136,8 +137,8 @@ Vector3 CameraMgr::UIToWorldPosition(engine::Vector2 uiPoint) const {
 
 void CameraMgr::SetRaycastEnabled(bool enabled) {
     raycastEnabled_ = enabled;
-    if (auto* r = raycaster2D_.Get()) r->SetEnabled(enabled);
-    if (auto* r = raycaster3D_.Get()) r->SetEnabled(enabled);
+    RaycastUtil::SetRaycasterEnabled(raycaster2D_.Get(), enabled);
+    RaycastUtil::SetRaycasterEnabled(raycaster3D_.Get(), enabled);
     AppDispatcher::Instance().Dispatch(AppMsg::CameraRaycastChanged, std::any(enabled));
 }
 

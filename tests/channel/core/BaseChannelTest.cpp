@@ -8,6 +8,7 @@
 #include "channel/core/ChannelRecords.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
+#include "framework/util/JsonEncryptUtil.h"
 #include "framework/util/JsonUtil.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/native/Haptics.h"
 #include "platform/native/UrlOpener.h"
 #include "tests/channel/core/ChannelFixture.h"
+#include "tests/support/TestAesKey.h"
 
 namespace tovrane::channel::test {
 namespace {
@@ -305,10 +307,13 @@ TEST_F(BaseChannelTest, LogOnlyOperationsWriteTheirLines) {
     EXPECT_TRUE(engine::LogSink::Instance().Lines().empty());
 }
 
-TEST_F(BaseChannelTest, TextCipherIsRefusedRatherThanPassedThroughInTheClear) {
-    EXPECT_EQ(channel().EncryptString("f", "plain", "k"), "");
-    EXPECT_EQ(channel().DecryptString("f", "cipher", "k"), "");
-    EXPECT_TRUE(LogContains("[BaseChannel]EncryptString"));
+TEST_F(BaseChannelTest, TextCipherIsTheGameCipherAndIgnoresNameAndKey) {
+    tovrane::test::ScopedTestAesKey key;
+    std::string cipher = channel().EncryptString("f", "plain text", "k");
+    EXPECT_EQ(cipher, JsonEncryptUtil::EncryptText("other", "plain text", "other"));
+    EXPECT_EQ(cipher.find("plain"), std::string::npos);
+    EXPECT_EQ(channel().DecryptString("g", cipher, "x"), "plain text");
+    EXPECT_EQ(channel().DecryptString("g", "not base64!", "x"), "");
 }
 
 }  // namespace

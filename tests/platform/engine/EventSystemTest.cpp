@@ -52,7 +52,7 @@ protected:
     GameObject* Box(const std::string& name, Vector3 at, int order = 0, GameObject* parent = nullptr) {
         auto* obj = GameObject::Create(name, parent);
         obj->transform().SetPosition(at);
-        obj->AddComponent<BoxCollider>();
+        obj->AddComponent<BoxCollider2D>();
         obj->AddComponent<SpriteRenderer>()->sortingOrder = order;
         return obj;
     }

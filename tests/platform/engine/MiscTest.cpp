@@ -51,7 +51,7 @@ TEST_F(RandomTest, SeededSequencesRepeatAndStayInRange) {
         seen.insert(v);
         const float f = Random::value();
         ASSERT_GE(f, 0.0f);
-        ASSERT_LT(f, 1.0f);
+        ASSERT_LE(f, 1.0f);
         const float g = Random::Range(2.0f, 4.0f);
         ASSERT_GE(g, 2.0f);
         ASSERT_LE(g, 4.0f);

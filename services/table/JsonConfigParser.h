@@ -1,0 +1,95 @@
+#pragma once
+// Finds a configuration document (the packaged asset or the file the server sent), deciphers and
+// parses it once per kind into a shared cache, and hands each table its member. Loads are
+// synchronous: the completion has normally run when the constructor returns.
+//
+//   local  document: "Data/Config/Local_" + version, packaged
+//   client document: "Data/Config/Client_" + version, packaged, or
+//                    <data>/Data/Config/{WssConfig|ObsoleteConfig}/W<hash>.bytes from the server
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/util/JsonCodec.h"
+
+namespace tovrane {
+
+class JsonConfigParser {
+public:
+    using Callback = std::function<void(JsonConfigParser&)>;
+
+    struct ConfigJson {
+        std::string assetPath;
+        // The document's top level, table name to table; none when it did not parse.
+        std::optional<JsonValue> tables;
+    };
+
+    // Where the login code keeps the hash of the client document the server sent.
+    static constexpr std::string_view kServerConfigHashKey = "LoginCtrl_wssGameConfigLocalHash";
+    static constexpr std::string_view kServerConfigPrefix = "W";
+    static constexpr std::string_view kServerConfigExtension = ".bytes";
+
+    // Called on every parse failure before AppMsg::ConfigParseError goes out; the session layer
+    // sets its login state here.
+    static inline std::function<void()> OnParseError;
+
+    JsonConfigParser(std::string assetPath, std::string configName, bool isLocal, Callback onConfigParser);
+    JsonConfigParser(const JsonConfigParser&) = delete;
+    JsonConfigParser& operator=(const JsonConfigParser&) = delete;
+
+    void Dispose() { onConfigParser_ = nullptr; }
+
+    const std::string& assetPath() const { return assetPath_; }
+    const std::string& readPath() const { return readPath_; }
+    const std::string& configName() const { return configName_; }
+    bool isLocal() const { return isLocal_; }
+
+    const std::optional<ConfigJson>& GetConfigJson() const { return isLocal_ ? localConfigJson_ : clientConfigJson_; }
+    // The rows of this parser's table, as a JSON array (a member holding the array's text is read
+    // too). Null when there is none, after the "ConfigPath" error line and the parse error report.
+    const JsonValue* GetConfigRows();
+    // The same report for a table whose rows were found but cannot be used.
+    void ReportRowError(std::string_view error) const;
+
+    // Log the cache of the kind and drop it, so the next load reads the document again.
+    static void EndLocalConfig();
+    static void EndClientConfig();
+
+    // "W" + the stored hash, or none when no usable hash is stored.
+    static std::optional<std::string> GetServerConfigName();
+    // The server file for a name, relative to the data folder; none for a name that is not "W"
+    // followed by hexadecimal digits, so text from the server cannot leave its folder.
+    static std::optional<std::string> GetServerConfigPath(std::string_view name);
+    static bool IsServerConfigName(std::string_view name);
+
+    // AppMsg::ConfigParseError, after the session's hook.
+    static void ReportParseError();
+
+private:
+    void Load();
+    void LoadLocal();
+    void LoadClient();
+    void LoadRollback();
+    void LoadAsset();
+    void OnConfigText(std::string_view text);
+    void ParseConfigText(std::string_view text);
+    bool CompleteFromCache();
+    void Complete();
+    void LogError(std::string_view error) const;
+    std::optional<ConfigJson>& Cache() { return isLocal_ ? localConfigJson_ : clientConfigJson_; }
+    static void EndConfig(std::optional<ConfigJson>& cache, std::string_view name);
+
+    std::string assetPath_;
+    std::string readPath_;
+    std::string configName_;
+    bool isLocal_;
+    Callback onConfigParser_;
+    // A member that held its rows as text, parsed for this table alone.
+    JsonValue rowsFromText_;
+
+    static inline std::optional<ConfigJson> localConfigJson_;
+    static inline std::optional<ConfigJson> clientConfigJson_;
+};
+
+}  // namespace tovrane

@@ -1,0 +1,98 @@
+#include "services/table/StaticFieldReader.h"
+
+#include <cmath>
+#include <limits>
+
+#include "framework/log/LogUtil.h"
+#include "framework/util/JsonUtil.h"
+#include "services/table/ConfigValueParser.h"
+
+namespace tovrane {
+
+bool StaticFieldReader::Text(std::string_view staticKey, std::string& text) const {
+    if (!table_.HasStaticKey(staticKey)) return false;
+    const JsonValue* value = table_.GetStaticValue(staticKey);
+    if (value == nullptr) return false;
+    if (value->is_string()) {
+        text = value->get<std::string>();
+    } else if (value->is_null()) {
+        text.clear();
+    } else {
+        text = JsonUtil::Dump(*value);
+    }
+    return true;
+}
+
+void StaticFieldReader::Refuse(std::string_view staticKey, std::string_view expected, std::size_t length) const {
+    LogUtil::LogErrorFormat("[StaticFieldReader]{0} staticKey {1}: a value of {2} characters is no {3}; kept the current value",
+                            table_.VOName(), staticKey, length, expected);
+}
+
+void StaticFieldReader::Read(std::string_view staticKey, int& target) const {
+    std::string text;
+    if (!Text(staticKey, text)) return;
+    auto value = ConfigValueParser::TryParseLong(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        Refuse(staticKey, "integer", text.size());
+        return;
+    }
+    target = static_cast<int>(*value);
+}
+
+void StaticFieldReader::Read(std::string_view staticKey, float& target) const {
+    std::string text;
+    if (!Text(staticKey, text)) return;
+    auto value = ConfigValueParser::TryParseDouble(text);
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max()) {
+        Refuse(staticKey, "number", text.size());
+        return;
+    }
+    target = static_cast<float>(*value);
+}
+
+void StaticFieldReader::Read(std::string_view staticKey, bool& target) const {
+    std::string text;
+    if (Text(staticKey, text)) target = ConfigValueParser::ParseBool(text);
+}
+
+void StaticFieldReader::Read(std::string_view staticKey, std::string& target) const {
+    std::string text;
+    if (Text(staticKey, text)) target = std::move(text);
+}
+
+template <typename T>
+void StaticFieldReader::ReadArray(std::string_view staticKey, std::vector<T>& target, std::string_view expected) const {
+    std::string text;
+    if (!Text(staticKey, text)) return;
+    auto tree = JsonUtil::Parse(text, table_.VOName());
+    std::vector<T> items;
+    bool good = tree && tree->is_array();
+    if (good) {
+        for (const auto& item : *tree) {
+            if constexpr (std::is_same_v<T, int>) {
+                good = item.is_number_integer() && item.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                       item.get<std::int64_t>() <= std::numeric_limits<int>::max();
+                if (good) items.push_back(item.get<int>());
+            } else {
+                good = item.is_number();
+                if (good) items.push_back(item.get<T>());
+            }
+            if (!good) break;
+        }
+    }
+    if (!good) {
+        Refuse(staticKey, expected, text.size());
+        return;
+    }
+    target = std::move(items);
+}
+
+void StaticFieldReader::Read(std::string_view staticKey, std::vector<int>& target) const {
+    ReadArray(staticKey, target, "JSON array of integers");
+}
+
+void StaticFieldReader::Read(std::string_view staticKey, std::vector<float>& target) const {
+    ReadArray(staticKey, target, "JSON array of numbers");
+}
+
+}  // namespace tovrane
