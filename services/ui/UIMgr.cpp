@@ -40,16 +40,7 @@ ui::Color ToUIColor(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 // A scale tween of a toolkit object on unscaled time; the object may be disposed under it.
 tween::TweenPtr TweenScale(const ui::GComponentPtr& component, ui::Vector2 to, tween::Ease ease) {
-    std::weak_ptr<ui::GComponent> weak = component;
-    auto getter = [weak] {
-        auto c = weak.lock();
-        return c ? engine::Vector3{c->scale().x, c->scale().y, 1.0f} : engine::Vector3{1.0f, 1.0f, 1.0f};
-    };
-    auto setter = [weak](const engine::Vector3& v) {
-        if (auto c = weak.lock(); c && !c->isDisposed()) c->SetScale(v.x, v.y);
-    };
-    auto handle = tween::TweenManager::Instance().ToVector<engine::Vector3>(
-        getter, setter, engine::Vector3{to.x, to.y, 1.0f}, UIAnimSetting::AnimDuration);
+    auto handle = UIUtil::TweenScale(component, to, UIAnimSetting::AnimDuration);
     handle->SetEase(ease).SetUpdate(true);
     return handle;
 }

@@ -198,9 +198,7 @@ bool UIUtil::SetGComponentClickAnim(const ui::GComponentPtr& component, float cl
     return true;
 }
 
-tween::TweenPtr UIUtil::PopIn(const ui::GObjectPtr& object) {
-    if (!object) return nullptr;
-    object->SetScale(0.9f, 0.9f);
+tween::TweenPtr UIUtil::TweenScale(const ui::GObjectPtr& object, ui::Vector2 to, float duration) {
     std::weak_ptr<ui::GObject> weak = object;
     auto getter = [weak] {
         auto o = weak.lock();
@@ -209,8 +207,14 @@ tween::TweenPtr UIUtil::PopIn(const ui::GObjectPtr& object) {
     auto setter = [weak](const engine::Vector3& v) {
         if (auto o = weak.lock(); o && !o->isDisposed()) o->SetScale(v.x, v.y);
     };
-    auto handle = tween::TweenManager::Instance().ToVector<engine::Vector3>(getter, setter,
-                                                                            engine::Vector3{1.0f, 1.0f, 1.0f}, 0.3f);
+    return tween::TweenManager::Instance().ToVector<engine::Vector3>(getter, setter, engine::Vector3{to.x, to.y, 1.0f},
+                                                                     duration);
+}
+
+tween::TweenPtr UIUtil::PopIn(const ui::GObjectPtr& object) {
+    if (!object) return nullptr;
+    object->SetScale(0.9f, 0.9f);
+    auto handle = TweenScale(object, {1.0f, 1.0f}, 0.3f);
     handle->SetEase(tween::Ease::OutBack);
     return handle;
 }

@@ -79,6 +79,8 @@ public:
     // as it was when there is no such item.
     static std::string SetLoaderURL(ui::GLoader& loader, std::string_view packageName, std::string_view itemName);
 
+    // A scale tween of the object on the game clock; the object may be disposed under it.
+    static tween::TweenPtr TweenScale(const ui::GObjectPtr& object, ui::Vector2 to, float duration);
     // Scale (0.9, 0.9), tweened to (1, 1) in 0.3 seconds with a back-out ease.
     static tween::TweenPtr PopIn(const ui::GObjectPtr& object);
 
