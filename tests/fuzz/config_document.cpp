@@ -14,7 +14,9 @@
 #include "net/config/AppStatics.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "services/asset/AssetLoader.h"
 #include "services/asset/AssetStore.h"
+#include "services/asset/ResMgr.h"
 #include "services/table/ConfigMgr.h"
 #include "services/table/JsonConfigParser.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -93,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JsonConfigParser::EndLocalConfig();
     JsonConfigParser::EndClientConfig();
     AssetStore::Clear();
+    // The loader's list of every path it loaded would grow by two an input.
+    ResMgr::GetSharedLoader().ClearLoadedPaths();
     AppCommonVOStatic::ResetDefaults();
     CommonActivityVOStatic::ResetDefaults();
     CommonFuncVOStatic::ResetDefaults();
