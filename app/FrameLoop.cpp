@@ -24,13 +24,16 @@ FramePacer::TimePoint SteadyFrameClock::Now() { return FramePacer::Clock::now();
 
 void SteadyFrameClock::SleepUntil(FramePacer::TimePoint deadline) { std::this_thread::sleep_until(deadline); }
 
-void RunFrames(engine::Engine& engine, FrameClock& clock, long frames) {
+void RunFrames(engine::Engine& engine, FrameClock& clock, long frames, FrameHooks* hooks) {
     FramePacer pacer(clock.Now());
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         // Read each frame: the game may change its frame rate while it runs.
         const int fps = engine::Application::targetFrameRate();
         clock.SleepUntil(pacer.Next(fps));
-        engine.Step(pacer.Wake(clock.Now(), fps));
+        const float dt = pacer.Wake(clock.Now(), fps);
+        if (hooks) hooks->BeforeFrame();
+        engine.Step(dt);
+        if (hooks) hooks->AfterFrame();
         if (engine::Application::quitRequested()) break;
     }
 }

@@ -46,8 +46,16 @@ public:
     void SleepUntil(FramePacer::TimePoint deadline) override;
 };
 
+// What runs around each step: the window's input before, its picture after.
+class FrameHooks {
+public:
+    virtual ~FrameHooks() = default;
+    virtual void BeforeFrame() {}
+    virtual void AfterFrame() {}
+};
+
 // Steps the engine at its target frame rate until the application asks to quit or `frames` frames
 // ran (a negative count: no limit).
-void RunFrames(engine::Engine& engine, FrameClock& clock, long frames);
+void RunFrames(engine::Engine& engine, FrameClock& clock, long frames, FrameHooks* hooks = nullptr);
 
 }  // namespace tovrane::app

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Boot.h"
+#include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -38,13 +39,20 @@ int main(int argc, char** argv) {
                                "N", "non-negative"));
     cli.add_option("--assets", assets, "the packaged resources folder");
     cli.add_option("--data", data, "the persistent data folder");
+    tovrane::app::DisplayOptions display;
+    cli.add_flag("--headless", display.headless, "open no window, even when a display is there");
+    cli.add_option("--window", "the window's size in pixels, WxH (default 540x1170)")
+        ->check(CLI::Validator([&display](std::string& v) {
+            return tovrane::app::ParseWindowSize(v, display.width, display.height) ? "" : "not WxH";
+        }, "WxH", "window size"));
+    cli.add_option("--screenshot", display.screenshot, "write a PNG of the last frame before quitting");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << "\n"
-                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR]\n";
+                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR] [--headless] [--window WxH] [--screenshot FILE]\n";
         return 2;
     }
 
@@ -57,10 +65,12 @@ int main(int argc, char** argv) {
     });
 
     tovrane::engine::Engine engine;
+    tovrane::app::Display screen(display);
     tovrane::app::Boot(assets, data);
 
     tovrane::app::SteadyFrameClock clock;
-    tovrane::app::RunFrames(engine, clock, frames);
+    tovrane::app::RunFrames(engine, clock, frames, &screen);
+    screen.Finish();
     engine.Quit();
     return 0;
 }

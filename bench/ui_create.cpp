@@ -1,5 +1,7 @@
 // Making a 200-object component from its package descriptor, against building the same tree in code.
 // The goal is a ratio (descriptor / by hand) of at most 3.
+// Also a page switch of a 50-child component whose children carry gears (position, text, colour,
+// visibility), against setting the same properties by hand. The goal is a ratio of at most 2.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Resources.h"
+#include "platform/ui/Controller.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GImage.h"
@@ -22,6 +26,23 @@ using namespace tovrane::ui;
 
 constexpr int kButtons = 20;  // 3 objects each
 constexpr int kAtoms = 139;   // + 60 + the component itself = 200
+
+constexpr int kGeared = 50;
+
+std::string GearedComponent() {
+    std::string children;
+    for (int i = 0; i < kGeared; ++i) {
+        const std::string n = std::to_string(i);
+        children += std::string(i ? "," : "") + R"({"type":"text","name":"t)" + n + R"(","xy":[0,)" + n +
+                    R"(],"text":"off","gears":[
+            {"type":"xy","controller":"c","values":{"b":[100,)" + n + R"(]}},
+            {"type":"text","controller":"c","values":{"b":"on"}},
+            {"type":"color","controller":"c","values":{"b":"#00ff00"}},
+            {"type":"visible","controller":"c","pages":["a"]}]})";
+    }
+    return R"({"id":"g0","type":"component","name":"com_geared","size":[720,1280],"children":[)" + children +
+           R"(],"controllers":[{"name":"c","pages":["a","b"]}]})";
+}
 
 std::string Descriptor() {
     std::string children;
@@ -56,7 +77,7 @@ std::string Descriptor() {
          "children":[{"type":"graph","name":"bg","size":[100,40],"shape":"rect","fillColor":"#3366cc"},
                      {"type":"text","name":"title","size":[100,40],"text":"OK"}]},
         {"id":"c0","type":"component","name":"com_big","size":[720,1280],"children":[)" +
-           children + "]}]}";
+           children + "]}," + GearedComponent() + "]}";
 }
 
 GObjectPtr ByHand() {
@@ -185,6 +206,45 @@ void BM_DescriptorOverHandRatio(benchmark::State& state) {
                            : 0.0;
 }
 BENCHMARK(BM_DescriptorOverHandRatio);
+
+// What the gears do on a switch to page `page`, written out.
+void SwitchByHand(GComponent& com, int page, const std::vector<std::string>& texts) {
+    const Color colors[2] = {Color{0, 0, 0, 1}, Color{0, 1, 0, 1}};
+    for (int i = 0; i < kGeared; ++i) {
+        auto* t = static_cast<GTextField*>(com.children()[i].get());
+        t->SetXY(page == 1 ? 100.0f : 0.0f, static_cast<float>(i));
+        t->SetText(texts[page]);
+        t->SetColor(colors[page]);
+        t->SetVisible(page == 0);
+    }
+}
+
+void BM_GearPageSwitchRatio(benchmark::State& state) {
+    Bench();
+    auto geared = UIPackage::CreateObject("Bench", "com_geared")->As<GComponent>();
+    auto byHand = UIPackage::CreateObject("Bench", "com_geared")->As<GComponent>();
+    auto controller = geared->GetControllerAt(0);
+    const std::vector<std::string> texts = {"off", "on"};
+    using Clock = std::chrono::steady_clock;
+    Clock::duration withGears{};
+    Clock::duration written{};
+    int page = 0;
+    for (auto _ : state) {
+        page = 1 - page;
+        auto t0 = Clock::now();
+        controller->SetSelectedIndex(page);
+        auto t1 = Clock::now();
+        SwitchByHand(*byHand, page, texts);
+        auto t2 = Clock::now();
+        withGears += t1 - t0;
+        written += t2 - t1;
+    }
+    benchmark::DoNotOptimize(geared->GetChildAt(0)->x());
+    benchmark::DoNotOptimize(byHand->GetChildAt(0)->x());
+    state.counters["ratio"] =
+        written.count() > 0 ? static_cast<double>(withGears.count()) / static_cast<double>(written.count()) : 0.0;
+}
+BENCHMARK(BM_GearPageSwitchRatio);
 
 }  // namespace
 

@@ -21,6 +21,14 @@ void ChannelInit::RefreshPlatformInfo() { PlatformInfo::Init(); }
 void RegisterChannelInit() {
     ChannelHooks::PreInit = &ChannelInit::PreInit;
     ChannelHooks::Init = &ChannelInit::Init;
+    ChannelHooks::DeviceLanguage = []() -> std::optional<std::string> {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->Lang() : std::nullopt;
+    };
+    ChannelHooks::DeviceLanguageCode = []() -> std::optional<std::string> {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->LanguageCode() : std::nullopt;
+    };
     // Enciphered files go through whichever channel is current when they are read or written.
     JsonEncryptUtil::ChannelEncrypt = [](const std::string& path, const std::string& text, const std::string& extra) {
         BaseChannel* channel = Channel::Current();

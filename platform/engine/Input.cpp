@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/engine/Engine.h"
 
@@ -11,6 +12,15 @@ InputState* State() {
     Engine* e = Engine::Current();
     return e ? &e->input() : nullptr;
 }
+
+KeyState* Key(KeyCode key) {
+    InputState* s = State();
+    const auto i = static_cast<std::size_t>(key);
+    return s && i < s->keys.size() ? &s->keys[i] : nullptr;
+}
+
+// Keys arrive between frames, so the frame about to run is the one that sees them.
+int NextFrame() { return Time::frameCount() + 1; }
 
 Touch* Find(InputState& s, int pointerId) {
     for (auto& t : s.touches)
@@ -73,6 +83,39 @@ void Input::PointerUp(int pointerId, Vector2 screen) {
     if (!s) return;
     s->mousePosition = {screen.x, screen.y, 0};
     std::erase_if(s->touches, [&](const Touch& t) { return t.fingerId == pointerId; });
+}
+
+bool Input::GetKey(KeyCode key) {
+    const KeyState* k = Key(key);
+    return k && (k->held || k->downFrame == Time::frameCount());
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    const KeyState* k = Key(key);
+    return k && k->downFrame == Time::frameCount();
+}
+
+bool Input::GetKeyUp(KeyCode key) {
+    const KeyState* k = Key(key);
+    return k && k->upFrame == Time::frameCount();
+}
+
+void Input::PressKey(KeyCode key) {
+    KeyState* k = Key(key);
+    if (!k || k->held) return;
+    k->held = true;
+    k->downFrame = NextFrame();
+}
+
+void Input::ReleaseKey(KeyCode key) {
+    KeyState* k = Key(key);
+    if (!k || !k->held) return;
+    k->held = false;
+    k->upFrame = NextFrame();
+}
+
+void Input::ReleaseAll() {
+    for (int i = 0; i < kKeyCodeCount; ++i) ReleaseKey(static_cast<KeyCode>(i));
 }
 
 }  // namespace tovrane::engine

@@ -1,4 +1,5 @@
 // The widget kinds every package can use, by their descriptor type names.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,10 @@
 #include "platform/ui/GProgressBar.h"
 #include "platform/ui/GSlider.h"
 #include "platform/ui/GTextField.h"
+#include "platform/ui/GTree.h"
+#include "platform/ui/LoaderParts.h"
+#include "platform/ui/ScrollPane.h"
+#include "platform/ui/UIPackage.h"
 #include "platform/ui/UIStrings.h"
 #include "platform/ui/WidgetRegistry.h"
 
@@ -24,9 +29,15 @@ struct TextProps : WidgetProps {
     std::optional<Color> color;
     std::optional<std::string> font;
     std::optional<int> fontSize;
+    std::optional<AlignType> align;
+    std::optional<VertAlignType> verticalAlign;
     std::optional<std::string> prompt;
     std::optional<int> maxLength;
     std::optional<bool> password;
+    bool templateVars = false;
+    std::optional<bool> ubb;
+    std::optional<TextAutoSize> autoSize;
+    std::optional<std::string> restrict;
 };
 
 TextProps ParseText(PropReader& r) {
@@ -35,10 +46,27 @@ TextProps ParseText(PropReader& r) {
     p.textKey = r.String("textKey").value_or("");
     p.color = r.ColorValue("color");
     p.font = r.String("font");
+    if (p.font && p.font->starts_with(UIPackage::kURLPrefix)) p.font = r.ItemURL("font", PackageItemType::Font);
     p.fontSize = r.Int("fontSize");
+    if (p.fontSize && *p.fontSize <= 0) r.Error("fontSize", "must be above 0");
+    p.align = r.Enum<AlignType>("align", {{"left", AlignType::Left}, {"center", AlignType::Center},
+                                          {"right", AlignType::Right}});
+    p.verticalAlign = r.Enum<VertAlignType>("verticalAlign", {{"top", VertAlignType::Top},
+                                                              {"middle", VertAlignType::Middle},
+                                                              {"bottom", VertAlignType::Bottom}});
     p.prompt = r.String("prompt");
     p.maxLength = r.Int("maxLength");
+    if (p.maxLength && *p.maxLength < 0) r.Error("maxLength", "must not be negative");
     p.password = r.Bool("password");
+    p.templateVars = r.Bool("templateVars").value_or(false);
+    p.ubb = r.Bool("ubb");
+    p.autoSize = r.Enum<TextAutoSize>("autoSize", {{"none", TextAutoSize::None},
+                                                   {"both", TextAutoSize::Both},
+                                                   {"height", TextAutoSize::Height},
+                                                   {"shrink", TextAutoSize::Shrink}});
+    p.restrict = r.String("restrict");
+    std::string why;
+    if (p.restrict && !GTextInput::ValidRestrict(*p.restrict, &why)) r.Error("restrict", "'" + *p.restrict + "' " + why);
     return p;
 }
 
@@ -46,7 +74,13 @@ void ApplyText(GTextField& t, const TextProps& p) {
     if (p.color) t.SetColor(*p.color);
     if (p.font) t.SetFont(*p.font);
     if (p.fontSize) t.SetFontSize(*p.fontSize);
+    if (p.ubb) t.SetUBBEnabled(*p.ubb);
+    if (p.templateVars) t.SetTemplateVars(true);
+    if (p.autoSize) t.SetAutoSize(*p.autoSize);
+    if (p.align) t.SetAlign(*p.align);
+    if (p.verticalAlign) t.SetVerticalAlign(*p.verticalAlign);
     if (auto* input = dynamic_cast<GTextInput*>(&t)) {
+        if (p.restrict) input->SetRestrict(*p.restrict);
         if (p.prompt) input->SetPrompt(*p.prompt);
         if (p.maxLength) input->SetMaxLength(*p.maxLength);
         if (p.password) input->SetPassword(*p.password);
@@ -113,7 +147,8 @@ struct GraphProps : WidgetProps {
 
 GraphProps ParseGraph(PropReader& r) {
     GraphProps p;
-    p.shape = r.Enum<GraphShape>("shape", {{"empty", GraphShape::Empty}, {"rect", GraphShape::Rect}});
+    p.shape = r.Enum<GraphShape>("shape", {{"empty", GraphShape::Empty}, {"rect", GraphShape::Rect},
+                                           {"ellipse", GraphShape::Ellipse}});
     p.lineSize = r.Float("lineSize");
     p.lineColor = r.ColorValue("lineColor");
     p.fillColor = r.ColorValue("fillColor");
@@ -121,9 +156,13 @@ GraphProps ParseGraph(PropReader& r) {
 }
 
 void ApplyGraph(GGraph& g, const GraphProps& p) {
-    if (p.shape.value_or(GraphShape::Empty) == GraphShape::Rect) {
-        g.DrawRect(g.width(), g.height(), p.lineSize.value_or(0.0f), p.lineColor.value_or(Color{0, 0, 0, 1}),
-                   p.fillColor.value_or(Color{}));
+    const GraphShape shape = p.shape.value_or(GraphShape::Empty);
+    const float line = p.lineSize.value_or(0.0f);
+    const Color lineColor = p.lineColor.value_or(Color{0, 0, 0, 1});
+    if (shape == GraphShape::Rect) {
+        g.DrawRect(g.width(), g.height(), line, lineColor, p.fillColor.value_or(Color{}));
+    } else if (shape == GraphShape::Ellipse) {
+        g.DrawEllipse(g.width(), g.height(), line, lineColor, p.fillColor.value_or(Color{}));
     } else if (p.fillColor) {
         g.SetColor(*p.fillColor);
     }
@@ -134,6 +173,9 @@ struct ListProps : WidgetProps {
     std::optional<ListLayout> layout;
     std::optional<float> lineGap;
     std::optional<ListSelectionMode> selectionMode;
+    std::optional<ScrollDesc> scroll;
+    bool isVirtual = false;
+    bool loop = false;
 };
 
 ListProps ParseList(PropReader& r) {
@@ -143,6 +185,13 @@ ListProps ParseList(PropReader& r) {
     p.lineGap = r.Float("lineGap");
     p.selectionMode = r.Enum<ListSelectionMode>(
         "selectionMode", {{"single", ListSelectionMode::Single}, {"none", ListSelectionMode::None}});
+    p.scroll = ParseScroll(r.node(), r.path(), "scroll", r.errors());
+    if (p.scroll && r.Find("scroll")->contains("direction"))
+        r.Error("scroll.direction", "a list scrolls along its layout; set \"layout\" instead");
+    p.isVirtual = r.Bool("virtual").value_or(false);
+    p.loop = r.Bool("loop").value_or(false);
+    if ((p.isVirtual || p.loop) && (!p.defaultItem || p.defaultItem->empty()))
+        r.Error(p.loop ? "loop" : "virtual", "a virtual list needs its defaultItem");
     return p;
 }
 
@@ -151,6 +200,36 @@ void ApplyList(GList& l, const ListProps& p) {
     if (p.layout) l.SetLayout(*p.layout);
     if (p.lineGap) l.SetLineGap(*p.lineGap);
     if (p.selectionMode) l.SetSelectionMode(*p.selectionMode);
+    if (p.scroll) {
+        ScrollPane& pane = *l.scrollPane();
+        pane.SetTouchEffect(p.scroll->drag);
+        pane.SetBounceBackEffect(p.scroll->bounce);
+        pane.SetPageMode(p.scroll->pageMode);
+        pane.SetScrollBarDisplay(p.scroll->scrollBar);
+    }
+    if (p.loop) {
+        l.SetVirtualAndLoop();
+    } else if (p.isVirtual) {
+        l.SetVirtual();
+    }
+}
+
+struct TreeProps : ListProps {
+    std::optional<float> indent;
+};
+
+TreeProps ParseTree(PropReader& r) {
+    TreeProps p;
+    static_cast<ListProps&>(p) = ParseList(r);
+    if (p.isVirtual || p.loop) r.Error(p.loop ? "loop" : "virtual", "a tree shows all its open nodes; it is not virtual");
+    p.indent = r.Float("indent");
+    if (p.indent && *p.indent < 0.0f) r.Error("indent", "must not be negative");
+    return p;
+}
+
+void ApplyTree(GTree& t, const TreeProps& p) {
+    ApplyList(t, p);
+    if (p.indent) t.SetIndent(*p.indent);
 }
 
 struct ButtonProps : WidgetProps {
@@ -161,6 +240,8 @@ struct ButtonProps : WidgetProps {
     std::string textKey;
     std::optional<std::string> icon;
     std::optional<bool> selected;
+    std::optional<std::string> sound;
+    std::optional<float> soundVolumeScale;
 };
 
 ButtonProps ParseButton(PropReader& r) {
@@ -174,6 +255,9 @@ ButtonProps ParseButton(PropReader& r) {
     p.textKey = r.String("textKey").value_or("");
     p.icon = r.String("icon");
     p.selected = r.Bool("selected");
+    p.sound = r.ItemURL("sound", PackageItemType::Sound);
+    p.soundVolumeScale = r.Float("soundVolumeScale");
+    if (p.soundVolumeScale && *p.soundVolumeScale < 0.0f) r.Error("soundVolumeScale", "must not be negative");
     return p;
 }
 
@@ -192,6 +276,8 @@ void ApplyButton(GButton& b, const ButtonProps& p) {
     }
     if (p.icon) b.SetIcon(*p.icon);
     if (p.selected) b.SetSelected(*p.selected);
+    if (p.sound) b.SetSound(*p.sound);
+    if (p.soundVolumeScale) b.SetSoundVolumeScale(*p.soundVolumeScale);
 }
 
 struct RangeProps : WidgetProps {
@@ -237,6 +323,7 @@ void RegisterBuiltinWidgets(WidgetRegistry& registry) {
         MakeWidgetKind<GLoader, LoaderProps, GLoader>("loader", false, &ParseLoader, &ApplyLoader));
     registry.Register(MakeWidgetKind<GGraph, GraphProps, GGraph>("graph", false, &ParseGraph, &ApplyGraph));
     registry.Register(MakeWidgetKind<GList, ListProps, GList>("list", false, &ParseList, &ApplyList));
+    registry.Register(MakeWidgetKind<GTree, TreeProps, GTree>("tree", false, &ParseTree, &ApplyTree));
     registry.Register(MakeWidgetKind<GGroup>("group", false));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Controller.h"
 
+#include "platform/ui/Gear.h"
 #include "platform/ui/UILog.h"
 
 namespace tovrane::ui {
@@ -8,8 +9,10 @@ namespace {
 const std::string kNoPage;
 }
 
-Controller::Controller(std::string name, std::vector<std::string> pages)
-    : name_(std::move(name)), pages_(std::move(pages)), selected_(pages_.empty() ? -1 : 0) {}
+Controller::Controller(std::string name, std::vector<std::string> pages, int selected)
+    : name_(std::move(name)),
+      pages_(std::move(pages)),
+      selected_(pages_.empty() ? -1 : (selected >= 0 && selected < static_cast<int>(pages_.size()) ? selected : 0)) {}
 
 const std::string& Controller::GetPageName(int index) const {
     if (index < 0 || index >= pageCount()) return kNoPage;
@@ -32,6 +35,8 @@ void Controller::SetSelectedIndex(int index) {
     if (index == selected_) return;
     previous_ = selected_;
     selected_ = index;
+    const int page = selected_;
+    gears_.ForEach([page](Gear* gear) { gear->Apply(page, true); });
     onChanged.Call(*this);
 }
 

@@ -4,14 +4,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/PassList.h"
 #include "platform/ui/Callback.h"
 #include "platform/ui/Fwd.h"
+
+namespace tovrane::ui {
+class Gear;
+}
 
 namespace tovrane::ui {
 
 class Controller {
 public:
-    Controller(std::string name, std::vector<std::string> pages);
+    // `selected` is the first page shown (0 when out of range).
+    Controller(std::string name, std::vector<std::string> pages, int selected = 0);
 
     const std::string& name() const { return name_; }
     GComponent* parent() const { return parent_; }
@@ -28,8 +34,13 @@ public:
     const std::string& selectedPage() const;
     void SetSelectedPage(std::string_view pageName);
 
-    // Raised after the selection changed to another page.
+    // Raised after the selection changed to another page (and its gears were applied).
     Event<Controller&> onChanged;
+
+    // Gears follow the selection; they add and remove themselves.
+    void AddGear(Gear* gear) { gears_.Add(gear); }
+    void RemoveGear(Gear* gear) { gears_.Remove(gear); }
+    std::size_t gearCount() const { return gears_.Count(); }
 
 private:
     friend class GComponent;
@@ -39,6 +50,7 @@ private:
     int selected_ = -1;
     int previous_ = -1;
     GComponent* parent_ = nullptr;
+    engine::PassList<Gear*> gears_;
 };
 
 }  // namespace tovrane::ui

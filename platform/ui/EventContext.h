@@ -14,6 +14,7 @@ struct EventContext {
     GObject* item = nullptr;    // for a list's item click: the clicked item
     Vector2 position;           // root coordinates of the touch
     int touchId = 0;
+    bool isDoubleClick = false;  // a click: the second on the same object in quick succession
 
     void StopPropagation() { stopped_ = true; }
     bool isPropagationStopped() const { return stopped_; }

@@ -22,6 +22,13 @@ class Controller;
 class Transition;
 class UIPackage;
 struct PackageItem;
+class Relations;
+class GearSet;
+class ScrollPane;
+class GTree;
+class GTreeNode;
+struct UITexture;
+enum class RelationType;
 
 using GObjectPtr = std::shared_ptr<GObject>;
 using GComponentPtr = std::shared_ptr<GComponent>;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GTextField.h"
+#include "platform/ui/UISound.h"
 
 namespace tovrane::ui {
 
@@ -47,6 +48,11 @@ void GButton::HandleTouchEnd(EventContext&) {
 }
 
 void GButton::HandleClick(EventContext&) {
+    if (!sound_.empty()) {
+        UISound::Play(sound_, soundVolumeScale_);
+    } else if (!UISound::buttonSound().empty()) {
+        UISound::Play(UISound::buttonSound(), soundVolumeScale_ * UISound::buttonSoundVolumeScale());
+    }
     if (mode_ == ButtonMode::Check) {
         selected_ = !selected_;
     } else if (mode_ == ButtonMode::Radio) {

@@ -35,6 +35,12 @@ public:
 
     bool isDown() const { return down_; }
 
+    // A sound item played on click ("" plays the toolkit's button sound) at this scale of the volume.
+    const std::string& sound() const { return sound_; }
+    void SetSound(std::string url) { sound_ = std::move(url); }
+    float soundVolumeScale() const { return soundVolumeScale_; }
+    void SetSoundVolumeScale(float scale) { soundVolumeScale_ = scale < 0.0f ? 0.0f : scale; }
+
 protected:
     void HandleTouchBegin(EventContext& context) override;
     void HandleTouchEnd(EventContext& context) override;
@@ -48,6 +54,8 @@ private:
     ButtonDownEffect downEffect_ = ButtonDownEffect::None;
     float downEffectValue_ = 0.8f;
     bool down_ = false;
+    std::string sound_;
+    float soundVolumeScale_ = 1.0f;
     Vector2 scaleBeforeDown_;
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/ui/Controller.h"
+#include "platform/ui/GRoot.h"
+#include "platform/ui/ScrollPane.h"
 #include "platform/ui/Transition.h"
 #include "platform/ui/UILog.h"
 
@@ -18,6 +20,8 @@ std::string Describe(const GObject& o) {
     return std::string(o.TypeName()).append(" '").append(o.name()).append("'");
 }
 }  // namespace
+
+GComponent::GComponent() = default;
 
 GComponent::~GComponent() {
     // Children, controllers and transitions held elsewhere outlive this container; none may point back at it.
@@ -68,6 +72,7 @@ GObject* GComponent::AddChildAt(const GObjectPtr& child, int index) {
     const int at = ClampIndex(*child, index);
     children_.insert(children_.begin() + at, keep);
     keep->parent_ = this;
+    if (onStage()) keep->SetOnStage(true);
     return keep.get();
 }
 
@@ -86,6 +91,7 @@ GObjectPtr GComponent::RemoveChildAt(int index, bool dispose) {
     GObjectPtr child = children_[index];
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
+    child->SetOnStage(false);
     if (dispose) child->Dispose();
     return child;
 }
@@ -95,6 +101,7 @@ void GComponent::RemoveChildren(bool dispose) {
     children_.clear();
     for (auto& child : removed) {
         child->parent_ = nullptr;
+        child->SetOnStage(false);
         if (dispose) child->Dispose();
     }
 }
@@ -200,11 +207,15 @@ std::shared_ptr<Transition> GComponent::GetTransition(std::string_view name) con
 
 GObject* GComponent::HitTest(Vector2 parentPoint) {
     if (!touchable() || !IsShownByGroup() || isDisposed()) return nullptr;
-    const Vector2 local = ParentToLocal(parentPoint);
+    const Vector2 view = ParentToLocal(parentPoint);
+    // A scrolling view shows only what is inside it; what scrolled out cannot be touched either.
+    if (scrollPane_ && !ContainsLocal(view)) return nullptr;
+    const Vector2 offset = ScrollOffset();
+    const Vector2 local{view.x + offset.x, view.y + offset.y};
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         if (GObject* hit = (*it)->HitTest(local)) return hit;
     }
-    if (opaque_ && inputRouting() != InputRouting::Ignore && ContainsLocal(local)) return this;
+    if (opaque_ && inputRouting() != InputRouting::Ignore && ContainsLocal(view)) return this;
     return nullptr;
 }
 
@@ -217,6 +228,59 @@ void GComponent::Dispose() {
     // Windows and bindings register listeners and timers on this object: none may outlive it.
     engine::ListenerHolders::Release(this);
     GObject::Dispose();
+}
+
+}  // namespace tovrane::ui
+
+namespace tovrane::ui {
+
+ScrollPane& GComponent::SetupScroll(const ScrollDesc& settings) {
+    scrollPane_ = std::make_unique<ScrollPane>(*this, settings);
+    return *scrollPane_;
+}
+
+Vector2 GComponent::ContentSize() const {
+    Vector2 extent;
+    for (const auto& child : children_) {
+        extent.x = std::max(extent.x, child->x() + child->width());
+        extent.y = std::max(extent.y, child->y() + child->height());
+    }
+    return extent;
+}
+
+Vector2 GComponent::ScrollOffset() const {
+    return scrollPane_ ? Vector2{scrollPane_->posX(), scrollPane_->posY()} : Vector2{};
+}
+
+void GComponent::HandleTouchBegin(EventContext& context) {
+    if (scrollPane_) scrollPane_->TouchBegin(RootToLocal(context.position));
+}
+
+void GComponent::HandleTouchMove(EventContext& context) {
+    if (scrollPane_) scrollPane_->TouchMove(RootToLocal(context.position));
+}
+
+void GComponent::HandleTouchEnd(EventContext&) {
+    if (scrollPane_) scrollPane_->TouchEnd();
+}
+
+void GComponent::HandleSizeChanged() {
+    if (scrollPane_) scrollPane_->Refresh();
+}
+
+void GComponent::HandleStageChanged() {
+    const bool shown = onStage();
+    // Children follow first, so a transition that starts here finds its targets on the stage too.
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->SetOnStage(shown);
+    for (std::size_t i = 0; i < transitions_.size(); ++i) {
+        auto t = transitions_[i];
+        if (!t->autoPlay()) continue;
+        if (shown) {
+            t->Play(t->autoPlayTimes(), t->autoPlayDelay());
+        } else {
+            t->Stop(false, false);
+        }
+    }
 }
 
 }  // namespace tovrane::ui

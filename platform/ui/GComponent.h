@@ -11,11 +11,13 @@
 
 namespace tovrane::ui {
 
+struct ScrollDesc;
+
 class GComponent : public GObject {
 public:
     static constexpr std::string_view kTypeName = "GComponent";
 
-    GComponent() = default;
+    GComponent();
     ~GComponent() override;
     std::string_view TypeName() const override { return kTypeName; }
 
@@ -63,6 +65,18 @@ public:
     bool opaque() const { return opaque_; }
     void SetOpaque(bool opaque) { opaque_ = opaque; }
 
+    // Scrolling, for a component whose descriptor asks for it (a list always scrolls); none otherwise.
+    ScrollPane* scrollPane() const { return scrollPane_.get(); }
+    ScrollPane& SetupScroll(const ScrollDesc& settings);
+    // The extent of the children from the component's top-left corner: what a scroll pane scrolls over.
+    virtual Vector2 ContentSize() const;
+    // Where the children are seen from: the scroll position for a scrolling component.
+    virtual Vector2 ScrollOffset() const;
+
+    // Whether the renderer may draw the children in one batch (state only).
+    bool batching() const { return batching_; }
+    void SetBatching(bool batching) { batching_ = batching; }
+
     // Runs once after a package built this component's children, controllers and transitions, so a
     // binding class can take them by index here.
     virtual void ConstructFromResource() {}
@@ -70,8 +84,18 @@ public:
     GObject* HitTest(Vector2 parentPoint) override;
     void Dispose() override;
 
+protected:
+    void HandleTouchBegin(EventContext& context) override;
+    void HandleTouchMove(EventContext& context) override;
+    void HandleTouchEnd(EventContext& context) override;
+    void HandleSizeChanged() override;
+    void HandleStageChanged() override;
+    // The scroll pane moved; the base shows the children from the new position.
+    virtual void HandleScrolled() {}
+
 private:
     friend class GObject;
+    friend class ScrollPane;
 
     int ClampIndex(const GObject& child, int index) const;
     void ReplaceBySortingOrder(GObject& child);
@@ -80,7 +104,9 @@ private:
     std::vector<GObjectPtr> children_;
     std::vector<std::shared_ptr<Controller>> controllers_;
     std::vector<std::shared_ptr<Transition>> transitions_;
+    std::unique_ptr<ScrollPane> scrollPane_;
     bool opaque_ = false;
+    bool batching_ = false;
 };
 
 }  // namespace tovrane::ui

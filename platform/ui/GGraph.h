@@ -6,7 +6,7 @@
 
 namespace tovrane::ui {
 
-enum class GraphShape { Empty, Rect };
+enum class GraphShape { Empty, Rect, Ellipse };
 
 // A drawn shape, or the holder of an object from the scene shown inside the UI.
 class GGraph : public GObject {
@@ -20,6 +20,11 @@ public:
         lineSize_ = lineSize;
         lineColor_ = lineColor;
         fillColor_ = fillColor;
+    }
+    // The ellipse that fills the rectangle.
+    void DrawEllipse(float width, float height, float lineSize, Color lineColor, Color fillColor) {
+        DrawRect(width, height, lineSize, lineColor, fillColor);
+        shape_ = GraphShape::Ellipse;
     }
     GraphShape shape() const { return shape_; }
     float lineSize() const { return lineSize_; }

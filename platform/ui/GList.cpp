@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/GButton.h"
+#include "platform/ui/ScrollPane.h"
 #include "platform/ui/UILog.h"
 
 namespace tovrane::ui {
@@ -13,10 +14,21 @@ namespace {
 constexpr std::string_view kTag = "[GList]";
 }
 
+GList::GList() {
+    ScrollDesc settings;
+    settings.direction = ScrollDirection::Vertical;
+    SetupScroll(settings);
+}
+
 void GList::SetDefaultItem(std::string url) { defaultItem_ = std::move(url); }
+
+float GList::scrollPosition() const {
+    return layout_ == ListLayout::Column ? scrollPane()->posY() : scrollPane()->posX();
+}
 
 void GList::SetLayout(ListLayout layout) {
     layout_ = layout;
+    scrollPane()->SetDirection(layout == ListLayout::Column ? ScrollDirection::Vertical : ScrollDirection::Horizontal);
     itemLength_ = 0.0f;
     virtual_ ? RenderVirtual() : Layout();
 }
@@ -107,28 +119,54 @@ float GList::ItemLength(const GObject& item) const {
 
 float GList::Stride() const { return itemLength_ + lineGap_; }
 
-void GList::ClampScroll() {
-    float content = 0.0f;
+float GList::ContentLength() const {
     if (virtual_) {
-        content = virtualCount_ > 0 ? static_cast<float>(virtualCount_) * Stride() - lineGap_ : 0.0f;
-    } else {
-        for (const auto& child : children()) content += ItemLength(*child) + lineGap_;
-        if (numChildren() > 0) content -= lineGap_;
+        if (virtualCount_ <= 0) return 0.0f;
+        // A loop has a gap after its last item too, before the first comes round again.
+        return static_cast<float>(virtualCount_) * Stride() - (loop_ ? 0.0f : lineGap_);
     }
-    scroll_ = std::clamp(scroll_, 0.0f, std::max(0.0f, content - ViewLength()));
+    float content = 0.0f;
+    for (const auto& child : children()) content += ItemLength(*child) + lineGap_;
+    if (numChildren() > 0) content -= lineGap_;
+    return content;
+}
+
+Vector2 GList::ContentSize() const {
+    const float length = ContentLength();
+    return layout_ == ListLayout::Column ? Vector2{width(), length} : Vector2{length, height()};
+}
+
+int GList::WrapIndex(int index) const {
+    if (!loop_ || virtualCount_ <= 0) return index;
+    const int r = index % virtualCount_;
+    return r < 0 ? r + virtualCount_ : r;
+}
+
+void GList::ClampScroll() {
+    // The pane keeps its position inside the content; a change it makes comes back through
+    // HandleScrolled, which must not lay the list out again from inside this layout.
+    laying_ = true;
+    scrollPane()->Refresh();
+    laying_ = false;
+}
+
+void GList::HandleScrolled() {
+    if (laying_) return;
+    virtual_ ? RenderVirtual() : Layout();
 }
 
 void GList::Layout() {
     if (virtual_) return;
     ClampScroll();
-    float at = -scroll_;
-    for (const auto& child : children()) {
+    float at = -scrollPosition();
+    for (int i = 0; i < numChildren(); ++i) {
+        GObject& child = *children()[i];
         if (layout_ == ListLayout::Column) {
-            child->SetXY(0.0f, at);
+            child.SetXY(ItemCrossOffset(i), at);
         } else {
-            child->SetXY(at, 0.0f);
+            child.SetXY(at, ItemCrossOffset(i));
         }
-        at += ItemLength(*child) + lineGap_;
+        at += ItemLength(child) + lineGap_;
     }
 }
 
@@ -136,7 +174,7 @@ void GList::RenderVirtual() {
     if (virtualCount_ == 0) {
         ResizeChildren(0);
         firstIndex_ = 0;
-        scroll_ = 0.0f;
+        ClampScroll();
         return;
     }
     if (itemLength_ <= 0.0f) {
@@ -152,46 +190,67 @@ void GList::RenderVirtual() {
     }
     inView = std::max(inView, 1);
     ClampScroll();
-    firstIndex_ = stride > 0.0f
-                      ? std::clamp(static_cast<int>(std::floor(scroll_ / stride)), 0, virtualCount_ - inView)
-                      : 0;
+    const float scroll = scrollPosition();
+    if (stride <= 0.0f) {
+        firstIndex_ = 0;
+    } else if (loop_) {
+        firstIndex_ = static_cast<int>(std::floor(scroll / stride));
+    } else {
+        firstIndex_ = std::clamp(static_cast<int>(std::floor(scroll / stride)), 0, virtualCount_ - inView);
+    }
     ResizeChildren(inView);
     for (int i = 0; i < numChildren(); ++i) {
         GObject& item = *children()[i];
-        const float at = static_cast<float>(firstIndex_ + i) * stride - scroll_;
+        const float at = static_cast<float>(firstIndex_ + i) * stride - scroll;
         if (layout_ == ListLayout::Column) {
             item.SetXY(0.0f, at);
         } else {
             item.SetXY(at, 0.0f);
         }
-        if (itemRenderer) itemRenderer(firstIndex_ + i, item);
+        if (itemRenderer) itemRenderer(WrapIndex(firstIndex_ + i), item);
     }
     ApplySelection();
 }
 
-void GList::ScrollToView(int index) {
+void GList::ScrollToView(int index, bool animated) {
     if (index < 0 || index >= numItems()) {
         LogError(kTag, "'" + name() + "': ScrollToView index " + std::to_string(index) + " out of range (" +
                            std::to_string(numItems()) + " items)");
         return;
     }
-    if (virtual_) {
-        scroll_ = static_cast<float>(index) * Stride();
-        RenderVirtual();
-        return;
-    }
     float at = 0.0f;
-    for (int i = 0; i < index; ++i) at += ItemLength(*children()[i]) + lineGap_;
-    scroll_ = at;
-    Layout();
+    if (virtual_) {
+        at = static_cast<float>(index) * Stride();
+    } else {
+        for (int i = 0; i < index; ++i) at += ItemLength(*children()[i]) + lineGap_;
+    }
+    if (layout_ == ListLayout::Column) {
+        scrollPane()->SetPosY(at, animated);
+    } else {
+        scrollPane()->SetPosX(at, animated);
+    }
+}
+
+void GList::SetVirtualAndLoop() {
+    SetVirtual();
+    if (!virtual_) return;
+    loop_ = true;
+    scrollPane()->SetLoop(true);
+    RenderVirtual();
 }
 
 int GList::ChildIndexToItemIndex(int childIndex) const {
     if (childIndex < 0 || childIndex >= numChildren()) return -1;
-    return virtual_ ? firstIndex_ + childIndex : childIndex;
+    return virtual_ ? WrapIndex(firstIndex_ + childIndex) : childIndex;
 }
 
 int GList::ItemIndexToChildIndex(int itemIndex) const {
+    if (loop_) {
+        for (int i = 0; i < numChildren(); ++i) {
+            if (ChildIndexToItemIndex(i) == itemIndex) return i;
+        }
+        return -1;
+    }
     const int child = virtual_ ? itemIndex - firstIndex_ : itemIndex;
     return child >= 0 && child < numChildren() ? child : -1;
 }
@@ -233,7 +292,10 @@ void GList::HandleClick(EventContext& context) {
     if (itemContext.isPropagationStopped()) context.StopPropagation();
 }
 
-void GList::HandleSizeChanged() { virtual_ ? RenderVirtual() : Layout(); }
+void GList::HandleSizeChanged() {
+    if (scrollPane() == nullptr) return;
+    virtual_ ? RenderVirtual() : Layout();
+}
 
 void GList::Dispose() {
     if (isDisposed()) return;

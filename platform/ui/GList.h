@@ -18,6 +18,7 @@ public:
     static constexpr std::string_view kTypeName = "GList";
     using ItemRenderer = std::function<void(int index, GObject& item)>;
 
+    GList();
     std::string_view TypeName() const override { return kTypeName; }
 
     ItemRenderer itemRenderer;
@@ -49,12 +50,19 @@ public:
     // Needs a default item; stays virtual afterwards.
     void SetVirtual();
     bool isVirtual() const { return virtual_; }
+    // A virtual list whose items repeat for ever in both directions: after the last comes the first.
+    void SetVirtualAndLoop();
+    bool isLooping() const { return loop_; }
     // Re-renders the items in view, after the data behind them changed.
     void RefreshVirtualList();
 
     // Scrolls so the item starts the view, as far as the content allows.
-    void ScrollToView(int index);
-    float scrollPosition() const { return scroll_; }
+    void ScrollToView(int index, bool animated = false);
+    // Along the list's direction; the scroll pane (scrollPane()) has the rest.
+    float scrollPosition() const;
+
+    Vector2 ContentSize() const override;
+    Vector2 ScrollOffset() const override { return {}; }
 
     int ChildIndexToItemIndex(int childIndex) const;
     // -1 when the item is not in view.
@@ -69,12 +77,17 @@ public:
 protected:
     void HandleClick(EventContext& context) override;
     void HandleSizeChanged() override;
+    void HandleScrolled() override;
+    // Across the list's direction, where the item at a child index stands (a tree indents its nodes).
+    virtual float ItemCrossOffset(int) const { return 0.0f; }
 
 private:
     float ViewLength() const;
     float ItemLength(const GObject& item) const;
     float Stride() const;
     void ClampScroll();
+    float ContentLength() const;
+    int WrapIndex(int index) const;
     void Layout();
     void RenderVirtual();
     void ApplySelection();
@@ -88,7 +101,8 @@ private:
     int virtualCount_ = 0;
     int firstIndex_ = 0;
     float itemLength_ = 0.0f;
-    float scroll_ = 0.0f;
+    bool loop_ = false;
+    bool laying_ = false;
     int selected_ = -1;
     GObjectPool pool_;
 };

@@ -4,14 +4,39 @@
 
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GGroup.h"
+#include "platform/ui/Gear.h"
 #include "platform/ui/PackageItem.h"
+#include "platform/ui/Relations.h"
 
 namespace tovrane::ui {
 
+GObject::GObject() = default;
+GObject::~GObject() = default;
+
+void GObject::SetXY(float x, float y) {
+    if (x == position_.x && y == position_.y) return;
+    const Vector2 old = position_;
+    position_ = {x, y};
+    if (relations_) GeometryChanged(old, size_);
+}
+
 void GObject::SetSize(float width, float height) {
     if (width == size_.x && height == size_.y) return;
+    const Vector2 old = size_;
     size_ = {width, height};
     HandleSizeChanged();
+    if (relations_) GeometryChanged(position_, old);
+}
+
+GearSet& GObject::EnsureGears() {
+    if (!gears_) gears_ = std::make_unique<GearSet>(*this);
+    return *gears_;
+}
+
+void GObject::SetOnStage(bool onStage) {
+    if (onStage_ == onStage) return;
+    onStage_ = onStage;
+    HandleStageChanged();
 }
 
 void GObject::SetPivot(float x, float y, bool asAnchor) {
@@ -62,14 +87,21 @@ Vector2 GObject::ParentToLocal(Vector2 point) const {
 
 Vector2 GObject::LocalToRoot(Vector2 local) const {
     Vector2 point = local;
-    for (const GObject* o = this; o->parent_ != nullptr; o = o->parent_) point = o->LocalToParent(point);
+    for (const GObject* o = this; o->parent_ != nullptr; o = o->parent_) {
+        point = o->LocalToParent(point);
+        const Vector2 offset = o->parent_->ScrollOffset();
+        point = {point.x - offset.x, point.y - offset.y};
+    }
     return point;
 }
 
 Vector2 GObject::RootToLocal(Vector2 point) const {
     std::vector<const GObject*> chain;
     for (const GObject* o = this; o->parent_ != nullptr; o = o->parent_) chain.push_back(o);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) point = (*it)->ParentToLocal(point);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Vector2 offset = (*it)->parent_->ScrollOffset();
+        point = (*it)->ParentToLocal({point.x + offset.x, point.y + offset.y});
+    }
     return point;
 }
 

@@ -2,6 +2,7 @@
 // The base of everything in a UI tree: identity, place and size in its parent, touch events, disposal.
 // Objects are always owned through std::shared_ptr (make them with std::make_shared or through a package);
 // a parent holds its children, everyone else holds shared or weak pointers and asks isDisposed().
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
 public:
     static constexpr std::string_view kTypeName = "GObject";
 
-    GObject() = default;
-    virtual ~GObject() = default;
+    GObject();
+    virtual ~GObject();
     GObject(const GObject&) = delete;
     GObject& operator=(const GObject&) = delete;
 
@@ -35,7 +36,7 @@ public:
     float x() const { return position_.x; }
     float y() const { return position_.y; }
     Vector2 xy() const { return position_; }
-    void SetXY(float x, float y) { position_ = {x, y}; }
+    void SetXY(float x, float y);
 
     float width() const { return size_.x; }
     float height() const { return size_.y; }
@@ -54,6 +55,27 @@ public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
 
+    // Degrees, clockwise, about the pivot. Kept for the renderer; hit-testing ignores it.
+    float rotation() const { return rotation_; }
+    void SetRotation(float degrees) { rotation_ = degrees; }
+    // Drawn without colour.
+    bool grayed() const { return grayed_; }
+    void SetGrayed(bool grayed) { grayed_ = grayed; }
+
+    // Whatever the code wants to keep with the object; the toolkit never reads it.
+    const std::any& data() const { return data_; }
+    void SetData(std::any data) { data_ = std::move(data); }
+
+    // Keeps a side or the size of this object tied to its parent or a sibling (see Relations.h).
+    void AddRelation(GObject* target, RelationType type);
+    void RemoveRelation(GObject* target, RelationType type);
+    Relations* relations() const { return relations_.get(); }
+    // Takes the root's size; the pivot stays as it is, so an anchored window keeps its pivot's place.
+    void MakeFullScreen();
+
+    // On the root's tree: shown (transitions that auto-play start then).
+    bool onStage() const { return onStage_; }
+
     bool visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
     // Visible itself and not hidden through its group.
@@ -68,6 +90,10 @@ public:
     // Children with a higher order stay above those with a lower one; 0 keeps plain child order.
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
+
+    // The per-page values of this object's properties, by its parent's controllers (see Gear.h).
+    GearSet* gears() const { return gears_.get(); }
+    GearSet& EnsureGears();
 
     std::shared_ptr<GGroup> group() const { return group_.lock(); }
     void SetGroup(const std::shared_ptr<GGroup>& group) { group_ = group; }
@@ -101,15 +127,21 @@ public:
 protected:
     // The widget's own reaction, run before the listeners of the same event.
     virtual void HandleTouchBegin(EventContext&) {}
+    virtual void HandleTouchMove(EventContext&) {}
     virtual void HandleTouchEnd(EventContext&) {}
     virtual void HandleClick(EventContext&) {}
     virtual void HandleSizeChanged() {}
+    virtual void HandleStageChanged() {}
 
     bool ContainsLocal(Vector2 local) const;
 
 private:
     friend class GComponent;
     friend class GRoot;
+    friend class Relations;
+
+    void SetOnStage(bool onStage);
+    void GeometryChanged(Vector2 oldPosition, Vector2 oldSize);
 
     std::string name_;
     Vector2 position_;
@@ -117,7 +149,10 @@ private:
     Vector2 pivot_;
     Vector2 scale_{1.0f, 1.0f};
     float alpha_ = 1.0f;
+    float rotation_ = 0.0f;
     bool pivotAsAnchor_ = false;
+    bool grayed_ = false;
+    bool onStage_ = false;
     bool visible_ = true;
     bool touchable_ = true;
     bool disposed_ = false;
@@ -126,6 +161,9 @@ private:
     std::weak_ptr<GGroup> group_;
     GComponent* parent_ = nullptr;
     std::shared_ptr<const PackageItem> packageItem_;
+    std::any data_;
+    std::unique_ptr<Relations> relations_;  // made on first use: most objects keep none
+    std::unique_ptr<GearSet> gears_;
 };
 
 }  // namespace tovrane::ui

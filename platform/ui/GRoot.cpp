@@ -5,6 +5,7 @@
 
 #include "platform/engine/ResetRegistry.h"
 #include "platform/ui/GGraph.h"
+#include "platform/ui/ScrollPane.h"
 #include "platform/ui/UILog.h"
 #include "platform/ui/UITicker.h"
 #include "platform/ui/Window.h"
@@ -20,6 +21,7 @@ std::shared_ptr<GRoot>& InstanceSlot() {
 
 GRoot::GRoot() {
     SetName("GRoot");
+    SetOnStage(true);
     SetSize(screen_.x, screen_.y);
     modalLayer_ = std::make_shared<GGraph>();
     modalLayer_->SetName("ModalLayer");
@@ -159,18 +161,29 @@ void GRoot::TouchEnd(Vector2 screen, int touchId) {
     const Vector2 point = ParentToLocal(screen);
     Dispatch(Phase::End, pressed.get(), point, touchId);
     if (pressed->isDisposed()) return;
+    // A touch that dragged a scrolling content was a scroll, not a click.
+    for (GObject* o = pressed.get(); o != nullptr; o = o->parent()) {
+        auto* container = dynamic_cast<GComponent*>(o);
+        if (container != nullptr && container->scrollPane() != nullptr && container->scrollPane()->isDragged())
+            return;
+    }
     GObject* released = HitTestScreen(screen);
     // The click belongs to the nearest object that holds both ends of the gesture.
     for (GObject* o = pressed.get(); o != nullptr; o = o->parent()) {
         auto* container = dynamic_cast<GComponent*>(o);
         if (o == released || (container != nullptr && container->IsAncestorOf(released))) {
-            Dispatch(Phase::Click, o, point, touchId);
+            auto last = lastClick_.lock();
+            const bool twice = last.get() == o && clock_ - lastClickTime_ <= kDoubleClickTime;
+            // A third click starts a new pair rather than making a second double click.
+            lastClick_ = twice ? std::weak_ptr<GObject>() : o->weak_from_this();
+            lastClickTime_ = clock_;
+            Dispatch(Phase::Click, o, point, touchId, twice);
             return;
         }
     }
 }
 
-void GRoot::Dispatch(Phase phase, GObject* from, Vector2 rootPoint, int touchId) {
+void GRoot::Dispatch(Phase phase, GObject* from, Vector2 rootPoint, int touchId, bool doubleClick) {
     // Listeners may dispose anything, the chain included; hold it until the walk is over.
     std::vector<GObjectPtr> chain;
     for (GObject* o = from; o != nullptr; o = o->parent()) {
@@ -180,6 +193,7 @@ void GRoot::Dispatch(Phase phase, GObject* from, Vector2 rootPoint, int touchId)
     context.target = from;
     context.position = rootPoint;
     context.touchId = touchId;
+    context.isDoubleClick = doubleClick;
     for (const auto& object : chain) {
         if (object->isDisposed()) continue;
         const InputRouting routing = object->inputRouting();
@@ -191,6 +205,7 @@ void GRoot::Dispatch(Phase phase, GObject* from, Vector2 rootPoint, int touchId)
                     object->onTouchBegin.Call(context);
                     break;
                 case Phase::Move:
+                    object->HandleTouchMove(context);
                     object->onTouchMove.Call(context);
                     break;
                 case Phase::End:
@@ -207,6 +222,9 @@ void GRoot::Dispatch(Phase phase, GObject* from, Vector2 rootPoint, int touchId)
     }
 }
 
-void GRoot::Update(float dt) { UITicker::Instance().Advance(dt); }
+void GRoot::Update(float dt) {
+    clock_ += dt;
+    UITicker::Instance().Advance(dt);
+}
 
 }  // namespace tovrane::ui

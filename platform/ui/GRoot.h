@@ -18,6 +18,8 @@ enum class ScreenMatchMode {
 class GRoot : public GComponent {
 public:
     static constexpr std::string_view kTypeName = "GRoot";
+    // Two clicks on one object within this many seconds of the frame clock make a double click.
+    static constexpr double kDoubleClickTime = 0.4;
 
     GRoot();
     std::string_view TypeName() const override { return kTypeName; }
@@ -61,7 +63,7 @@ protected:
 
 private:
     enum class Phase { Begin, Move, End, Click };
-    void Dispatch(Phase phase, GObject* from, Vector2 rootPoint, int touchId);
+    void Dispatch(Phase phase, GObject* from, Vector2 rootPoint, int touchId, bool doubleClick = false);
     void ApplyScale();
 
     Vector2 screen_{720.0f, 1280.0f};
@@ -72,6 +74,9 @@ private:
     std::shared_ptr<GGraph> modalLayer_;
     std::map<int, std::weak_ptr<GObject>> pressed_;
     std::weak_ptr<GObject> lastTarget_;
+    std::weak_ptr<GObject> lastClick_;
+    double lastClickTime_ = 0.0;
+    double clock_ = 0.0;  // seconds of Update, for double clicks
 };
 
 }  // namespace tovrane::ui

@@ -7,6 +7,8 @@
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GGroup.h"
 #include "platform/ui/GImage.h"
+#include "platform/ui/Gear.h"
+#include "platform/ui/Relations.h"
 #include "platform/ui/PackageItem.h"
 #include "platform/ui/Transition.h"
 #include "platform/ui/UILog.h"
@@ -41,6 +43,34 @@ void ApplyNode(GObject& object, const NodeDesc& node) {
 }
 
 GObjectPtr BuildItem(const std::shared_ptr<const PackageItem>& item, const NodeDesc* node, int depth);
+
+// Gears, relations and user data, once all children and controllers exist.
+void BindChildParts(const PackageItem& item, const ComponentDesc& desc, GComponent& component,
+                    const std::vector<GObjectPtr>& built,
+                    const std::vector<std::shared_ptr<Controller>>& controllers) {
+    for (std::size_t i = 0; i < desc.children.size() && i < built.size(); ++i) {
+        const NodeDesc& node = desc.children[i];
+        GObject& child = *built[i];
+        if (node.data) child.SetData(*node.data);
+        if (node.gears) child.EnsureGears().Bind(node.gears, controllers);
+        for (const auto& [targetName, types] : node.relations) {
+            GObject* target = nullptr;
+            if (targetName.empty()) {
+                target = &component;
+            } else {
+                for (const GObjectPtr& other : built) {
+                    if (other->name() == targetName && other.get() != &child) target = other.get();
+                }
+            }
+            if (target == nullptr) {
+                LogError(kTag, item.packageName + "/" + item.name + ": child '" + node.name + "' has no sibling '" +
+                                   targetName + "' to relate to");
+                continue;
+            }
+            for (RelationType type : types) child.AddRelation(target, type);
+        }
+    }
+}
 
 GObjectPtr BuildChild(const PackageItem& owner, const NodeDesc& node, int depth) {
     if (!node.kind->fromComponent) {
@@ -117,10 +147,20 @@ GObjectPtr BuildComponent(const std::shared_ptr<const PackageItem>& item, const 
             break;
         }
     }
-    for (const ControllerDesc& c : desc.controllers)
-        component->AddController(std::make_shared<Controller>(c.name, c.pages));
-    for (const TransitionDesc& t : desc.transitions)
-        component->AddTransition(std::make_shared<Transition>(t.name, t.duration));
+    std::vector<std::shared_ptr<Controller>> controllers;
+    controllers.reserve(desc.controllers.size());
+    for (const ControllerDesc& c : desc.controllers) {
+        controllers.push_back(std::make_shared<Controller>(c.name, c.pages, c.selected));
+        component->AddController(controllers.back());
+    }
+    BindChildParts(*item, desc, *component, built, controllers);
+    for (const TransitionDesc& t : desc.transitions) {
+        auto transition = std::make_shared<Transition>(t.name, t.duration);
+        component->AddTransition(transition);
+        transition->Setup(t, *component);
+    }
+    if (desc.scroll) component->SetupScroll(*desc.scroll);
+    component->SetBatching(desc.batching);
 
     if (desc.widget && kind.apply) kind.apply(*component, *desc.widget);
     if (node != nullptr) ApplyNode(*component, *node);
@@ -146,9 +186,11 @@ GObjectPtr BuildItem(const std::shared_ptr<const PackageItem>& item, const NodeD
             return image;
         }
         case PackageItemType::Sound:
+        case PackageItemType::Font:
             break;
     }
-    LogError(kTag, item->packageName + "/" + item->name + " is a sound; no object can be made of it");
+    LogError(kTag, item->packageName + "/" + item->name + " is a " +
+                       (item->type == PackageItemType::Font ? "font" : "sound") + "; no object can be made of it");
     return nullptr;
 }
 

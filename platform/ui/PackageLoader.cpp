@@ -1,11 +1,13 @@
 #include "platform/ui/PackageLoader.h"
 
+#include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/ui/LoaderParts.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/WidgetRegistry.h"
 
@@ -35,6 +37,8 @@ std::string_view WithArticle(PackageItemType type) {
             return "an image";
         case PackageItemType::Sound:
             return "a sound";
+        case PackageItemType::Font:
+            return "a font";
     }
     return "?";
 }
@@ -97,6 +101,23 @@ std::optional<std::string> Loader::Resolve(std::string_view ref, PackageItemType
     }
     if (local != nullptr) *local = &head;
     return std::string(UIPackage::kURLPrefix) + packageId_ + head.id;
+}
+
+std::optional<std::array<float, 4>> ParseScale9Grid(const nlohmann::json& item, PropReader& r) {
+    auto it = item.find("scale9Grid");
+    if (it == item.end()) return std::nullopt;
+    std::array<float, 4> grid{};
+    bool ok = it->is_array() && it->size() == 4;
+    for (std::size_t i = 0; ok && i < 4; ++i) {
+        const auto& v = (*it)[i];
+        ok = v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1e6;
+        if (ok) grid[i] = v.get<float>();
+    }
+    if (!ok) {
+        r.Error("scale9Grid", "expected four numbers [x, y, width, height], none negative");
+        return std::nullopt;
+    }
+    return grid;
 }
 
 ObjectProps Loader::ParseCommon(PropReader& r) {
@@ -189,7 +210,9 @@ std::shared_ptr<const ComponentDesc> Loader::ParseComponent(const ItemHead& head
             Error(head.path + ".children", "expected an array");
         } else {
             for (std::size_t i = 0; i < children.size(); ++i) {
+                const std::size_t before = desc->children.size();
                 ParseChild(children[i], head.path + ".children[" + std::to_string(i) + "]", head, *desc);
+                if (desc->children.size() > before) desc->children.back().sourceIndex = static_cast<int>(i);
             }
         }
     }
@@ -248,6 +271,7 @@ std::shared_ptr<const ComponentDesc> Loader::ParseComponent(const ItemHead& head
             desc->transitions.push_back(std::move(out));
         }
     }
+    ParseComponentParts(item, head.path, *desc, errors_, resolver_);
     return desc;
 }
 
@@ -331,8 +355,10 @@ std::shared_ptr<UIPackage> Loader::Run(const json& root, const std::string& path
             head.type = PackageItemType::Image;
         } else if (type == "sound") {
             head.type = PackageItemType::Sound;
+        } else if (type == "font") {
+            head.type = PackageItemType::Font;
         } else {
-            Error(head.path + ".type", "'" + type + "' is not an item type (component, image, sound)");
+            Error(head.path + ".type", "'" + type + "' is not an item type (component, image, sound, font)");
             continue;
         }
         if (!ValidId(head.id)) {
@@ -368,8 +394,11 @@ std::shared_ptr<UIPackage> Loader::Run(const json& root, const std::string& path
         if (head.type == PackageItemType::Component) {
             item->component = ParseComponent(head);
             item->size = item->component->size;
+        } else if (head.type == PackageItemType::Font) {
+            item->fontSize = ParseFontItem(r);
         } else {
             item->size = r.Vec2("size").value_or(Vector2{});
+            if (head.type == PackageItemType::Image) item->scale9Grid = ParseScale9Grid(*head.source, r);
         }
         built.push_back(std::move(item));
     }

@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/ObjectBuilder.h"
 #include "platform/ui/PackageLoader.h"
+#include "platform/ui/UIFontRegistry.h"
 #include "platform/ui/UILog.h"
 
 namespace tovrane::ui {
@@ -160,6 +161,7 @@ std::shared_ptr<UIPackage> UIPackage::AddPackage(std::string_view pathOrName) {
     state.packages.push_back(package);
     state.byName[package->name()] = package;
     state.byId[package->id()] = package;
+    UIFontRegistry::Instance().RegisterPackageFonts(*package);
     return package;
 }
 
@@ -185,6 +187,7 @@ bool UIPackage::RemovePackage(std::string_view nameOrId) {
     }
     std::erase(state.packages, package);
     state.byName.erase(package->name());
+    UIFontRegistry::Instance().UnregisterPackageFonts(*package);
     if (auto it = state.byId.find(package->id()); it != state.byId.end() && it->second == package) {
         state.byId.erase(it);
         // Another loaded package with the same id answers for it again.
@@ -200,6 +203,7 @@ bool UIPackage::RemovePackage(std::string_view nameOrId) {
 
 void UIPackage::RemoveAllPackages() {
     auto& state = State();
+    for (const auto& package : state.packages) UIFontRegistry::Instance().UnregisterPackageFonts(*package);
     state.packages.clear();
     state.byName.clear();
     state.byId.clear();

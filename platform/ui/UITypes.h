@@ -1,6 +1,8 @@
 #pragma once
 // Small value types of the UI toolkit. The toolkit keeps its own so it does not depend on the engine's maths.
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace tovrane::ui {
 
@@ -20,6 +22,9 @@ struct Color {
 
     friend bool operator==(const Color&, const Color&) = default;
 };
+
+// "#RRGGBB" or "#RRGGBBAA"; none for anything else.
+std::optional<Color> ParseColor(std::string_view text);
 
 // Whether an object can be the target of a touch and whether the touch then reaches its parents.
 enum class InputRouting {

@@ -5,27 +5,6 @@
 
 namespace tovrane::ui {
 
-namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<Color> ParseColor(const std::string& text) {
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    if (text[0] != '#') return std::nullopt;
-    float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-        const int hi = HexDigit(text[i]);
-        const int lo = HexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
-}
-}  // namespace
 
 PropReader::PropReader(const nlohmann::json& object, std::string path, std::vector<std::string>& errors,
                        const ItemResolver* resolver)

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 
 namespace tovrane::app {
 namespace {
@@ -67,6 +69,32 @@ TEST_F(FrameLoopTest, AfterAStallTheMissedFramesAreSkippedNotRunInABurst) {
     for (std::size_t i = 11; i < clock.wakes.size(); ++i) {
         EXPECT_EQ(clock.wakes[i] - TimePoint{}, static_cast<long>(i + 1 + 6) * period) << "frame " << i;
     }
+}
+
+}  // namespace
+}  // namespace tovrane::app
+
+namespace tovrane::app {
+namespace {
+
+TEST(FrameHooksTest, TheDisplayRunsAroundEachStepAndAQuitEndsTheLoopAfterItsFrame) {
+    engine::Engine engine;
+    struct Clock : FrameClock {
+        TimePoint now{};
+        TimePoint Now() override { return now; }
+        void SleepUntil(TimePoint deadline) override { now = deadline; }
+    } clock;
+    struct Hooks : FrameHooks {
+        std::vector<std::string> calls;
+        int before = 0;
+        void BeforeFrame() override {
+            calls.push_back("before " + std::to_string(engine::Time::frameCount()));
+            if (++before == 3) engine::Application::Quit();  // as the window's close button does
+        }
+        void AfterFrame() override { calls.push_back("after " + std::to_string(engine::Time::frameCount())); }
+    } hooks;
+    RunFrames(engine, clock, 10, &hooks);
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"before 0", "after 1", "before 1", "after 2", "before 2", "after 3"}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 # Runs the executable for a few frames and checks that the launch lines come out in order.
-execute_process(COMMAND "${TOVRANE}" --frames 3 --assets "${ASSETS}" --data "${DATA}"
+execute_process(COMMAND "${TOVRANE}" --headless --frames 3 --assets "${ASSETS}" --data "${DATA}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE "${DATA}")
 if(NOT rc EQUAL 0)

@@ -9,10 +9,12 @@
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoFrames.h"
 #include "net/protocol/ProtoRegistry.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tovrane;
     static const bool ready = [] {
+        fuzz::TheEngine();
         AesUtil::Key = "FuzzKey012345678";
         AesUtil::Iv = "FuzzIvABCDEFGHIJ";
         ProtoCodec::logEnabled = false;
@@ -22,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ready;
     const std::span<const std::uint8_t> frame(data, size);
     if (auto text = ProtoFrames::DecodeBinary(frame)) (void)ProtoCodec::ReadServerText(*text);
-    (void)ProtoCodec::ReadServerText(std::string_view(reinterpret_cast<const char*>(data), size));
+    (void)ProtoCodec::ReadServerText(fuzz::AsText(data, size));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/GList.h"
 #include "platform/ui/GProgressBar.h"
 #include "platform/ui/GTextField.h"
+#include "platform/ui/Transition.h"
 #include "tests/platform/ui/UITestSupport.h"
 
 namespace tovrane::ui::test {
@@ -24,6 +25,19 @@ TEST_F(ExamplePackageTest, LoadsFromTheAssetsFolder) {
     EXPECT_TRUE(content->GetChildAt<GList>(3));
     EXPECT_TRUE(content->GetChildAt<GProgressBar>(4));
     EXPECT_EQ(content->GetControllerAt(0)->GetPageName(1), "list");
+    // One of each part: gears, a keyframed transition, relations, scrolling, templates, rich text, fonts.
+    EXPECT_FALSE(content->GetChildAt(3)->visible());
+    content->GetControllerAt(0)->SetSelectedPage("list");
+    EXPECT_TRUE(content->GetChildAt(3)->visible());
+    EXPECT_EQ(content->GetTransition("show")->itemCount(), 4u);
+    EXPECT_TRUE(content->GetChildAt<GList>(3)->isVirtual());
+    EXPECT_TRUE(content->GetChildAt<GList>(11)->isLooping());
+    EXPECT_EQ(content->GetChildAt<GRichTextField>(7)->displayText(), "Collect coins for rewards");
+    EXPECT_EQ(content->GetChildAt<GTextField>(8)->displayText(), "0 / 100");
+    EXPECT_TRUE(UIFontRegistry::Instance().GetFont("ui://ex4mp1e0f0"));
+    content->SetSize(1080, 1920);
+    EXPECT_EQ(content->GetChildAt(0)->size(), (Vector2{1080, 1920}));
+    EXPECT_EQ(content->GetChildAt(2)->x(), 920.0f);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

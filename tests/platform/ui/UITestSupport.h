@@ -13,6 +13,7 @@
 #include "platform/ui/UIFontRegistry.h"
 #include "platform/ui/UIObjectFactory.h"
 #include "platform/ui/UIPackage.h"
+#include "platform/ui/UISound.h"
 #include "platform/ui/UIStrings.h"
 
 namespace tovrane::ui::test {
@@ -32,6 +33,7 @@ protected:
         UIObjectFactory::Clear();
         UIStrings::Instance().Clear();
         UIFontRegistry::Instance().Clear();
+        UISound::Reset();
         GRoot::ResetInstance();
         engine::LogSink::Instance().SetCapture(true);
         engine::LogSink::Instance().Clear();
@@ -51,6 +53,12 @@ protected:
         for (const auto& line : engine::LogSink::Instance().Lines())
             n += line.level == engine::LogLevel::Error;
         return n;
+    }
+    // A component of the feature package (gears, transitions, relations, scrolling, texts).
+    static std::shared_ptr<GComponent> CreateFeature(std::string_view component) {
+        UIPackage::AddPackage("UIFeatures");
+        auto object = UIPackage::CreateObject("UIFeatures", component);
+        return object ? object->As<GComponent>() : nullptr;
     }
     static std::shared_ptr<GComponent> CreateMain() {
         UIPackage::AddPackage("UITest");

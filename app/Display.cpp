@@ -1,0 +1,84 @@
+#include "app/Display.h"
+
+#include <charconv>
+#include <filesystem>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/render/DesktopWindow.h"
+#include "services/camera/CameraAdaptiveMB.h"
+#include "services/camera/CameraMgr.h"
+#include "services/camera/ScreenAdapter.h"
+
+namespace tovrane::app {
+
+namespace {
+// A new window size is a new phone screen: the adapters measure again and the world camera
+// fits the design width again.
+void ScreenResized(int, int) {
+    ScreenAdapter::Recompute();
+    if (!CameraMgr::HasInstance()) return;
+    if (engine::Camera* camera = CameraMgr::Instance()->mainCamera()) {
+        if (auto* adaptive = camera->GetComponent<CameraAdaptiveMB>()) adaptive->DoAdaptive(true, ScreenAdapter::OrthoSize());
+    }
+}
+}  // namespace
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const auto number = [](const char* first, const char* last, int& out) {
+        auto [end, ec] = std::from_chars(first, last, out);
+        return ec == std::errc() && end == last && first != last && out >= 1 && out <= 8192;
+    };
+    int w = 0, h = 0;
+    if (!number(text.data(), text.data() + x, w) || !number(text.data() + x + 1, text.data() + text.size(), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+Display::Display(DisplayOptions options) : options_(std::move(options)) {
+    if (options_.headless) return;
+    if (!render::DesktopWindow::DisplayAvailable()) {
+        engine::LogSink::Info("[Render]No display: running headless");
+        return;
+    }
+    window_ = std::make_unique<render::DesktopWindow>();
+    render::WindowOptions window;
+    window.width = options_.width;
+    window.height = options_.height;
+    window.title = engine::Application::productName();
+    window_->SetResizeHandler(&ScreenResized);
+    if (!window_->Open(window)) window_.reset();
+}
+
+Display::~Display() = default;
+
+bool Display::windowed() const { return window_ != nullptr; }
+
+void Display::BeforeFrame() {
+    if (window_) window_->PollInput();
+}
+
+void Display::AfterFrame() {
+    if (window_) window_->Present();
+}
+
+void Display::Finish() {
+    if (options_.screenshot.empty()) return;
+    std::error_code ec;
+    const auto folder = std::filesystem::path(options_.screenshot).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (window_) {
+        window_->Screenshot(options_.screenshot);
+        return;
+    }
+    render::OffscreenTarget target(engine::Screen::width(), engine::Screen::height());
+    if (target.ok()) {
+        target.Draw();
+        target.Save(options_.screenshot);
+    }
+}
+
+}  // namespace tovrane::app

@@ -1,0 +1,29 @@
+#pragma once
+// Draws the scene's active sprite renderers through the main camera's projection, back to front:
+// sorting layer, then order in the layer, then the farther first. A sprite whose picture the assets
+// lack is drawn as a tinted rectangle with its name.
+#include <string>
+#include <vector>
+
+namespace tovrane::render {
+
+class Canvas;
+
+class SceneDrawer {
+public:
+    // Sorting layers bottom first; a layer not listed sorts with "Default".
+    explicit SceneDrawer(Canvas& canvas, std::vector<std::string> sortingLayers = {"Default"});
+    ~SceneDrawer();
+
+    void Draw();
+
+private:
+    int LayerRank(const std::string& name) const;
+
+    struct Item;
+    Canvas& canvas_;
+    std::vector<std::string> sortingLayers_;
+    std::vector<Item> items_;  // kept between frames so a frame does not allocate
+};
+
+}  // namespace tovrane::render

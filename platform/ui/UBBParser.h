@@ -1,0 +1,33 @@
+#pragma once
+// The tags of rich text: [b], [i], [u], [color=#RRGGBB], [size=N], [font=name], [url=link], [img]url[/img]
+// and [br]. Parsing gives the plain text and its styled runs; a tag that is not one of these, or a
+// closing tag without its opening, stays in the text as written.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/UITypes.h"
+
+namespace tovrane::ui {
+
+struct TextRun {
+    std::string text;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::optional<Color> color;
+    int size = 0;      // 0: the field's own size
+    std::string font;  // "": the field's own font
+    std::string link;  // [url]
+    std::string image; // [img]: the run is a picture; its text is empty
+};
+
+struct ParsedText {
+    std::string plain;  // the text without tags, images left out
+    std::vector<TextRun> runs;
+};
+
+ParsedText ParseUBB(std::string_view text);
+
+}  // namespace tovrane::ui

@@ -1,0 +1,39 @@
+#pragma once
+// Sounds of the toolkit: button clicks and transition sound tracks. They go to an audio source on the
+// toolkit's root object in the engine (state only until sound output exists); the last ones played
+// are kept for whoever asks.
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace tovrane::ui {
+
+struct PlayedSound {
+    std::string url;   // the sound item's URL
+    std::string file;  // its resource path
+    float volume = 1.0f;
+};
+
+class UISound {
+public:
+    static constexpr std::size_t kKeptPlays = 16;
+
+    // Plays a sound item ("ui://…") at the global volume times `volumeScale`. An unknown URL logs a
+    // line and plays nothing; an empty one plays nothing.
+    static void Play(std::string_view url, float volumeScale = 1.0f);
+
+    // 0..1, for every toolkit sound.
+    static float volume();
+    static void SetVolume(float volume);
+    // What a button without a sound of its own plays on click ("" for none), and its volume scale.
+    static const std::string& buttonSound();
+    static void SetButtonSound(std::string url);
+    static float buttonSoundVolumeScale();
+    static void SetButtonSoundVolumeScale(float scale);
+
+    static const std::deque<PlayedSound>& played();
+    static void Reset();
+};
+
+}  // namespace tovrane::ui

@@ -1,0 +1,44 @@
+#pragma once
+// The shape every generated binding shares: a component class of its item's kind (GComponent,
+// GButton for "btn_" items, GProgressBar for "pb_" items) tied to the item's URL, made by the
+// toolkit whenever the item is made once its binder registered it, with typed fields taken by
+// index in ConstructFromResource.
+//
+//     class com_loading : public binder::Binding<com_loading> {
+//     public:
+//         TOVRANE_BINDING_ITEM("CS608_loading", "9euvtldh", "d4qv0", com_loading)
+//         ...
+//     };
+#include <memory>
+
+#include "platform/ui/Controller.h"
+#include "platform/ui/GButton.h"
+#include "platform/ui/GComponent.h"
+#include "platform/ui/GImage.h"
+#include "platform/ui/GProgressBar.h"
+#include "platform/ui/GTextField.h"
+#include "platform/ui/Transition.h"
+#include "platform/ui/UIObjectFactory.h"
+#include "platform/ui/UIPackage.h"
+
+// The package name, the component name and the URL ("ui://" + package id + item id) of a binding.
+#define TOVRANE_BINDING_ITEM(packageName, packageId, itemId, componentName) \
+    static constexpr const char* Package = packageName;                    \
+    static constexpr const char* Component = #componentName;               \
+    static constexpr const char* URL = "ui://" packageId itemId;
+
+namespace tovrane::binder {
+
+template <class Self, class Base = ui::GComponent>
+class Binding : public Base {
+public:
+    // The toolkit's object of (Package, Component) as this binding; none when the package is not
+    // loaded or the item is not bound to this class.
+    static std::shared_ptr<Self> CreateInstance() {
+        ui::GObjectPtr object = ui::UIPackage::CreateObject(Self::Package, Self::Component);
+        return object ? object->template As<Self>() : nullptr;
+    }
+    static void Register() { ui::UIObjectFactory::SetPackageItemExtension<Self>(Self::URL); }
+};
+
+}  // namespace tovrane::binder

@@ -1,0 +1,64 @@
+#pragma once
+// Bindings of the package "CS603_gameWindows": water mark, game loading, retry, update and
+// network-error windows.
+#include "services/ui/binder/Binding.h"
+
+namespace tovrane::CS603_gameWindows {
+
+class com_waterMask : public binder::Binding<com_waterMask> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "hi2h0", com_waterMask)
+};
+
+class com_gameLoading : public binder::Binding<com_gameLoading> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1c", com_gameLoading)
+    std::shared_ptr<ui::GImage> img_loading;
+    std::shared_ptr<ui::Transition> t0;
+    void ConstructFromResource() override {
+        img_loading = GetChildAt<ui::GImage>(0);
+        t0 = GetTransitionAt(0);
+    }
+};
+
+class com_retry : public binder::Binding<com_retry> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1k", com_retry)
+};
+
+class com_btnStatus : public binder::Binding<com_btnStatus> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1n", com_btnStatus)
+};
+
+class com_buttomStatus : public binder::Binding<com_buttomStatus> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1u", com_buttomStatus)
+};
+
+class com_gameUpdate : public binder::Binding<com_gameUpdate> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1o", com_gameUpdate)
+    std::shared_ptr<com_buttomStatus> com_buttomStatus_;
+    void ConstructFromResource() override { com_buttomStatus_ = GetChildAt<com_buttomStatus>(6); }
+};
+
+class com_networkError : public binder::Binding<com_networkError> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "xxvw0", com_networkError)
+};
+
+class btn_gou : public binder::Binding<btn_gou, ui::GButton> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "xxvw5", btn_gou)
+};
+
+}  // namespace tovrane::CS603_gameWindows
+
+namespace tovrane {
+
+struct CS603_gameWindowsBinder {
+    static void BindAll();
+};
+
+}  // namespace tovrane

@@ -1,0 +1,30 @@
+#pragma once
+// Bindings of the package "CS608_loading": the start-up loading window.
+#include "services/ui/binder/Binding.h"
+
+namespace tovrane::CS608_loading {
+
+class com_loading : public binder::Binding<com_loading> {
+public:
+    static constexpr const char* Package = "CS608_loading";
+    static constexpr const char* Component = "com_loading";
+    static constexpr const char* URL = "ui://9euvtldhd4qv0";
+
+    std::shared_ptr<ui::GTextField> text;
+    std::shared_ptr<ui::GProgressBar> bar;
+
+    void ConstructFromResource() override {
+        text = GetChildAt<ui::GTextField>(3);
+        bar = GetChildAt<ui::GProgressBar>(4);
+    }
+};
+
+}  // namespace tovrane::CS608_loading
+
+namespace tovrane {
+
+struct CS608_loadingBinder {
+    static void BindAll();
+};
+
+}  // namespace tovrane

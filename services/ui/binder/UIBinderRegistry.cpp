@@ -1,0 +1,78 @@
+#include "services/ui/binder/UIBinderRegistry.h"
+
+#include <string>
+#include <vector>
+
+#include "services/ui/UIMgr.h"
+#include "services/ui/binder/A000_common.h"
+#include "services/ui/binder/A001_common_newMakeup.h"
+#include "services/ui/binder/C505_tips.h"
+#include "services/ui/binder/CS603_gameWindows.h"
+#include "services/ui/binder/CS608_loading.h"
+#include "services/ui/binder/DiamondExchange.h"
+
+namespace tovrane {
+
+namespace {
+void BindsNothingYet() {}
+}  // namespace
+
+const std::array<UIBinderRegistry::PackageBinder, 43>& UIBinderRegistry::Binders() {
+    static const std::array<PackageBinder, 43> binders{{
+        {"C501_invite", &BindsNothingYet},
+        {"C503_redeem", &BindsNothingYet},
+        {"CS608_loading", &CS608_loadingBinder::BindAll},
+        {"CS609_basicInfo", &BindsNothingYet},
+        {"CS610_paypalTrial", &BindsNothingYet},
+        {"CS613_pp_redeem", &BindsNothingYet},
+        {"A000_common", &A000_commonBinder::BindAll},
+        {"A001_common_newMakeup", &A001_common_newMakeupBinder::BindAll},
+        {"C502_wakeUp", &BindsNothingYet},
+        {"C504_raffle", &BindsNothingYet},
+        {"C505_tips", &TipsBinder::BindAll},
+        {"C506_rewardAni", &BindsNothingYet},
+        {"CS601_taskAchievements", &BindsNothingYet},
+        {"CS602_rateUs", &BindsNothingYet},
+        {"CS603_gameWindows", &CS603_gameWindowsBinder::BindAll},
+        {"CS604_checkIn", &BindsNothingYet},
+        {"CS605_congratulation", &BindsNothingYet},
+        {"CS606_sprintActivity", &BindsNothingYet},
+        {"CS607_broadcast", &BindsNothingYet},
+        {"CS611_googleplayCard", &BindsNothingYet},
+        {"CS612_amazon_sns", &BindsNothingYet},
+        {"G001_main", &BindsNothingYet},
+        {"G002_pause", &BindsNothingYet},
+        {"G003_top", &BindsNothingYet},
+        {"G004_setting", &BindsNothingYet},
+        {"G005_gameOver", &BindsNothingYet},
+        {"G006_chooseItem", &BindsNothingYet},
+        {"G007_congratulations", &BindsNothingYet},
+        {"G008_com_orderRecord", &BindsNothingYet},
+        {"G008_rewards", &BindsNothingYet},
+        {"G015_privacyNotice", &BindsNothingYet},
+        {"NewMakeup_DiamondExchange", &NewMakeup_DiamondExchangeBinder::BindAll},
+        {"NewMakeup_invite", &BindsNothingYet},
+        {"NewMakeup_makeup", &BindsNothingYet},
+        {"NewMakeup_makeupProcedure", &BindsNothingYet},
+        {"NM_beginnersGuide", &BindsNothingYet},
+        {"NM_DiamondExchange", &NM_DiamondExchangeBinder::BindAll},
+        {"NM_invite", &BindsNothingYet},
+        {"NM_makeupProcedure", &BindsNothingYet},
+        {"NM_orderRecord", &BindsNothingYet},
+        {"NM_paypal", &BindsNothingYet},
+        {"NM_popUps", &BindsNothingYet},
+        {"NM_vip", &BindsNothingYet},
+    }};
+    return binders;
+}
+
+void UIBinderRegistry::BindAllPackages() {
+    for (const PackageBinder& binder : Binders()) binder.bindAll();
+}
+
+void UIBinderRegistry::RegisterCommonPackageNames() {
+    std::vector<std::string> names(CommonPackageNames.begin(), CommonPackageNames.end());
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->RegisterCommonPackages(names);
+}
+
+}  // namespace tovrane

@@ -1,0 +1,113 @@
+// Every package binder runs in its order; the packages under assets/UI keep the indices their
+// bindings take.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UIObjectFactory.h"
+#include "services/ui/binder/A000_common.h"
+#include "services/ui/binder/A001_common_newMakeup.h"
+#include "services/ui/binder/C505_tips.h"
+#include "services/ui/binder/CS603_gameWindows.h"
+#include "services/ui/binder/CS608_loading.h"
+#include "services/ui/binder/DiamondExchange.h"
+#include "services/ui/binder/UIBinderRegistry.h"
+#include "tests/services/ui/UITestSupport.h"
+#include "tests/support/TestPaths.h"
+
+namespace tovrane {
+namespace {
+
+class UIBinderRegistryTest : public test::UIMgrFixture {
+protected:
+    void SetUp() override {
+        UIMgrFixture::SetUp();
+        ui::UIPackage::SetAssetsRoot(test::SourceAssetsDir().string());
+        UIBinderRegistry::BindAllPackages();
+    }
+    template <class T>
+    static std::shared_ptr<T> Make() {
+        ui::UIPackage::AddPackage(T::Package);
+        auto made = T::CreateInstance();
+        EXPECT_TRUE(made) << T::Package << "/" << T::Component;
+        return made;
+    }
+};
+
+TEST_F(UIBinderRegistryTest, BindersRunInTheirOrder) {
+    std::vector<std::string> names;
+    for (const auto& binder : UIBinderRegistry::Binders()) names.emplace_back(binder.package);
+    const std::vector<std::string> expected{
+        "C501_invite", "C503_redeem", "CS608_loading", "CS609_basicInfo", "CS610_paypalTrial", "CS613_pp_redeem",
+        "A000_common", "A001_common_newMakeup", "C502_wakeUp", "C504_raffle", "C505_tips", "C506_rewardAni",
+        "CS601_taskAchievements", "CS602_rateUs", "CS603_gameWindows", "CS604_checkIn", "CS605_congratulation",
+        "CS606_sprintActivity", "CS607_broadcast", "CS611_googleplayCard", "CS612_amazon_sns", "G001_main",
+        "G002_pause", "G003_top", "G004_setting", "G005_gameOver", "G006_chooseItem", "G007_congratulations",
+        "G008_com_orderRecord", "G008_rewards", "G015_privacyNotice", "NewMakeup_DiamondExchange",
+        "NewMakeup_invite", "NewMakeup_makeup", "NewMakeup_makeupProcedure", "NM_beginnersGuide",
+        "NM_DiamondExchange", "NM_invite", "NM_makeupProcedure", "NM_orderRecord", "NM_paypal", "NM_popUps",
+        "NM_vip"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(UIBinderRegistryTest, ALaterBinderOfTheSameURLWins) {
+    // Both diamond-exchange packages bind "com_gift"; the later one's class is made.
+    EXPECT_STREQ(NewMakeup_DiamondExchange::com_gift::URL, NM_DiamondExchange::com_gift::URL);
+    const auto* creator = ui::UIObjectFactory::Find(NM_DiamondExchange::com_gift::URL);
+    ASSERT_NE(creator, nullptr);
+    auto made = (*creator)();
+    EXPECT_TRUE(std::dynamic_pointer_cast<NM_DiamondExchange::com_gift>(made));
+    // The URL only the earlier package has keeps its class.
+    const auto* dim = ui::UIObjectFactory::Find(NewMakeup_DiamondExchange::com_exchangedim::URL);
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(std::dynamic_pointer_cast<NewMakeup_DiamondExchange::com_exchangedim>((*dim)()));
+}
+
+TEST_F(UIBinderRegistryTest, CommonPackageNamesGoToTheWindowManager) {
+    mgr().commonPackageList.clear();
+    UIBinderRegistry::RegisterCommonPackageNames();
+    EXPECT_EQ(mgr().commonPackageList, (test::Strings{"A000_common", "A001_common_newMakeup"}));
+}
+
+TEST_F(UIBinderRegistryTest, BindingsTakeTheirChildrenByIndex) {
+    auto loading = Make<CS608_loading::com_loading>();
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(loading->text);
+    EXPECT_TRUE(loading->bar);
+    // Made as a window's content by name, too.
+    EXPECT_TRUE(std::dynamic_pointer_cast<CS608_loading::com_loading>(ui::UIPackage::CreateObject("CS608_loading", "com_loading")));
+
+    auto tips = Make<C505_tips::TipsUIBinding>();
+    ASSERT_TRUE(tips && tips->content);
+    EXPECT_TRUE(tips->content->text);
+    EXPECT_TRUE(tips->content->transition);
+    EXPECT_EQ(ui::UIPackage::GetItemURL("C505_tips", "com_tips"), C505_tips::TipsUIBinding::URL);
+
+    auto update = Make<CS603_gameWindows::com_gameUpdate>();
+    ASSERT_TRUE(update);
+    EXPECT_TRUE(update->com_buttomStatus_);
+    auto gameLoading = Make<CS603_gameWindows::com_gameLoading>();
+    ASSERT_TRUE(gameLoading);
+    EXPECT_TRUE(gameLoading->img_loading && gameLoading->t0);
+    EXPECT_TRUE(Make<CS603_gameWindows::btn_gou>());
+
+    auto diamonds = Make<A000_common::btn_diamonds>();
+    ASSERT_TRUE(diamonds && diamonds->c1);
+    EXPECT_EQ(diamonds->c1->pageCount(), 2);
+    EXPECT_EQ(diamonds->c1_add, A000_common::btn_diamonds::kC1_add);
+    EXPECT_TRUE(Make<A000_common::btn_redeem>()->txt_amount);
+    EXPECT_TRUE(Make<A000_common::pb_paypal>()->txt_value);
+    EXPECT_TRUE(Make<A000_common::com_hand>()->t0);
+    EXPECT_TRUE(Make<A000_common::com_light>()->t0);
+
+    auto adSpeed = Make<A001_common_newMakeup::btn_adSpeed>();
+    ASSERT_TRUE(adSpeed);
+    EXPECT_TRUE(adSpeed->c1 && adSpeed->txt_time);
+    EXPECT_TRUE(Make<A001_common_newMakeup::com_status>()->c1);
+    EXPECT_TRUE(Make<A001_common_newMakeup::com_countdown>()->t0);
+    EXPECT_TRUE(Make<A001_common_newMakeup::com_freeAnimation1>()->txt_free);
+    EXPECT_FALSE(LogContains("[UIPackage]"));
+}
+
+}  // namespace
+}  // namespace tovrane
