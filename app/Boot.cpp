@@ -10,6 +10,7 @@
 #include "framework/time/DelayInvokeUtil.h"
 #include "framework/time/TweenSetup.h"
 #include "net/config/ConfigTableRegistry.h"
+#include "net/protocol/ProtoRegistry.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -32,8 +33,10 @@ void StartApplication() {
     tween::DelayedInvokeDriver::Ensure();
     FramePumps::Ensure();
     ui::UIDriver::Ensure();
-    // The tables first, then the managers' start, which parses the local tables.
+    // The tables and the message names first, then the managers' start, which parses the local
+    // tables.
     ConfigTableRegistry::RegisterAll();
+    ProtoRegistry::RegisterAll();
     ConfigMgr::Instance()->Init();
 }
 }  // namespace
