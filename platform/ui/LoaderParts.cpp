@@ -242,8 +242,13 @@ void ParseRelations(const json& list, const std::string& where, NodeDesc& node, 
                 }
             }
             if (!found) {
-                errors.push_back(at + ".sides[" + std::to_string(s) + "]: " +
-                                 (side.is_string() ? "'" + side.get<std::string>() + "' is not a side" : "expected a side name"));
+                std::string line = at + ".sides[" + std::to_string(s) + "]: ";
+                if (side.is_string()) {
+                    line.append("'").append(side.get<std::string>()).append("' is not a side");
+                } else {
+                    line.append("expected a side name");
+                }
+                errors.push_back(std::move(line));
             }
         }
         node.relations.emplace_back(target, std::move(types));

@@ -86,7 +86,7 @@ protected:
         AppSetting::ConfigVersion = std::string(kVersion);
         AppSetting::BuildStamp = std::string(kVersion);
         AppSetting::RemoteConfigName = std::string(kVersion);
-        AppSetting::LocalConfigName = "W" + std::string(kVersion);
+        AppSetting::LocalConfigName = std::string("W").append(kVersion);
         AppSetting::PreferLocalConfig = false;
         AppSetting::UseRollbackConfig = false;
     }
