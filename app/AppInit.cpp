@@ -8,6 +8,7 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
 #include "net/config/ConfigTableRegistry.h"
+#include "net/protocol/ProtoRegistry.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/SceneSwitchMgr.h"
@@ -61,6 +62,7 @@ void AppInit::RegisterManagers() {
 void AppInit::RegisterModules() {
     SceneRegister::RegisterAll();
     ConfigTableRegistry::RegisterAll();
+    ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
     ModuleRegister::RegisterModels();

@@ -3,6 +3,7 @@
 // on to the objects below the one it hit.
 #include <vector>
 
+#include "framework/input/PassVisits.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/GraphicRaycaster.h"
@@ -50,9 +51,12 @@ private:
     static void PassBelow(engine::PointerEventData& incoming, void (H::*kind)(engine::PointerEventData&), bool once,
                           bool drag) {
         const engine::Handle<engine::GameObject> noted = incoming.pointerCurrentRaycast.gameObject;
+        // An object that had the event once never gets it again from a pass it set off.
+        PassVisits visits;
+        visits.Visit(noted.Get());
         for (const engine::RaycastResult& r : RaycastAll(incoming)) {
             engine::GameObject* obj = r.gameObject.Get();
-            if (!obj || r.gameObject == noted) continue;
+            if (!obj || r.gameObject == noted || !visits.Visit(obj)) continue;
             engine::PointerEventData data;
             data.rawPointerPress = r.gameObject;
             if (drag) data.pointerDrag = r.gameObject;

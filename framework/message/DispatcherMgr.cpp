@@ -22,7 +22,7 @@ void DispatcherMgr::ClearAllDispatchers() {
     MainThreadDispatcher::Instance().Clear();
     ModelDispatcher::Instance().Clear();
     UICtrlDispatcher::Instance().Clear();
-    RedDotDispatcher::Instance().Clear();
+    RedDotDispatcher::Instance()->ClearListeners();
     WSNetDispatcher::Instance().Clear();
     StringDispatcher::Instance().Clear();
 }

@@ -4,6 +4,7 @@
 #include "framework/message/ChannelDispatcher.h"
 #include "framework/message/MainThreadDispatcher.h"
 #include "framework/message/ThreadMgr.h"
+#include "framework/message/WSNetDispatcher.h"
 
 namespace tovrane {
 
@@ -21,6 +22,7 @@ void ThreadMgrPump::Update() { ThreadMgr::Instance().Update(TimeSource::ScaledTi
 void FramePumps::Ensure() {
     QueuedDispatcherPump<MainThreadDispatcher>::Instance();
     QueuedDispatcherPump<ChannelDispatcher>::Instance();
+    QueuedDispatcherPump<WSNetDispatcher>::Instance();
     ThreadMgrPump::Instance();
 }
 

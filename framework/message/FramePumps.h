@@ -40,7 +40,8 @@ protected:
 };
 
 struct FramePumps {
-    // Makes the pumps of the main-thread and channel dispatchers and of the thread manager (once).
+    // Makes the pumps of the main-thread, channel and server-message dispatchers and of the thread
+    // manager (once).
     static void Ensure();
 };
 

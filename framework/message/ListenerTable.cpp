@@ -4,8 +4,8 @@
 
 namespace tovrane::detail {
 
-void LogListenerException(std::string_view tag, const char* what) {
-    LogUtil::LogErrorFormat("[{0}]Dispatch Exception: {1}", tag, what);
+void LogListenerException(std::string_view tag, std::string_view step, const char* what) {
+    LogUtil::LogErrorFormat("[{0}]{1} Exception: {2}", tag, step, what);
 }
 
 }  // namespace tovrane::detail

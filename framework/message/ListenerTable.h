@@ -35,7 +35,7 @@ struct MsgKeyTraits<std::string> {
 };
 
 namespace detail {
-void LogListenerException(std::string_view tag, const char* what);
+void LogListenerException(std::string_view tag, std::string_view step, const char* what);
 }
 
 template <typename Key, typename Param>
@@ -78,7 +78,7 @@ public:
     // Listeners added meanwhile wait for the next dispatch; listeners removed meanwhile are not
     // called (their receiver may be gone). A lone listener is called unguarded, so its failure
     // reaches the sender; among several, a failure is logged and the rest still run.
-    void Invoke(KeyView key, Param param, std::string_view tag) {
+    void Invoke(KeyView key, Param param, std::string_view tag, std::string_view step = "Dispatch") {
         if (map_.empty()) return;
         auto it = map_.find(key);
         if (it == map_.end()) return;
@@ -94,9 +94,9 @@ public:
             try {
                 listener(param);
             } catch (const std::exception& e) {
-                detail::LogListenerException(tag, e.what());
+                detail::LogListenerException(tag, step, e.what());
             } catch (...) {
-                detail::LogListenerException(tag, "unknown exception");
+                detail::LogListenerException(tag, step, "unknown exception");
             }
         });
     }

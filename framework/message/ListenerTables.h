@@ -66,9 +66,11 @@ public:
 protected:
     // lock: when the tables are read by another thread (queued dispatchers), every change is made
     // under it.
-    // name: the dispatcher, in teardown errors; tag: the class tag of its exception lines.
-    ListenerTables(std::string name, std::string_view tag, std::mutex* lock = nullptr)
-        : name_(std::move(name)), tag_(tag), lock_(lock) {
+    // name: the dispatcher, in teardown errors; tag and step: "[tag]step Exception: " leads the
+    // line of a listener that failed among several.
+    ListenerTables(std::string name, std::string_view tag, std::mutex* lock = nullptr,
+                   std::string_view step = "Dispatch")
+        : name_(std::move(name)), tag_(tag), step_(step), lock_(lock) {
         priority_.SetSweepLock(lock);
         normal_.SetSweepLock(lock);
         late_.SetSweepLock(lock);
@@ -79,10 +81,10 @@ protected:
     // heard in this same dispatch. Once entries go only after the once step, so a once listener
     // that re-dispatches its own key hears it again.
     void DispatchTables(KeyView key, Param param) {
-        priority_.Invoke(key, param, tag_);
-        normal_.Invoke(key, param, tag_);
-        if constexpr (WithLate) late_.Invoke(key, param, tag_);
-        once_.Invoke(key, param, tag_);
+        priority_.Invoke(key, param, tag_, step_);
+        normal_.Invoke(key, param, tag_, step_);
+        if constexpr (WithLate) late_.Invoke(key, param, tag_, step_);
+        once_.Invoke(key, param, tag_, step_);
         Change([&] { once_.ReleaseKey(key); });
     }
 
@@ -113,6 +115,7 @@ private:
 
     std::string name_;
     std::string_view tag_;
+    std::string_view step_;
     std::mutex* lock_;
     ListenerTable<Key, Param> priority_;
     ListenerTable<Key, Param> normal_;

@@ -138,7 +138,7 @@ void MsgUtil::DispatchByName(std::string_view groupName, std::uint32_t id) {
             GameDispatcher::Instance().Dispatch(GameMsgId{id});
             break;
         case Group::RedDot:
-            RedDotDispatcher::Instance().Dispatch(RedDotMsgId{id});
+            RedDotDispatcher::Instance()->Dispatch(RedDotMsgId{id});
             break;
     }
 }

@@ -1,8 +1,16 @@
 #include "framework/text/Format.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
+#include <string>
+#include <functional>
+#include <unordered_set>
+
+#include "platform/engine/Log.h"
 
 namespace tovrane {
 namespace {
@@ -24,9 +32,19 @@ std::string ShortestDouble(double v) {
 }
 
 std::string Fixed(double v, int decimals) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    std::string s(buf);
+    // Sized by a first pass: a large double at the full precision runs past any fixed buffer, and
+    // a cut number would read as a different one.
+    char small[128];
+    const int length = std::snprintf(small, sizeof small, "%.*f", decimals, v);
+    if (length < 0) return {};
+    std::string s;
+    if (static_cast<std::size_t>(length) < sizeof small) {
+        s.assign(small, static_cast<std::size_t>(length));
+    } else {
+        s.resize(static_cast<std::size_t>(length) + 1);
+        std::snprintf(s.data(), s.size(), "%.*f", decimals, v);
+        s.resize(static_cast<std::size_t>(length));
+    }
     if (s == "-0" || (s.rfind("-0.", 0) == 0 && s.find_first_not_of("-0.") == std::string::npos)) s.erase(0, 1);
     return s;
 }
@@ -48,11 +66,63 @@ std::string Group(const std::string& fixed) {
     return out;
 }
 
+// The count after a standard specifier's letter ("D4" -> 4); fallback when it has none. Items past
+// the bound never get here (FormatArgs keeps them as written), the clamp is a second fence.
 int Digits(std::string_view spec, int fallback) {
     if (spec.size() <= 1) return fallback;
     int d = 0;
     auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), d);
-    return r.ec == std::errc() ? d : fallback;
+    if (r.ec == std::errc::result_out_of_range) return kMaxFormatCount;
+    return r.ec == std::errc() ? std::min(d, kMaxFormatCount) : fallback;
+}
+
+void PadLeft(std::string& text, std::size_t width, char fill) {
+    if (text.size() < width) text.insert(0, width - text.size(), fill);
+}
+
+// Whether a count written in a format item stays within the bound; a count too long for an int is
+// beyond it too, rather than quietly read as the default.
+bool CountInBounds(std::string_view digits) {
+    if (digits.empty()) return true;
+    long long value = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (r.ec == std::errc::result_out_of_range) return false;
+    if (r.ec != std::errc()) return true;
+    return value <= kMaxFormatCount && value >= -kMaxFormatCount;
+}
+
+// Every count an item can ask for: the standard specifier's own ("D4", "F2") and the digit places of a
+// custom pattern ("0000.00"), each within the bound.
+bool SpecInBounds(std::string_view spec) {
+    if (spec.empty()) return true;
+    if (std::isalpha(static_cast<unsigned char>(spec[0])) && !CountInBounds(spec.substr(1))) return false;
+    auto dot = spec.find('.');
+    std::size_t intPlaces = 0, fracPlaces = 0;
+    for (std::size_t i = 0; i < spec.size(); ++i) {
+        const bool place = spec[i] == '0' || (spec[i] == '#' && dot != std::string_view::npos && i > dot);
+        if (place) ++(dot == std::string_view::npos || i < dot ? intPlaces : fracPlaces);
+    }
+    return intPlaces <= static_cast<std::size_t>(kMaxFormatCount) && fracPlaces <= static_cast<std::size_t>(kMaxFormatCount);
+}
+
+// One warning per distinct item, so a bad table text shown every frame does not flood the log. The
+// set is capped; past it each further item is still reported.
+void WarnBeyondBound(std::string_view item) {
+    static std::mutex mutex;
+    // Hashes, not texts: an item may be megabytes long.
+    static std::unordered_set<std::size_t> warned;
+    constexpr std::size_t kRemembered = 256;
+    constexpr std::size_t kShown = 64;
+    {
+        const std::size_t key = std::hash<std::string_view>{}(item);
+        std::lock_guard lock(mutex);
+        if (warned.contains(key)) return;
+        if (warned.size() < kRemembered) warned.insert(key);
+    }
+    std::string shown(item.substr(0, kShown));
+    if (item.size() > kShown) shown += "...";
+    engine::LogSink::Warning("[Format]Format item asks for more than " + std::to_string(kMaxFormatCount) +
+                             " characters, kept as written: " + shown);
 }
 
 // A custom numeric pattern of '0', '#', '.' and ',' ("00", "0.00", "#,##0").
@@ -80,7 +150,7 @@ std::string Custom(double v, std::string_view spec) {
     auto d = s.find('.');
     std::string ip = s.substr(0, d), fp = d == std::string::npos ? "" : s.substr(d);
     if (ip == "0" && minInt == 0) ip.clear();
-    while (static_cast<int>(ip.size()) < minInt) ip.insert(ip.begin(), '0');
+    PadLeft(ip, static_cast<std::size_t>(minInt), '0');
     if (grouping) ip = Group(ip);
     std::string out = (neg ? "-" : "") + ip + fp;
     return out.empty() ? "0" : out;
@@ -94,16 +164,14 @@ std::string FormatInt(Int v, std::string_view spec) {
             bool neg = v < 0;
             std::string digits = std::to_string(v);
             if (neg) digits.erase(0, 1);
-            int width = Digits(spec, 0);
-            while (static_cast<int>(digits.size()) < width) digits.insert(digits.begin(), '0');
+            PadLeft(digits, static_cast<std::size_t>(std::max(Digits(spec, 0), 0)), '0');
             return (neg ? "-" : "") + digits;
         }
         case 'X': {
             char buf[32];
             std::snprintf(buf, sizeof buf, spec[0] == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(v));
             std::string s(buf);
-            int width = Digits(spec, 0);
-            while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
+            PadLeft(s, static_cast<std::size_t>(std::max(Digits(spec, 0), 0)), '0');
             return s;
         }
         case 'F': return Fixed(static_cast<double>(v), Digits(spec, 2));
@@ -128,6 +196,10 @@ std::string FormatReal(double v, std::string_view spec, bool single) {
 }  // namespace
 
 std::string FormatArg::ToText(std::string_view spec) const {
+    if (!SpecInBounds(spec)) {
+        WarnBeyondBound(spec);
+        spec = {};
+    }
     return std::visit(
         [&](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
@@ -165,25 +237,32 @@ std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& ar
                 body = body.substr(0, colon);
             }
             int alignWidth = 0;
+            bool inBounds = SpecInBounds(spec);
             if (auto comma = body.find(','); comma != std::string_view::npos) {
-                std::from_chars(body.data() + comma + 1, body.data() + body.size(), alignWidth);
+                std::string_view width = body.substr(comma + 1);
+                inBounds = inBounds && CountInBounds(width);
+                if (inBounds) std::from_chars(width.data(), width.data() + width.size(), alignWidth);
                 body = body.substr(0, comma);
             }
             std::size_t index = 0;
             auto r = std::from_chars(body.data(), body.data() + body.size(), index);
+            const std::string_view item = format.substr(i, close - i + 1);
             if (r.ec != std::errc() || r.ptr != body.data() + body.size()) {
                 // Not a placeholder: keep the text as written rather than throwing at a log call.
-                out.append(format.substr(i, close - i + 1));
+                out.append(item);
+            } else if (!inBounds) {
+                // A width or count from a table is outside input: refusing it keeps a bad text from
+                // costing gigabytes or minutes, and keeping the item shows where the text is wrong.
+                WarnBeyondBound(item);
+                out.append(item);
             } else if (index < args.size()) {
                 std::string text = args[index].ToText(spec);
                 std::size_t width = static_cast<std::size_t>(alignWidth < 0 ? -alignWidth : alignWidth);
-                if (text.size() < width) {
-                    if (alignWidth > 0) text.insert(0, width - text.size(), ' ');
-                    else text.append(width - text.size(), ' ');
-                }
+                if (alignWidth > 0) PadLeft(text, width, ' ');
+                else if (text.size() < width) text.append(width - text.size(), ' ');
                 out += text;
             } else {
-                out.append(format.substr(i, close - i + 1));
+                out.append(item);
             }
             i = close;
         } else if (c == '}' && i + 1 < format.size() && format[i + 1] == '}') {

@@ -10,6 +10,11 @@
 
 namespace tovrane {
 
+// Widths, digit counts and decimal places in a format item ("{0,12}", "{0:D8}", "{0:F2}", "{0:0000}")
+// go up to this. Format texts come from tables, so an item asking for more is kept as written in
+// the output, with one warning line per distinct item, instead of costing gigabytes or minutes.
+inline constexpr int kMaxFormatCount = 1000;
+
 class FormatArg {
 public:
     template <std::signed_integral T>
@@ -28,7 +33,8 @@ public:
         requires std::is_enum_v<E>
     FormatArg(E v) : value_(static_cast<std::int64_t>(v)) {}
 
-    // The text for one placeholder with its format specifier (empty for the default form).
+    // The text for one placeholder with its format specifier (empty for the default form). A
+    // specifier past kMaxFormatCount is warned about and the default form answered.
     std::string ToText(std::string_view spec) const;
 
 private:

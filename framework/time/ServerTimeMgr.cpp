@@ -47,8 +47,17 @@ DateTime ServerTimeMgr::StartTime() {
 }
 
 void ServerTimeMgr::SetServerTime(std::int64_t serverSeconds) {
+    // The offset is kept in 32 bits (68 years either way); a server time further off than that is a
+    // broken reply, and taking it would throw every countdown off, so the last good one stays.
+    std::int64_t offset = 0;
+    if (__builtin_sub_overflow(GetLocalTimestamp(), serverSeconds, &offset) ||
+        offset < std::numeric_limits<std::int32_t>::min() || offset > std::numeric_limits<std::int32_t>::max()) {
+        LogUtil::LogErrorFormat("[ServerTimeMgr]Server time {0} is too far from the local clock; kept the last one",
+                                serverSeconds);
+        return;
+    }
     lastServerTime_ = serverSeconds;
-    timeOffset_ = static_cast<std::int32_t>(GetLocalTimestamp() - serverSeconds);
+    timeOffset_ = static_cast<std::int32_t>(offset);
 }
 
 std::int64_t ServerTimeMgr::GetServerTime() const { return GetLocalTimestamp() - timeOffset_; }
@@ -57,7 +66,14 @@ DateTime ServerTimeMgr::GetServerDateTime() const { return TimestampToDateTime(G
 
 DateTime ServerTimeMgr::GetLastServerDateTime() const { return TimestampToDateTime(lastServerTime_); }
 
-std::int64_t ServerTimeMgr::GetLeftSeconds(std::int64_t t) const { return t + timeOffset_ - GetLocalTimestamp(); }
+std::int64_t ServerTimeMgr::GetLeftSeconds(std::int64_t t) const {
+    // Saturating: t comes from server records, and a far-off one reads as "a very long time".
+    std::int64_t left = 0;
+    if (__builtin_sub_overflow(t, GetServerTime(), &left)) {
+        return t > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return left;
+}
 
 std::int32_t ServerTimeMgr::GetLeftDays(std::uint64_t t) const {
     // Signed on purpose: an unsigned difference turns a passed deadline into billions of days.
@@ -65,7 +81,11 @@ std::int32_t ServerTimeMgr::GetLeftDays(std::uint64_t t) const {
     std::int64_t target = static_cast<std::int64_t>(t > kMax ? kMax : t);
     std::int64_t now = GetServerTime();
     if (target <= now) return 0;
-    float days = std::ceil(static_cast<float>(target - now) / 86400.0f);
+    // A clock before 1970 makes now negative, and the difference may not fit: it is then beyond
+    // every count of days anyway.
+    std::int64_t left = 0;
+    if (__builtin_sub_overflow(target, now, &left)) return std::numeric_limits<std::int32_t>::max();
+    float days = std::ceil(static_cast<float>(left) / 86400.0f);
     if (days >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) {
         return std::numeric_limits<std::int32_t>::max();
     }
@@ -80,6 +100,13 @@ std::int64_t ServerTimeMgr::GetLocalTimestamp() {
 std::string ServerTimeMgr::GetLocalTimestampString() { return std::to_string(GetLocalTimestamp()); }
 
 DateTime ServerTimeMgr::TimestampToDateTime(std::int64_t unixSeconds) {
+    // Past the dates' range either way the answer is that end (DateTime clamps and logs); the
+    // product must not overflow first.
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / DateTime::kMicrosPerSecond;
+    if (unixSeconds > kLimit || unixSeconds < -kLimit) {
+        return DateTime::FromMicros(unixSeconds > 0 ? std::numeric_limits<std::int64_t>::max()
+                                                    : std::numeric_limits<std::int64_t>::min());
+    }
     return StartTime().AddMicros(unixSeconds * DateTime::kMicrosPerSecond);
 }
 

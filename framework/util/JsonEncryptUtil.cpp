@@ -1,5 +1,7 @@
 #include "framework/util/JsonEncryptUtil.h"
 
+#include "platform/engine/Files.h"
+
 #include "framework/log/LogUtil.h"
 #include "framework/util/AesUtil.h"
 #include "framework/util/Base64Util.h"
@@ -40,6 +42,25 @@ std::optional<JsonValue> JsonEncryptUtil::ReadFormTextObject(const std::string& 
         return std::nullopt;
     }
     return JsonUtil::ParseObject(plain);
+}
+
+bool JsonEncryptUtil::WriteTextToLocalFile(const std::string& path, const std::string& text, const std::string& extra) {
+    std::string cipher = ChannelEncryptText(path, text, extra);
+    if (cipher.empty() && !text.empty()) {
+        LogUtil::LogError(std::string("[JsonEncryptUtil]WriteTextToLocalFile encrypt Fail: ") + path);
+        return false;
+    }
+    return engine::Files::WriteText(path, cipher);
+}
+
+std::optional<std::string> JsonEncryptUtil::ReadLocalFilePlain(const std::string& path, const std::string& extra) {
+    auto text = engine::Files::ReadText(engine::FileRoot::Persistent, path);
+    std::string plain = text ? ChannelDecryptText(path, *text, extra) : std::string();
+    if (plain.empty()) {
+        LogUtil::LogError(std::string("[JsonEncryptUtil]ReadFormLocalFile decryptedString Fail: ") + path);
+        return std::nullopt;
+    }
+    return plain;
 }
 
 void JsonEncryptUtil::LogDecryptFail(std::string_view path) {

@@ -46,8 +46,25 @@ public:
     static std::optional<JsonValue> ReadFormTextObject(const std::string& path, const std::string& text,
                                                        const std::string& extra);
 
+    // Enciphered files under the persistent data folder (path relative to it; a path that leaves
+    // the folder is refused). Written through a temporary file, so a failed write keeps the old one.
+    template <typename T>
+    static bool WriteToLocalFile(const std::string& path, const T& value, const std::string& extra) {
+        return WriteTextToLocalFile(path, JsonUtil::ToJson(value), extra);
+    }
+    static bool WriteTextToLocalFile(const std::string& path, const std::string& text, const std::string& extra);
+
+    // None when the file is missing or deciphers to no text (logged with the path), or is no T.
+    template <typename T>
+    static std::optional<T> ReadFormLocalFile(const std::string& path, const std::string& extra) {
+        auto plain = ReadLocalFilePlain(path, extra);
+        if (!plain) return std::nullopt;
+        return JsonUtil::FromJson<T>(*plain);
+    }
+
 private:
     static void LogDecryptFail(std::string_view path);
+    static std::optional<std::string> ReadLocalFilePlain(const std::string& path, const std::string& extra);
 };
 
 }  // namespace tovrane

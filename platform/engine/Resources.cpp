@@ -24,7 +24,8 @@ std::optional<fs::path> Resources::FindFile(std::string_view path) {
         LogSink::Error("[Resources]path refused: \"" + std::string(path) + "\"");
         return std::nullopt;
     }
-    const fs::path full = root() / fs::path(path);
+    // The normal form, so "sub/.." is undone by name and never through a linked "sub".
+    const fs::path full = root() / Files::NormalRelative(path);
     std::error_code ec;
     if (fs::is_regular_file(full, ec)) return full;
     const fs::path dir = full.parent_path();

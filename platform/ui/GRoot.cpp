@@ -6,6 +6,7 @@
 #include "platform/engine/ResetRegistry.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/ScrollPane.h"
+#include "platform/ui/StageTouches.h"
 #include "platform/ui/UILog.h"
 #include "platform/ui/UITicker.h"
 #include "platform/ui/Window.h"
@@ -153,6 +154,20 @@ void GRoot::TouchMove(Vector2 screen, int touchId) {
 }
 
 void GRoot::TouchEnd(Vector2 screen, int touchId) {
+    // Captures and drags of the touch end after everything else its release does.
+    struct EndOnStage {
+        GRoot& root;
+        Vector2 screen;
+        int touchId;
+        GObjectPtr pressed;
+        ~EndOnStage() {
+            if (root.isDisposed()) return;
+            StageTouches::Instance().EndTouch(touchId, pressed.get(), root.HitTestScreen(screen), root.ParentToLocal(screen));
+        }
+    };
+    const auto pressedNow = pressed_.find(touchId);
+    const EndOnStage endOnStage{*this, screen, touchId,
+                                pressedNow != pressed_.end() ? pressedNow->second.lock() : nullptr};
     auto it = pressed_.find(touchId);
     if (it == pressed_.end()) return;
     auto pressed = it->second.lock();

@@ -29,7 +29,9 @@ void UISound::Play(std::string_view url, float volumeScale) {
     if (url.empty()) return;
     auto item = UIPackage::GetItemByURL(UIPackage::NormalizeURL(url));
     if (!item || item->type != PackageItemType::Sound) {
-        LogError("[UISound]", "'" + std::string(url) + "' is no loaded sound item");
+        std::string line = "'";
+        line.append(url).append("' is no loaded sound item");
+        LogError("[UISound]", line);
         return;
     }
     SoundState& s = State();

@@ -26,7 +26,7 @@ void BaseUICtrl::CloseUIByName(std::string_view uiName, const std::any& data) {
 
 void BaseUICtrl::BindFramework() {
     BaseCtrl::BindFramework();
-    redDotDispatcher = &RedDotDispatcher::Instance();
+    redDotDispatcher = RedDotDispatcher::Instance();
 }
 
 void BaseUICtrl::UnbindFramework() {

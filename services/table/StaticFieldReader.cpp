@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "framework/log/LogUtil.h"
 #include "framework/util/JsonUtil.h"
@@ -70,12 +71,14 @@ void StaticFieldReader::ReadArray(std::string_view staticKey, std::vector<T>& ta
     if (good) {
         for (const auto& item : *tree) {
             if constexpr (std::is_same_v<T, int>) {
-                good = item.is_number_integer() && item.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                       item.get<std::int64_t>() <= std::numeric_limits<int>::max();
-                if (good) items.push_back(item.get<int>());
+                // Unsigned items are checked as such: past the signed 64-bit range they would wrap.
+                good = item.is_number_unsigned() ? std::in_range<int>(item.get<std::uint64_t>())
+                                                 : item.is_number_integer() && std::in_range<int>(item.get<std::int64_t>());
+                if (good) items.push_back(static_cast<int>(item.get<std::int64_t>()));
             } else {
-                good = item.is_number();
-                if (good) items.push_back(item.get<T>());
+                // As for a single number: past the float range would read as infinity.
+                good = item.is_number() && std::abs(item.get<double>()) <= std::numeric_limits<T>::max();
+                if (good) items.push_back(static_cast<T>(item.get<double>()));
             }
             if (!good) break;
         }

@@ -1,6 +1,7 @@
 #include "services/table/VOTable.h"
 
 #include <limits>
+#include <utility>
 
 #include "framework/launch/AppSetting.h"
 #include "framework/log/LogUtil.h"
@@ -20,6 +21,20 @@ void LogMiss(std::string_view operation, std::string_view what, std::string_view
     LogUtil::LogErrorFormat(std::string("[VOModel]") + std::string(operation) + " Error: {0} Without this " +
                                 std::string(what) + ": {1}",
                             table, value);
+}
+
+// A JSON integer inside the 32-bit range; an unsigned one past the signed 64-bit range must not
+// wrap into a small negative id.
+std::optional<std::int32_t> Int32Of(const JsonValue& value) {
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (!std::in_range<std::int32_t>(u)) return std::nullopt;
+        return static_cast<std::int32_t>(u);
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto s = value.get<std::int64_t>();
+    if (!std::in_range<std::int32_t>(s)) return std::nullopt;
+    return static_cast<std::int32_t>(s);
 }
 
 template <typename Map, typename Key>
@@ -83,14 +98,13 @@ bool VOTableBase::BuildRawRows(const JsonValue& rows, JsonConfigParser& parser) 
         rawRows_.push_back(row);
         auto id = row.find(BaseVOField::id);
         if (id != row.end()) {
-            if (!id->is_number_integer() || id->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-                id->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
+            const auto rawId = Int32Of(*id);
+            if (!rawId) {
                 parser.ReportRowError("raw row " + std::to_string(at) + ": \"id\" is no 32-bit integer");
                 return false;
             }
-            if (!rawIdDict_.emplace(id->get<std::int32_t>(), at).second) {
-                parser.ReportRowError("raw row " + std::to_string(at) + ": repeated id " +
-                                      std::to_string(id->get<std::int32_t>()));
+            if (!rawIdDict_.emplace(*rawId, at).second) {
+                parser.ReportRowError("raw row " + std::to_string(at) + ": repeated id " + std::to_string(*rawId));
                 return false;
             }
             if (!widest || row.size() > rawRows_[*widest].size()) widest = at;

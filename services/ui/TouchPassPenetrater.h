@@ -3,6 +3,7 @@
 // drag event it receives goes on to the next object under the pointer that handles that kind.
 #include <vector>
 
+#include "framework/input/PassVisits.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EventSystem.h"
 
@@ -53,6 +54,10 @@ public:
         engine::Handle<engine::GameObject> skip = pointer->pointerCurrentRaycast.gameObject;
         if (!skip.Alive()) skip = pointer->pointerDrag;
         Raycast(*pointer);
+        // Stacked pass-throughs could hand the event round for ever: whoever had it once is passed.
+        PassVisits visits;
+        visits.Visit(skip.Get());
+        visits.Visit(gameObject());
         // The delivery is the walk's last step, so a handler that raycasts through this component
         // again cannot change the list under it.
         for (const engine::RaycastResult& r : raycastResults) {
@@ -64,6 +69,7 @@ public:
                 continue;
             }
             if (handler->GetComponent<TouchPassPenetrater>()) return nullptr;
+            if (!visits.Visit(handler)) continue;
             engine::ExecuteEvents::Execute(handler, eventData, kind);
             return handler;
         }

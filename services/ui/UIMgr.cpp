@@ -21,6 +21,7 @@
 #include "services/ui/BaseUI.h"
 #include "services/ui/UIAnimSetting.h"
 #include "services/ui/UIFullScreen.h"
+#include "services/ui/UIUtil.h"
 
 namespace tovrane {
 
@@ -28,7 +29,6 @@ namespace {
 
 constexpr std::string_view kMaskName = "UIMask";
 constexpr float kMaskSize = 5000.0f;
-constexpr std::string_view kKeepPressEffectPrefix = "obtn_";
 
 UIMgr::BaseUIPtr SharedOf(BaseUI& window) { return window.weak_from_this().lock(); }
 
@@ -40,16 +40,7 @@ ui::Color ToUIColor(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 // A scale tween of a toolkit object on unscaled time; the object may be disposed under it.
 tween::TweenPtr TweenScale(const ui::GComponentPtr& component, ui::Vector2 to, tween::Ease ease) {
-    std::weak_ptr<ui::GComponent> weak = component;
-    auto getter = [weak] {
-        auto c = weak.lock();
-        return c ? engine::Vector3{c->scale().x, c->scale().y, 1.0f} : engine::Vector3{1.0f, 1.0f, 1.0f};
-    };
-    auto setter = [weak](const engine::Vector3& v) {
-        if (auto c = weak.lock(); c && !c->isDisposed()) c->SetScale(v.x, v.y);
-    };
-    auto handle = tween::TweenManager::Instance().ToVector<engine::Vector3>(
-        getter, setter, engine::Vector3{to.x, to.y, 1.0f}, UIAnimSetting::AnimDuration);
+    auto handle = UIUtil::TweenScale(component, to, UIAnimSetting::AnimDuration);
     handle->SetEase(ease).SetUpdate(true);
     return handle;
 }
@@ -468,11 +459,8 @@ void UIMgr::SetButtonPressEffect(ui::GComponent& component) {
         if (!child) continue;
         auto button = child->As<ui::GButton>();
         if (button && button->mode() == ui::ButtonMode::Common) {
-            // A push button's own children are not visited; "obtn_" ones keep their package's effect.
-            if (!button->name().starts_with(kKeepPressEffectPrefix)) {
-                button->SetPivot(0.5f, 0.5f, false);
-                button->SetDownEffect(ui::ButtonDownEffect::Scale, UIAnimSetting::ButtonPressScale);
-            }
+            // A push button's own children are not visited.
+            UIUtil::GivePressScale(*button);
         } else if (auto inner = child->As<ui::GComponent>()) {
             SetButtonPressEffect(*inner);
         }

@@ -1,6 +1,6 @@
 #pragma once
-// Red-dot ids, announced through RedDotDispatcher. The entries arrive with the red-dot tree; until
-// then the group is known by name only.
+// Red-dot ids, the keys of RedDotDispatcher's nodes. The features that own badges add their entries
+// here; until then the group is known by name only.
 #include "framework/message/ids/MsgTable.h"
 
 // clang-format off

@@ -43,8 +43,8 @@ TEST(DispatcherMgrTest, DisposeClearsExactlyTheListedDispatchers) {
     auto propertyListener =
         PropertyChangeDispatcher<std::int64_t>::Listener::FromLambda([](const ValueChange<std::int64_t>&) {});
     PropertyChangeDispatcher<std::int64_t>::Instance().AddListener("k", propertyListener);
-    auto redDot = RedDotDispatcher::Listener::FromLambda([](RedDotMsgId) {});
-    RedDotDispatcher::Instance().AddListener(RedDotMsgId{1}, redDot);
+    auto redDot = RedDotDispatcher::Listener::FromLambda([](const RedDotNode&) {});
+    RedDotDispatcher::Instance()->AddListener(RedDotMsgId{1}, redDot);
     auto server = WSNetDispatcher::Listener::FromLambda([](const BaseS2CJsonProto&) {});
     WSNetDispatcher::Instance().AddListener("S2C_login", server);
     WSNetDispatcher::Instance().Dispatch(nullptr);
@@ -64,7 +64,7 @@ TEST(DispatcherMgrTest, DisposeClearsExactlyTheListedDispatchers) {
     EXPECT_FALSE(ChannelDispatcher::Instance().HasListener(ChannelMsgId{1}, channel));
     EXPECT_FALSE(DataChangeDispatcher::Instance().HasListener("k", data));
     EXPECT_FALSE(StringDispatcher::Instance().HasListener("k", data));
-    EXPECT_FALSE(RedDotDispatcher::Instance().HasListener(RedDotMsgId{1}, redDot));
+    EXPECT_FALSE(RedDotDispatcher::Instance()->HasListener(RedDotMsgId{1}, redDot));
     EXPECT_FALSE(WSNetDispatcher::Instance().HasListener("S2C_login", server));
     EXPECT_EQ(WSNetDispatcher::Instance().PendingCount(), 0u);
 

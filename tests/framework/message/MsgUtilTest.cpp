@@ -130,9 +130,10 @@ TEST(MsgUtilTest, DispatchByNameReachesTheGroupsDispatcher) {
     GameDispatcher::Instance().AddListener(GameMsg::NewGame, record("game"));
     MainThreadDispatcher::Instance().AddListener(MainThreadMsg::AppResumed, record("main"));
     ChannelDispatcher::Instance().AddListener(ChannelMsgId{0}, record("channel"));
-    RedDotDispatcher::Instance().AddListener(
+    RedDotDispatcher::Instance()->GetNode(RedDotMsgId{3});
+    RedDotDispatcher::Instance()->AddListener(
         RedDotMsgId{3}, RedDotDispatcher::Listener::FromLambda(
-               [&heard](RedDotMsgId id) { heard.push_back("reddot " + std::to_string(id)); }));
+                            [&heard](const RedDotNode& node) { heard.push_back("reddot " + std::to_string(node.msgId)); }));
 
     MsgUtil::DispatchByName("AppMsg.AppQuit");
     MsgUtil::DispatchByName("CtrlMsg", CtrlMsg::PopUpDone);
@@ -156,7 +157,7 @@ TEST(MsgUtilTest, DispatchByNameReachesTheGroupsDispatcher) {
     GameDispatcher::Instance().Clear();
     MainThreadDispatcher::Instance().Clear();
     ChannelDispatcher::Instance().Clear();
-    RedDotDispatcher::Instance().Clear();
+    RedDotDispatcher::Instance()->Dispose();
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 #include "framework/time/TimeUtil.h"
 #include "framework/time/UniqueIdUtil.h"
 #include "tests/framework/time/ClockDriver.h"
@@ -147,6 +151,71 @@ TEST_F(ServerTimeMgrTest, TimeUtilReadsTheLocalClock) {
     EXPECT_EQ(TimeUtil::GetSecond(), 9);
     EXPECT_EQ(TimeUtil::TimestampToLocalTime(1'624'237'509), DateTime(2021, 6, 21, 2, 5, 9));
     EXPECT_EQ(TimeUtil::LocalTimeToTimestamp(DateTime(2021, 6, 21, 2, 5, 9).AddSeconds(0.9)), 1'624'237'509);
+}
+
+// Server replies and table dates are outside input: each of these once overflowed a signed integer
+// or cast a double out of range (the sanitizer build stops on either).
+TEST_F(ServerTimeMgrTest, AServerTimeTooFarOffIsRefusedAndTheLastOneKept) {
+    clocks.SetUtcSeconds(1'000'000'100);
+    mgr.SetServerTime(1'000'000'000);
+    for (std::int64_t wild : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                              std::int64_t{1'000'000'100} + (std::int64_t{1} << 31) + 1}) {
+        engine::LogSink::Instance().Clear();
+        mgr.SetServerTime(wild);
+        EXPECT_EQ(mgr.TimeOffset(), 100) << wild;
+        EXPECT_EQ(mgr.GetLastServerTime(), 1'000'000'000) << wild;
+        EXPECT_TRUE(engine::LogSink::Instance().Contains("[ServerTimeMgr]Server time")) << wild;
+    }
+    EXPECT_EQ(mgr.GetLeftSeconds(std::numeric_limits<std::int64_t>::max()),
+              std::numeric_limits<std::int64_t>::max() - 1'000'000'000);
+    EXPECT_EQ(mgr.GetLeftSeconds(std::numeric_limits<std::int64_t>::min()), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST_F(ServerTimeMgrTest, LeftDaysWithAClockBefore1970) {
+    clocks.SetUtcSeconds(-1'000'000);
+    EXPECT_EQ(mgr.GetLeftDays(~std::uint64_t{0}), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(mgr.GetLeftDays(static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(mgr.GetLeftDays(0), 12);
+}
+
+TEST_F(ServerTimeMgrTest, DatesPastTheRangeClampToItsEndsWithAnErrorLine) {
+    auto& log = engine::LogSink::Instance();
+    struct Case {
+        DateTime got;
+        DateTime want;
+    };
+    const DateTime now(2021, 6, 21);
+    const Case cases[] = {
+        {ServerTimeMgr::TimestampToDateTime(std::numeric_limits<std::int64_t>::max()), DateTime::MaxValue()},
+        {ServerTimeMgr::TimestampToDateTime(std::numeric_limits<std::int64_t>::min()), DateTime::MinValue()},
+        {ServerTimeMgr::TimestampToDateTime(9'300'000'000'000), DateTime::MaxValue()},
+        {ServerTimeMgr::TimestampToDateTime(-9'300'000'000'000), DateTime::MinValue()},
+        {DateTime(2147483647, 13, 1), DateTime::MaxValue()},
+        {DateTime(-2147483647 - 1, -2147483647 - 1, 1), DateTime::MinValue()},
+        {DateTime(10000, 1, 1), DateTime::MaxValue()},
+        {DateTime(1, 1, 1, 0, 0, -1), DateTime::MinValue()},
+        {DateTime(2021, 1, 2147483647, 2147483647, 2147483647, 2147483647), DateTime::MaxValue()},
+        {now.AddSeconds(std::numeric_limits<double>::infinity()), DateTime::MaxValue()},
+        {now.AddSeconds(-std::numeric_limits<double>::infinity()), DateTime::MinValue()},
+        {now.AddSeconds(1e300), DateTime::MaxValue()},
+        {now.AddSeconds(std::numeric_limits<double>::quiet_NaN()), now},
+        {now.AddMicros(std::numeric_limits<std::int64_t>::max()), DateTime::MaxValue()},
+        {DateTime::FromMicros(std::numeric_limits<std::int64_t>::min()), DateTime::MinValue()},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
+    EXPECT_TRUE(log.Contains("[DateTime]"));
+    EXPECT_TRUE(log.Contains("[DateTime]AddSeconds: not a number"));
+
+    EXPECT_EQ(DateTime(2147483647, 13, 1).Year(), 9999);
+    EXPECT_EQ(ServerTimeMgr::FormatDateTime(DateTime::MaxValue()), "9999/12/31 23:59:59");
+    EXPECT_EQ(ServerTimeMgr::FormatDateTime(DateTime::MinValue()), "0001/01/01 00:00:00");
+    // The ends themselves and rollovers back into the range are plain dates, with no line.
+    log.Clear();
+    EXPECT_EQ(DateTime(10000, 1, 0), DateTime(9999, 12, 31));
+    EXPECT_EQ(DateTime(0, 13, 1), DateTime(1, 1, 1));
+    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59).Year(), 9999);
+    EXPECT_FALSE(log.Contains("[DateTime]"));
 }
 
 TEST_F(ServerTimeMgrTest, NewIdCountsToAThousandThenWraps) {

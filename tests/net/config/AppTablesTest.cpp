@@ -119,6 +119,22 @@ TEST_F(AppTablesTest, SettingsAreFilledWithDefaultsKeptForMissingOrBadRows) {
     EXPECT_TRUE(CommonActivityVOStatic::values().isOpenGuidance);
 }
 
+// Array items past their setting's range are refused whole, never wrapped or made infinite.
+TEST_F(AppTablesTest, ArraySettingsRefuseItemsPastTheirRange) {
+    LoadClient(R"({
+        "AppCommon": [{"id": 1, "staticKey": "DiamondInterval", "staticValue": "[1, 18446744073709551615]"}],
+        "CommonActivity": [{"id": 1, "staticKey": "ScrtachPPMagn", "staticValue": "[0.5, 1e300]"}],
+        "CommonFunc": [{"id": 1, "staticKey": "verifyCommon", "staticValue": [1, -1e39]}]
+    })");
+    EXPECT_EQ(AppCommonVOStatic::values().DiamondInterval, (std::vector<int>{100, 500}));
+    EXPECT_EQ(CommonActivityVOStatic::values().ScrtachPPMagn, (std::vector<float>{0.5f, 1.3f}));
+    EXPECT_EQ(CommonFuncVOStatic::values().verifyCommon, (std::vector<float>{1, 99999}));
+    for (const char* line : {"[StaticFieldReader]AppCommon staticKey DiamondInterval",
+                             "[StaticFieldReader]CommonActivity staticKey ScrtachPPMagn",
+                             "[StaticFieldReader]CommonFunc staticKey verifyCommon"})
+        EXPECT_TRUE(LogContains(line)) << line;
+}
+
 // The shipped documents: deciphered with the build's key, they are their sources, and every
 // table of both groups completes.
 TEST_F(AppTablesTest, PackagedDocumentsMatchTheirSourcesAndLoad) {

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
@@ -81,6 +83,10 @@ TEST_F(ResourcesTest, EscapingPathsAreRefused) {
     std::ofstream(tempDir() / "secret.txt") << "no";
     EXPECT_EQ(Resources::LoadText("../secret"), std::nullopt);
     EXPECT_TRUE(LogContains("[Resources]path refused"));
+    // "linked/.." is undone by name: through the link it would be the folder above the assets.
+    fs::create_directory_symlink(tempDir() / "outside", assetsDir() / "linked");
+    WriteAsset("secret.txt", "inside");
+    EXPECT_EQ(Resources::LoadText("linked/../secret"), "inside");
 }
 
 TEST_F(FilesTest, WriteReadDeleteInTheDataFolder) {
@@ -114,6 +120,117 @@ TEST_F(FilesTest, PathsLeavingTheFolderAreRefused) {
     EXPECT_FALSE(fs::exists(tempDir() / "x"));
     EXPECT_TRUE(Files::IsSafeRelative("a/b.c"));
     EXPECT_TRUE(Files::IsSafeRelative("a/..b"));
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A link inside the folder once let reads, writes and deletes reach files outside it.
+TEST_F(FilesTest, LinksLeavingTheFolderAreRefusedAndLinksAtTheNameAreNotWrittenThrough) {
+    const fs::path outside = tempDir() / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret.txt") << "secret";
+    fs::create_directory_symlink(outside, dataDir() / "linked");
+    fs::create_symlink(outside / "secret.txt", dataDir() / "secret-link");
+
+    for (const char* p : {"linked/secret.txt", "linked/new.txt", "linked/deep/new.txt", "secret-link"}) {
+        LogSink::Instance().Clear();
+        EXPECT_EQ(Files::ReadText(FileRoot::Persistent, p), std::nullopt) << p;
+        EXPECT_FALSE(Files::Exists(FileRoot::Persistent, p)) << p;
+        EXPECT_TRUE(LogContains("[Files]path refused")) << p;
+    }
+    for (const char* p : {"linked/secret.txt", "linked/new.txt", "linked/deep/new.txt"}) {
+        EXPECT_FALSE(Files::WriteText(p, "overwritten")) << p;
+        EXPECT_FALSE(Files::Delete(p)) << p;
+    }
+    EXPECT_EQ(Slurp(outside / "secret.txt"), "secret");
+    EXPECT_FALSE(fs::exists(outside / "new.txt"));
+    EXPECT_FALSE(fs::exists(outside / "deep"));
+
+    // A write at a link's name replaces the link; a delete removes the link. The target is untouched.
+    EXPECT_TRUE(Files::WriteText("secret-link", "mine"));
+    EXPECT_FALSE(fs::is_symlink(dataDir() / "secret-link"));
+    EXPECT_EQ(Files::ReadText(FileRoot::Persistent, "secret-link"), "mine");
+    fs::remove(dataDir() / "secret-link");
+    fs::create_symlink(outside / "secret.txt", dataDir() / "secret-link");
+    EXPECT_TRUE(Files::Delete("secret-link"));
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dataDir() / "secret-link")));
+    EXPECT_EQ(Slurp(outside / "secret.txt"), "secret");
+
+    // Links that stay inside read as their target.
+    EXPECT_TRUE(Files::WriteText("real/a.txt", "inside"));
+    fs::create_directory_symlink(dataDir() / "real", dataDir() / "alias");
+    EXPECT_EQ(Files::ReadText(FileRoot::Persistent, "alias/a.txt"), "inside");
+    EXPECT_TRUE(Files::WriteText("alias/b.txt", "through"));
+    EXPECT_EQ(Slurp(dataDir() / "real" / "b.txt"), "through");
+
+    // The packaged folder is held to the same rule.
+    fs::create_directory_symlink(outside, tempDir() / "streaming" / "linked");
+    EXPECT_EQ(Files::ReadText(FileRoot::Streaming, "linked/secret.txt"), std::nullopt);
+}
+
+// The temporary name was "<name>.tmp<pid>": a link planted there redirected the write.
+TEST_F(FilesTest, ALinkPlantedAtTheOldTemporaryNameDoesNotRedirectAWrite) {
+    const fs::path victim = tempDir() / "victim.txt";
+    std::ofstream(victim) << "victim";
+    fs::create_symlink(victim, dataDir() / ("save.json.tmp" + std::to_string(::getpid())));
+    EXPECT_TRUE(Files::WriteText("save.json", "{}"));
+    EXPECT_EQ(Slurp(victim), "victim");
+    EXPECT_EQ(Slurp(dataDir() / "save.json"), "{}");
+    std::size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(dataDir())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2u) << "the save and the planted link, no temporary file";
+}
+
+TEST_F(FilesTest, OnlyRegularFilesUpToTheCapAreRead) {
+    fs::create_symlink("/dev/zero", dataDir() / "zero");
+    EXPECT_EQ(Files::ReadText(FileRoot::Persistent, "zero"), std::nullopt);
+    EXPECT_EQ(Files::ReadFile("/dev/zero"), std::nullopt);
+    // A pipe once blocked the read for ever.
+    ASSERT_EQ(::mkfifo((dataDir() / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Files::ReadText(FileRoot::Persistent, "pipe"), std::nullopt);
+    EXPECT_EQ(Files::ReadFile(dataDir() / "pipe"), std::nullopt);
+
+    const fs::path big = dataDir() / "big.bin";
+    std::ofstream(big).close();
+    fs::resize_file(big, Files::kMaxReadBytes + 1);  // sparse: no real disk use
+    LogSink::Instance().Clear();
+    EXPECT_EQ(Files::ReadText(FileRoot::Persistent, "big.bin"), std::nullopt);
+    EXPECT_TRUE(LogContains("[Files]file larger than"));
+    fs::resize_file(big, 3);
+    EXPECT_EQ(Files::ReadText(FileRoot::Persistent, "big.bin"), std::string(3, '\0'));
+}
+
+TEST_F(FilesTest, NamesUpToTheSystemLimitWrite) {
+    for (std::size_t length : {248u, 250u, 255u}) {
+        const std::string name(length, 'n');
+        EXPECT_TRUE(Files::WriteText(name, "long")) << length;
+        EXPECT_EQ(Files::ReadText(FileRoot::Persistent, name), "long") << length;
+        EXPECT_TRUE(Files::Delete(name)) << length;
+    }
+    EXPECT_FALSE(Files::WriteText(std::string(256, 'n'), "too long")) << "past the system's limit";
+}
+
+// Decided by where a path resolves, not by how it is spelled.
+TEST_F(FilesTest, PathsAreDecidedByWhereTheyResolve) {
+    EXPECT_TRUE(Files::WriteText("sub/../inside.txt", "in"));
+    EXPECT_EQ(Slurp(dataDir() / "inside.txt"), "in");
+    EXPECT_EQ(Files::ReadText(FileRoot::Persistent, "./sub/../inside.txt"), "in");
+    EXPECT_TRUE(Files::WriteText("win\\style.txt", "w"));
+    EXPECT_EQ(Slurp(dataDir() / "win" / "style.txt"), "w");
+    for (const char* p : {"..\\outside", "sub\\..\\..\\outside", "sub/..", "."}) {
+        EXPECT_FALSE(Files::WriteText(p, "x")) << p;
+        EXPECT_FALSE(Files::IsSafeRelative(p)) << p;
+    }
+    EXPECT_FALSE(fs::exists(tempDir() / "outside"));
+    EXPECT_FALSE(fs::exists(dataDir() / "..\\outside"));
 }
 
 TEST_F(FilesTest, AFolderIsNotReadAsAnEmptyFile) {

@@ -219,6 +219,9 @@ TEST_F(ConfigMgrTest, BrokenDocumentsReportTheParseErrorWithTableAndPath) {
          "Error: raw row 1: repeated id 1"},
         {"raw id not an integer", JsonEncryptUtil::EncryptText("", R"({"Word":[{"id":1.5}],"Count":[]})"),
          "Error: raw row 0: \"id\" is no 32-bit integer"},
+        // Past the signed 64-bit range: refused, never wrapped into an id of -1.
+        {"raw id past 64 bits", JsonEncryptUtil::EncryptText("", R"({"Word":[{"id":18446744073709551615}],"Count":[]})"),
+         "Error: raw row 0: \"id\" is no 32-bit integer"},
         {"missing asset", "", "Error: the document is missing"},
     };
     for (const Case& c : cases) {

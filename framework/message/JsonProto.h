@@ -1,0 +1,72 @@
+#pragma once
+// The envelope every server exchange shares: `type` (the message name) always, `id` only on a
+// request and its reply, `data` when present, `err` when the server refused. The per-name records
+// derive from these (net/protocol); the server-message dispatcher only needs the bases.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "framework/util/JsonRecord.h"
+
+namespace tovrane {
+
+struct BaseJsonProto {
+    std::int64_t id = 0;
+    std::string type;
+
+    BaseJsonProto() = default;
+    BaseJsonProto(const BaseJsonProto&) = default;
+    BaseJsonProto& operator=(const BaseJsonProto&) = default;
+    BaseJsonProto(BaseJsonProto&&) = default;
+    BaseJsonProto& operator=(BaseJsonProto&&) = default;
+    // Records are handed around as the base and told apart by their registered class.
+    virtual ~BaseJsonProto() = default;
+};
+TOVRANE_JSON_RECORD(BaseJsonProto, id, type)
+
+// What the session's send operations take.
+struct BaseC2SJsonProto : BaseJsonProto {};
+TOVRANE_JSON_RECORD_DERIVED(BaseC2SJsonProto, BaseJsonProto)
+
+struct BaseS2CJsonProto : BaseJsonProto {
+    std::optional<std::string> err;
+
+    void SetRawJson(std::string text) { rawJson_ = std::move(text); }
+    const std::string& GetRawJson() const { return rawJson_; }
+    const std::string& Err() const {
+        static const std::string none;
+        return err ? *err : none;
+    }
+
+private:
+    // The exact received text, set by the receiver; never part of the record's own JSON.
+    std::string rawJson_;
+};
+TOVRANE_JSON_RECORD_DERIVED(BaseS2CJsonProto, BaseJsonProto, err)
+
+// The payload is created by the sender; a record without one writes no `data`.
+template <typename T>
+struct C2SJsonProto : BaseC2SJsonProto {
+    std::optional<T> data;
+};
+
+template <typename T>
+struct S2CJsonProto : BaseS2CJsonProto {
+    std::optional<T> data;
+};
+
+template <typename T>
+constexpr auto TovraneJsonFields(std::type_identity<C2SJsonProto<T>>) {
+    return std::tuple_cat(TovraneJsonFields(std::type_identity<BaseC2SJsonProto>{}),
+                          std::make_tuple(JsonField<C2SJsonProto<T>, std::optional<T>>{"data", &C2SJsonProto<T>::data}));
+}
+
+template <typename T>
+constexpr auto TovraneJsonFields(std::type_identity<S2CJsonProto<T>>) {
+    return std::tuple_cat(TovraneJsonFields(std::type_identity<BaseS2CJsonProto>{}),
+                          std::make_tuple(JsonField<S2CJsonProto<T>, std::optional<T>>{"data", &S2CJsonProto<T>::data}));
+}
+
+}  // namespace tovrane
