@@ -112,6 +112,8 @@ void ConfigTableRegistry::Supply(std::string_view voName, Maker maker) {
 
 void ConfigTableRegistry::RegisterAll() {
     static const engine::RegisterReset reset("ConfigTableRegistry", [] {
+        // The manager disposes the tables it holds, so it lets go before they are freed.
+        if (ConfigMgr::HasInstance()) ConfigMgr::Instance()->Dispose();
         Generic().clear();
         Supplied().clear();
     });

@@ -23,6 +23,11 @@ void LogSink::SetOutput(Output output) {
     output_ = std::move(output);
 }
 
+LogSink::Output LogSink::GetOutput() const {
+    std::lock_guard lock(mutex_);
+    return output_;
+}
+
 void LogSink::SetCapture(bool capture) {
     std::lock_guard lock(mutex_);
     capture_ = capture;

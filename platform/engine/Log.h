@@ -31,6 +31,7 @@ public:
 
     // Where lines go besides the kept list (the executable prints them). None by default.
     void SetOutput(Output output);
+    Output GetOutput() const;
 
     // Lines are kept only while capturing, so a long run does not grow without bound.
     void SetCapture(bool capture);

@@ -8,6 +8,7 @@
 
 #include "app/Boot.h"
 #include "framework/launch/AppInfo.h"
+#include "framework/launch/AppSetting.h"
 #include "framework/launch/FrameRoot.h"
 #include "framework/launch/LauncherComponents.h"
 #include "framework/launch/MainLauncher.h"
@@ -47,6 +48,7 @@ protected:
     void TearDown() override {
         engine_.reset();
         LauncherSetting::EnableLog = true;
+        AppSetting::EnableDebugLog = true;
         LogUtil::EnableLog(true, nullptr);
         fs::remove_all(temp_);
     }
@@ -143,6 +145,8 @@ TEST_F(StartUpTest, FirstSceneOfAnotherNameStartsNothing) {
 
 TEST_F(StartUpTest, LoggingOffHidesInfoKeepsWarningsAndLeavesViewerInactive) {
     LauncherSetting::EnableLog = false;
+    // The debug assistant re-applies its own switch when the managers start.
+    AppSetting::EnableDebugLog = false;
     engine::Application::SetEngineVersion("2020.1.0f1");
     app::Boot(SourceAssets().string(), (temp_ / "data").string());
     auto lines = LogSink::Instance().Lines();

@@ -13,8 +13,16 @@ set(expected
   "[AppInfo]AppInfo:\n{"
   "[EngineLauncher]ParseAppInfo Time:"
   "[AppMain]Main Time: "
+  "[Application]Init tovrane"
+  "[Application]Enable tovrane"
   "[PlatformOS]Init"
-  "[Channel]Init")
+  "[Channel]Init"
+  "[GlobalMgr]StartUp Start"
+  "[ModuleMgr]StartUpAllModule"
+  "[GlobalMgr]StartUp End"
+  "[Application]StartUpGameMain"
+  "[GameMgr]InitialMain"
+  "[SceneMgr]Start To Init Main Scene 0 Idx")
 set(rest "${out}")
 foreach(line IN LISTS expected)
   string(FIND "${rest}" "${line}" at)

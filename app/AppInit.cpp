@@ -1,0 +1,90 @@
+#include "app/ProjectApplication.h"
+
+#include "debug/console/ConsoleMgr.h"
+#include "debug/tools/DebugMgrs.h"
+#include "framework/message/DispatcherMgr.h"
+#include "framework/time/CoroutineMgr.h"
+#include "framework/time/ServerTimeMgr.h"
+#include "framework/time/TickMgr.h"
+#include "framework/time/TimerMgr.h"
+#include "net/config/ConfigTableRegistry.h"
+#include "net/protocol/ProtoRegistry.h"
+#include "services/app/GlobalMgr.h"
+#include "services/app/SceneMgr.h"
+#include "services/app/SceneSwitchMgr.h"
+#include "services/asset/ResMgr.h"
+#include "services/camera/CameraMgr.h"
+#include "services/media/ScreenshotMgr.h"
+#include "services/module/ModuleMgr.h"
+#include "services/module/ModuleRegister.h"
+#include "services/setup/FrameworkModules.h"
+#include "services/table/ConfigMgr.h"
+#include "services/ui/UIMgr.h"
+#include "services/ui/WorldSpaceMgr.h"
+#include "services/ui/binder/UIBinderRegistry.h"
+
+namespace tovrane::app {
+
+// Managers whose subsystems are not built yet stand in by name in their places.
+void AppInit::RegisterManagers() {
+    auto* g = GlobalMgr::Instance();
+    g->Register(ModuleMgr::Instance());
+    g->Register(AssistDebugMgr::Instance());
+    g->RegisterPlaceholder("AssetBundleMgr");
+    g->Register(ConfigMgr::Instance());
+    g->Register(ConsoleMgr::Instance());
+    g->Register(ServerTimeMgr::Instance());
+    g->Register(DispatcherMgr::Instance());
+    g->Register(GameMgr::Instance());
+    g->Register(GMMgr::Instance());
+    g->RegisterPlaceholder("AssetCache");
+    g->RegisterPlaceholder("LoadPipelineMgr");
+    g->Register(ResMgr::Instance());
+    g->Register(SceneMgr::Instance());
+    g->RegisterPlaceholder("VersionInfo");
+    g->RegisterPlaceholder("WSNetMgr");
+    g->RegisterPlaceholder("WSNetProxyMgr");
+    g->Register(CoroutineMgr::Instance());
+    g->RegisterPlaceholder("HttpMgr");
+    g->Register(SceneSwitchMgr::Instance());
+    g->Register(ScreenshotMgr::Instance());
+    g->Register(TestMgr::Instance());
+    g->Register(TickMgr::Instance());
+    g->Register(TimerMgr::Instance());
+    g->RegisterPlaceholder("VersionUpdateMgr");
+    g->Register(WorldSpaceMgr::Instance());
+    g->RegisterPlaceholder("ChannelMgr");
+    g->RegisterPlaceholder("GameDataMgr");
+    g->RegisterPlaceholder("PreferencesMgr");
+    g->Register(TestMgr_Logic::Instance());
+}
+
+void AppInit::RegisterModules() {
+    SceneRegister::RegisterAll();
+    ConfigTableRegistry::RegisterAll();
+    ProtoRegistry::RegisterAll();
+    // The framework's own module classes go into the factory before the table is walked.
+    FrameworkModules::Register();
+    ModuleRegister::RegisterModels();
+    ModuleRegister::RegisterUITypes();
+    ModuleRegister::RegisterCtrls();
+    ModuleRegister::RegisterUICtrls();
+    UIBinderRegistry::RegisterCommonPackageNames();
+    UIBinderRegistry::BindAllPackages();
+}
+
+void Preloads::RegisterManagers() {
+    auto* g = GlobalMgr::Instance();
+    g->Register(CameraMgr::Instance());
+    g->RegisterPlaceholder("AudioMgr");
+    g->Register(UIMgr::Instance());
+    g->RegisterPlaceholder("GpMgr");
+}
+
+void Preloads::Run() {
+    UIMgr::Instance()->RegisterDefaultFont("Ink Free");
+    UIMgr::Instance()->RegisterFont({"framd"});
+    UIMgr::Instance()->RegisterFont({"Impact"});
+}
+
+}  // namespace tovrane::app
