@@ -5,6 +5,7 @@
 #include "channel/core/ChannelInit.h"
 #include "channel/core/PlatformInfo.h"
 #include "channel/core/PlatformOS.h"
+#include "framework/launch/AppConfig.h"
 #include "framework/launch/ChannelHooks.h"
 #include "framework/launch/LauncherComponents.h"
 #include "platform/engine/GameObject.h"
@@ -161,6 +162,29 @@ TEST_F(ChannelTest, ChannelInitMakesThePlatformRootThenTheChannelThroughTheLaunc
     EXPECT_EQ(starts, (std::vector<std::string>{"[PlatformOS]Init", "[Channel]Init"}));
     ChannelHooks::PreInit = nullptr;
     ChannelHooks::Init = nullptr;
+}
+
+TEST_F(ChannelTest, ChannelInitStartsTheFirstConfiguredEntryOfEachKind) {
+    std::vector<std::string> started;
+    auto entry = [&](AppChannelKind kind, std::string name, bool makeChannel) {
+        return std::make_shared<AppChannelEntry>(kind, [&started, name, makeChannel] {
+            started.push_back(name);
+            if (makeChannel) Channel::Init(std::make_unique<ScriptedChannel>(true, channel::BuildType::Debug));
+        });
+    };
+    const auto saved = AppConfig::Channels;
+    AppConfig::Channels = {std::make_shared<IAppChannel>(), entry(AppChannelKind::AnalyticsCore, "core", false),
+                           entry(AppChannelKind::Channel, "scripted", true),
+                           entry(AppChannelKind::Channel, "second", true)};
+    ChannelInit::Init();
+    EXPECT_EQ(started, (std::vector<std::string>{"scripted", "core"}));
+    EXPECT_EQ(Channel::ChannelName(), "Scripted");
+    ASSERT_NE(PlatformOS::Root(), nullptr);  // no bridge entry: the default platform object
+
+    AppConfig::Channels.clear();
+    ChannelInit::Init();
+    EXPECT_EQ(Channel::ChannelName(), "Base");
+    AppConfig::Channels = saved;
 }
 
 }  // namespace
