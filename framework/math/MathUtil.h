@@ -98,25 +98,25 @@ public:
         const int i = WeightedIndex(std::span<const float>(w));
         return i < 0 ? K{} : pairs[static_cast<size_t>(i)].first;
     }
-    // Fisher-Yates with a fresh generator seeded from the clock (or the one given): every order is
-    // equally likely.
+    // Fisher-Yates: every order is equally likely. `pick(n)` answers an index in [0, n).
+    template <class T, class Pick>
+    static void ShuffleWith(std::vector<T>& items, Pick&& pick) {
+        for (size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[pick(i)]);
+    }
+    // With the generator given, or a fresh one seeded from the clock.
     template <class T, class Gen>
     static void Shuffle(std::vector<T>& items, Gen& generator) {
-        for (size_t i = items.size(); i > 1; --i) {
-            std::uniform_int_distribution<size_t> pick(0, i - 1);
-            std::swap(items[i - 1], items[pick(generator)]);
-        }
+        ShuffleWith(items, [&generator](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(generator); });
     }
     template <class T>
     static void Shuffle(std::vector<T>& items) {
         std::mt19937 generator(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
         Shuffle(items, generator);
     }
-    // Fisher-Yates on the engine's source.
+    // On the engine's random source.
     template <class T>
     static void ShuffleFisherYates(std::vector<T>& items) {
-        for (int i = static_cast<int>(items.size()) - 1; i > 0; --i)
-            std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(engine::Random::Range(0, i + 1))]);
+        ShuffleWith(items, [](size_t n) { return static_cast<size_t>(engine::Random::Range(0, static_cast<int>(n))); });
     }
 
     // ---- numbers
