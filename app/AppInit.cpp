@@ -8,6 +8,8 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
 #include "net/config/ConfigTableRegistry.h"
+#include "net/prefs/PreferencesMgr.h"
+#include "net/prefs/PrefsModules.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
@@ -55,7 +57,7 @@ void AppInit::RegisterManagers() {
     g->Register(WorldSpaceMgr::Instance());
     g->RegisterPlaceholder("ChannelMgr");
     g->RegisterPlaceholder("GameDataMgr");
-    g->RegisterPlaceholder("PreferencesMgr");
+    g->Register(PreferencesMgr::Instance());
     g->Register(TestMgr_Logic::Instance());
 }
 
@@ -65,6 +67,7 @@ void AppInit::RegisterModules() {
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
+    PrefsModules::Register();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();
