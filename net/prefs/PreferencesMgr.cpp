@@ -73,6 +73,13 @@ const ValueChange<std::any>& NoChangeRecord() {
 
 using AppListener = AppDispatcher::Listener;
 
+// The balances of the reply's `basic` that the store keeps.
+struct LoginBalances {
+    double USD = 0.0;
+    std::int32_t credit = 0;
+};
+TOVRANE_JSON_RECORD(LoginBalances, USD, credit)
+
 }  // namespace
 
 void PreferencesMgr::SetLoginDataSource(LoginDataSource source) { LoginSource() = std::move(source); }
@@ -86,10 +93,10 @@ void PreferencesMgr::Init() {
     AddListeners();
     SetSyncIntervals();
     changeMessage_.data = JsonValue::object();
-    changeMessage_.data->get_ref<JsonValue::object_t&>().reserve(PreferencesKey::kCount);
+    ChangeMap().reserve(PreferencesKey::kCount);
     mappedCollections_.clear();
-    periodicList_.clear();
-    quickList_.clear();
+    periodicList_.Clear();
+    quickList_.Clear();
 }
 
 void PreferencesMgr::StartUp() {
@@ -116,7 +123,6 @@ void PreferencesMgr::Dispose() {
     if (quickTimer_) quickTimer_->Kill();
     periodicTimer_.reset();
     quickTimer_.reset();
-    changePool_.Dispose();
     Singleton::Dispose();
 }
 
@@ -145,11 +151,15 @@ void PreferencesMgr::LoadFromLogin() {
         LogUtil::LogError("[PreferencesMgr]LoadFromLogin: no login reply");
         return;
     }
-    usd = login->USD;
-    credit = login->credit;
+    LoginBalances balances;
+    if (login->basic) balances = JsonUtil::FromJsonObject<LoginBalances>(*login->basic).value_or(LoginBalances{});
+    usd = balances.USD;
+    credit = balances.credit;
     loginNow_ = login->now;
     loginDays_ = login->login_days;
-    record_ = login->preferences ? std::move(*login->preferences) : Preferences{};
+    std::optional<Preferences> record;
+    if (login->preferences) record = JsonUtil::FromJsonObject<Preferences>(*login->preferences);
+    record_ = record ? std::move(*record) : Preferences{};
     CopyToCache();
     loaded_ = true;
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreferencesReady);
@@ -171,7 +181,7 @@ bool PreferencesMgr::CanChange(std::string_view key) const {
     return false;
 }
 
-template <typename T, typename R>
+template <bool Direct, typename T, typename R>
 void PreferencesMgr::SetScalar(std::string_view key, std::string_view changeKey, T& cached, R& stored,
                                const T& value) {
     if (cached == value) return;
@@ -182,7 +192,7 @@ void PreferencesMgr::SetScalar(std::string_view key, std::string_view changeKey,
     change.newValue = value;
     cached = value;
     stored = ToStored(value);
-    if (key == PreferencesKey::data_ver) {
+    if constexpr (Direct) {
         // The version goes straight into the change map: it is raised just before a send.
         PutChange(key, PreferenceValue(stored));
     } else {
@@ -194,7 +204,8 @@ void PreferencesMgr::SetScalar(std::string_view key, std::string_view changeKey,
 
 #define TOVRANE_PREFERENCES_SETTER_(key, type)                                                  \
     void PreferencesMgr::key(const type& value) {                                               \
-        SetScalar(PreferencesKey::key, PreferencesChangeKey::key, cache_.key, record_.key, value); \
+        SetScalar<PreferencesKey::key == PreferencesKey::data_ver>(PreferencesKey::key, PreferencesChangeKey::key, \
+                                                                  cache_.key, record_.key, value);         \
     }
 TOVRANE_PREFERENCES_SCALARS(TOVRANE_PREFERENCES_SETTER_)
 #undef TOVRANE_PREFERENCES_SETTER_
@@ -225,49 +236,59 @@ JsonValue PreferencesMgr::CollectionJson(PreferenceCollection which) const {
     return JsonValue();
 }
 
+void PendingChangeList::Add(std::string_view key, PreferenceValue value) {
+    if (count_ == items_.size()) items_.emplace_back();
+    PendingChange& change = items_[count_++];
+    change.key.assign(key);
+    change.value = std::move(value);
+}
+
 void PreferencesMgr::QueueChange(std::string_view key, PreferenceValue value) {
-    auto change = changePool_.Get();
-    change->key.assign(key);
-    change->value = std::move(value);
-    periodicList_.push_back(std::move(change));
+    periodicList_.Add(key, std::move(value));
 }
 
 void PreferencesMgr::QueueChangeSoon(std::string_view key, PreferenceValue value) {
-    auto change = changePool_.Get();
-    change->key.assign(key);
-    change->value = std::move(value);
-    quickList_.push_back(std::move(change));
+    quickList_.Add(key, std::move(value));
+}
+
+JsonValue::object_t& PreferencesMgr::ChangeMap() {
+    if (!changeMessage_.data || !changeMessage_.data->is_object()) changeMessage_.data = JsonValue::object();
+    return changeMessage_.data->get_ref<JsonValue::object_t&>();
+}
+
+std::size_t PreferencesMgr::SlotOf(std::string_view key) {
+    auto& map = ChangeMap();
+    std::size_t slot = 0;
+    for (const auto& entry : map) {
+        if (entry.first == key) return slot;
+        ++slot;
+    }
+    map.emplace_back(std::string(key), JsonValue());
+    return slot;
+}
+
+JsonValue PreferencesMgr::ValueJson(std::string_view key, const PreferenceValue& value) {
+    return std::visit(
+        [&](const auto& v) -> JsonValue {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, PreferenceCollection>) {
+                bool known = false;
+                for (const auto& mapped : mappedCollections_) known = known || mapped.first == key;
+                if (!known) mappedCollections_.emplace_back(std::string(key), v);
+                return CollectionJson(v);
+            } else {
+                return JsonUtil::ToJsonObject(v);
+            }
+        },
+        value);
 }
 
 void PreferencesMgr::PutChange(std::string_view key, const PreferenceValue& value) {
-    if (const auto* which = std::get_if<PreferenceCollection>(&value)) {
-        bool known = false;
-        for (const auto& [mappedKey, mapped] : mappedCollections_) known = known || mappedKey == key;
-        if (!known) mappedCollections_.emplace_back(std::string(key), *which);
-        PutChange(key, CollectionJson(*which));
-        return;
-    }
-    PutChange(key, std::visit(
-                       [](const auto& v) -> JsonValue {
-                           if constexpr (std::is_same_v<std::decay_t<decltype(v)>, PreferenceCollection>) {
-                               return JsonValue();
-                           } else {
-                               return JsonUtil::ToJsonObject(v);
-                           }
-                       },
-                       value));
+    JsonValue json = ValueJson(key, value);
+    (ChangeMap().begin() + static_cast<std::ptrdiff_t>(SlotOf(key)))->second = std::move(json);
 }
 
 void PreferencesMgr::PutChange(std::string_view key, JsonValue value) {
-    if (!changeMessage_.data || !changeMessage_.data->is_object()) changeMessage_.data = JsonValue::object();
-    auto& map = changeMessage_.data->get_ref<JsonValue::object_t&>();
-    for (auto& [mappedKey, mapped] : map) {
-        if (mappedKey == key) {
-            mapped = std::move(value);
-            return;
-        }
-    }
-    map.emplace_back(std::string(key), std::move(value));
+    (ChangeMap().begin() + static_cast<std::ptrdiff_t>(SlotOf(key)))->second = std::move(value);
 }
 
 void PreferencesMgr::SetAndSend(std::string_view key, const PreferenceValue& value) {
@@ -283,15 +304,28 @@ void PreferencesMgr::FlushAll(const std::any& /*param*/) {
 
 void PreferencesMgr::FlushList(PendingList& list) {
     if (list.empty()) return;
-    for (auto& change : list) {
-        PutChange(change->key, change->value);
-        changePool_.Release(std::move(change));
+    // Each key takes its place in the map at its first change and the value of its last one, so
+    // only the last value of a key is written out.
+    for (const PendingChange& change : list) {
+        std::size_t slot = SlotOf(change.key);
+        if (slot >= latest_.size()) latest_.resize(slot + 1, nullptr);
+        if (latest_[slot] == nullptr) touched_.push_back(slot);
+        latest_[slot] = &change;
     }
-    list.clear();
+    auto& map = ChangeMap();
+    for (std::size_t slot : touched_) {
+        const PendingChange& change = *latest_[slot];
+        (map.begin() + static_cast<std::ptrdiff_t>(slot))->second = ValueJson(change.key, change.value);
+        latest_[slot] = nullptr;
+    }
+    touched_.clear();
+    list.Clear();
 }
 
 void PreferencesMgr::SendChanges() {
     if (!changeMessage_.data || changeMessage_.data->empty()) return;
+    // Without the record its version is unknown; the map waits for the first send after the load.
+    if (!CanChange(PreferencesKey::data_ver)) return;
     data_ver(cache_.data_ver + 1);
     if (AppConfig::IsWeakNetworkEnabled) {
         if (auto& sync = WeakSync()) {

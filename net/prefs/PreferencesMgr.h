@@ -15,6 +15,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,6 @@
 
 #include "framework/singleton/Singleton.h"
 #include "framework/time/Timer.h"
-#include "framework/util/pool/ObjectPool.h"
 #include "net/prefs/Preferences.h"
 #include "net/protocol/ProtoRecords.h"
 #include "services/math/BigInteger.h"
@@ -49,19 +49,37 @@ struct PendingChange {
     PreferenceValue value;
 };
 
-// What the store takes from the login reply: `basic`'s USD and credit, the record (none when the
-// reply has no `preferences`), the server's `now` and `login_days`.
+// Changes waiting for a flush. Its records are kept when it is cleared and filled again by the
+// next changes, so once the list has held that many a change allocates nothing (a pool that hands
+// records back one by one would check each return against every free record).
+class PendingChangeList {
+public:
+    void Add(std::string_view key, PreferenceValue value);
+    void Clear() { count_ = 0; }
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
+    const PendingChange& operator[](std::size_t i) const { return items_[i]; }
+    const PendingChange* begin() const { return items_.data(); }
+    const PendingChange* end() const { return items_.data() + count_; }
+
+private:
+    std::vector<PendingChange> items_;
+    std::size_t count_ = 0;
+};
+
+// What the store takes from the login reply, as the reply carries it: `basic` (for its USD and
+// credit), `preferences` (none or null when the reply has none), the server's `now` and
+// `login_days`. The store reads the two objects itself, so a bad value is logged here.
 struct PreferencesLoginData {
-    double USD = 0.0;
-    std::int32_t credit = 0;
-    std::optional<Preferences> preferences;
+    std::optional<JsonValue> basic;
+    std::optional<JsonValue> preferences;
     std::int64_t now = 0;
     std::int32_t login_days = 0;
 };
 
 class PreferencesMgr : public Singleton<PreferencesMgr> {
 public:
-    using PendingList = std::vector<std::shared_ptr<PendingChange>>;
+    using PendingList = PendingChangeList;
     // The holder of the login reply (the login model) answers it; none before a login.
     using LoginDataSource = std::function<std::optional<PreferencesLoginData>()>;
     // Sends a client message; true when it went out. The session's Send unless replaced.
@@ -81,7 +99,8 @@ public:
     void Dispose() override;
 
     // Takes the balances and the record from the login reply, fills the cache and raises CtrlMsg
-    // PreferencesReady. Announces no value change. Without a login reply it logs and loads nothing.
+    // PreferencesReady. Announces no value change. Without a login reply it logs and loads nothing;
+    // a value of the wrong kind keeps its default with an error line, and the rest loads.
     void LoadFromLogin();
     bool IsLoaded() const { return loaded_; }
     Preferences& GetPreferences() { return record_; }
@@ -134,12 +153,17 @@ private:
 #undef TOVRANE_PREFERENCES_CACHE_FIELD_
     };
 
-    template <typename T, typename R>
+    // Direct: the value goes straight into the change map (data_ver) instead of a pending list.
+    template <bool Direct, typename T, typename R>
     void SetScalar(std::string_view key, std::string_view changeKey, T& cached, R& stored, const T& value);
     void MarkCollectionChanged(std::string_view key, std::string_view changeKey, PreferenceCollection which);
     bool CanChange(std::string_view key) const;
     void CopyToCache();
     JsonValue CollectionJson(PreferenceCollection which) const;
+    JsonValue::object_t& ChangeMap();
+    // The position of `key` in the change map, added (as null) when it is not there yet.
+    std::size_t SlotOf(std::string_view key);
+    JsonValue ValueJson(std::string_view key, const PreferenceValue& value);
     void AddListeners();
     void RemoveListeners();
 
@@ -153,7 +177,9 @@ private:
     std::vector<std::pair<std::string, PreferenceCollection>> mappedCollections_;
     PendingList periodicList_;
     PendingList quickList_;
-    ObjectPool<PendingChange> changePool_;
+    // FlushList's scratch: per map position the last pending change of its key.
+    std::vector<const PendingChange*> latest_;
+    std::vector<std::size_t> touched_;
     TimerTaskPtr periodicTimer_;
     TimerTaskPtr quickTimer_;
 };

@@ -49,7 +49,7 @@ protected:
         login = PreferencesLoginData{};
         login->now = now;
         login->login_days = loginDays;
-        login->preferences = JsonUtil::FromJson<Preferences>(
+        login->preferences = JsonUtil::Parse(
             R"({"date":")" + date + R"(","lastLoginDays":)" + std::to_string(lastLoginDays) +
             R"(,"loginGameTodayTimes":4,"gameStartCount":9})");
         PreferencesMgr::Instance()->LoadFromLogin();

@@ -20,8 +20,7 @@
 namespace tovrane {
 namespace {
 
-// A login reply's preferences as the server sends them.
-std::optional<Preferences> ReadRecord(const std::string& json) { return JsonUtil::FromJson<Preferences>(json); }
+std::optional<JsonValue> Json(const std::string& text) { return JsonUtil::Parse(text); }
 
 class PreferencesMgrTest : public test::EngineFixture {
 protected:
@@ -37,9 +36,8 @@ protected:
         CtrlDispatcher::Instance().AddListener(
             CtrlMsg::PreferencesReady, CtrlDispatcher::Listener::FromLambda([this](const std::any&) { ++readyCount; }));
         login = PreferencesLoginData{};
-        login->USD = 1.5;
-        login->credit = 30;
-        login->preferences = ReadRecord(R"({"highScore":10,"data_ver":41,"_coin":"123456789012345678901234567890"})");
+        login->basic = Json(R"({"USD":1.5,"credit":30,"gifts_switch":1})");
+        login->preferences = Json(R"({"highScore":10,"data_ver":41,"_coin":"123456789012345678901234567890"})");
     }
 
     void TearDown() override {
@@ -93,9 +91,16 @@ TEST_F(PreferencesMgrTest, LoadFillsTheRecordAndAnnouncesReadyWithoutValueNotice
 }
 
 TEST_F(PreferencesMgrTest, AReplyWithoutPreferencesStartsFromTheDefaults) {
-    login->preferences.reset();
-    auto* mgr = StartStore();
-    EXPECT_EQ(readyCount, 1);
+    for (auto preferences : {std::optional<JsonValue>(), Json("null"), Json(R"("not a record")")}) {
+        login->preferences = preferences;
+        PreferencesMgr::Instance()->Dispose();
+        readyCount = 0;
+        auto* mgr = StartStore();
+        EXPECT_EQ(readyCount, 1);
+        EXPECT_EQ(mgr->level(), 1);
+        EXPECT_EQ(mgr->highScore(), 0);
+    }
+    auto* mgr = PreferencesMgr::Instance();
     EXPECT_EQ(mgr->level(), 1);
     EXPECT_DOUBLE_EQ(mgr->coin(), 500.0);
     EXPECT_EQ(mgr->diamondGuide(), -1);
@@ -107,11 +112,13 @@ TEST_F(PreferencesMgrTest, AReplyWithoutPreferencesStartsFromTheDefaults) {
 }
 
 TEST_F(PreferencesMgrTest, AValueOfTheWrongKindTakesItsDefaultAndTheRestLoads) {
-    login->preferences = ReadRecord(
-        R"({"highScore":"lots","level":7,"date":"20240101","daily":[1],"life":{"t":3},"_coin":"12x"})");
-    ASSERT_TRUE(login->preferences.has_value());
-    EXPECT_TRUE(LogContains("[JsonUtil]"));
+    login->preferences =
+        Json(R"({"highScore":"lots","level":7,"date":"20240101","daily":[1],"life":{"t":3},"_coin":"12x"})");
+    login->basic = Json(R"({"USD":"a lot","credit":7})");
     auto* mgr = StartStore();
+    EXPECT_TRUE(LogContains("[JsonUtil]"));
+    EXPECT_DOUBLE_EQ(mgr->usd, 0.0);
+    EXPECT_EQ(mgr->credit, 7);
     EXPECT_EQ(mgr->highScore(), 0);
     EXPECT_EQ(mgr->level(), 7);
     EXPECT_EQ(mgr->date(), "20240101");
@@ -132,6 +139,15 @@ TEST_F(PreferencesMgrTest, NoLoginReplyLoadsNothing) {
     mgr->highScore(5);
     EXPECT_EQ(mgr->highScore(), 0);
     EXPECT_TRUE(mgr->PeriodicList().empty());
+    mgr->SetAndSend("highScore", std::int32_t{5});
+    EXPECT_TRUE(attempts.empty()) << "no version to send with before the record is there";
+}
+
+TEST_F(PreferencesMgrTest, SetAndSendGoesOutAtOnce) {
+    auto* mgr = StartStore();
+    mgr->SetAndSend("guidanceGroup", PreferenceCollection::guidanceGroup);
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_EQ(attempts[0], R"({"type":"C2S_preferences","data":{"guidanceGroup":[],"data_ver":42}})");
 }
 
 TEST_F(PreferencesMgrTest, ASetterAnnouncesOldAndNewThenTheDataChangeOnlyWhenTheValueChanges) {
@@ -142,7 +158,7 @@ TEST_F(PreferencesMgrTest, ASetterAnnouncesOldAndNewThenTheDataChangeOnlyWhenThe
     EXPECT_EQ(notices, (std::vector<std::string>{"Preferences_highScore 10->12", "Preferences_highScore data"}));
     EXPECT_EQ(mgr->GetPreferences().highScore, 12);
     ASSERT_EQ(mgr->PeriodicList().size(), 1u);
-    EXPECT_EQ(mgr->PeriodicList()[0]->key, "highScore");
+    EXPECT_EQ(mgr->PeriodicList()[0].key, "highScore");
 }
 
 TEST_F(PreferencesMgrTest, ChangesOfAFrameGoOutAsOneBatchOnThePeriodicTick) {
