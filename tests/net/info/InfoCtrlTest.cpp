@@ -108,6 +108,20 @@ TEST_F(InfoCtrlTest, RefusedAnswerChangesNothingAndRaisesNothing) {
     EXPECT_EQ(InfoModel::Current()->GetInvite(), nullptr);
 }
 
+// Parts of the wrong kind are logged by the record reader and never replace what is held.
+TEST_F(InfoCtrlTest, PartsOfTheWrongKindKeepTheHeldOnes) {
+    Feed(Info(R"({"invite":{"count":2},"personal":{"nick":"kept"},"gifts":[{"id":1}]})"));
+    engine::LogSink::Instance().Clear();
+    events.clear();
+    Feed(Info(R"({"invite":"x","personal":5,"gifts":{"id":2},"basic":[1]})"));
+    EXPECT_FALSE(ErrorLines().empty());
+    EXPECT_EQ(events, (Events{"Ctrl:9"}));
+    EXPECT_EQ(InfoModel::Current()->GetInvite()->count, 2);
+    EXPECT_EQ(Held().personal->nick, "kept");
+    EXPECT_EQ(Held().gifts->size(), 1u);
+    EXPECT_DOUBLE_EQ(HeldBasic().USD, 7.5);
+}
+
 TEST_F(InfoCtrlTest, InvitedSetsTheHeldProfileWhateverTheCredit) {
     Feed(R"({"type":"S2C_invited","data":{"invited":5,"credit":100}})");
     EXPECT_TRUE(events.empty()) << "no profile held yet";
