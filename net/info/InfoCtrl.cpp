@@ -23,11 +23,13 @@ constexpr std::string_view kTag = "[InfoCtrl]";
 // The value of a `basic` key that the text has, when it is of the wanted kind; null otherwise
 // (a wrong kind, null included, is logged).
 template <typename Check>
-const JsonValue* BasicValue(const JsonValue& rawBasic, std::string_view key, std::string_view kind, Check ok) {
+const JsonValue* BasicValue(const JsonValue& rawBasic, std::string_view key, std::string_view kind,
+                            Check ok) {
     auto it = rawBasic.find(key);
     if (it == rawBasic.end()) return nullptr;
     if (!ok(*it)) {
-        LogUtil::LogErrorFormat("[InfoCtrl]basic.{0}: expected {1}, got {2}; kept", key, kind, it->type_name());
+        LogUtil::LogErrorFormat("[InfoCtrl]basic.{0}: expected {1}, got {2}; kept", key, kind,
+                                it->type_name());
         return nullptr;
     }
     return &*it;
@@ -54,7 +56,8 @@ void InfoCtrl::AddServerListener() {
 
 void InfoCtrl::RemoveServerListener() {
     wsNetDispatcher->RemovePriorityListener("S2C_info", ServerListener::Bind<&InfoCtrl::OnS2CInfo>(this));
-    wsNetDispatcher->RemovePriorityListener("S2C_invited", ServerListener::Bind<&InfoCtrl::OnS2CInvited>(this));
+    wsNetDispatcher->RemovePriorityListener("S2C_invited",
+                                            ServerListener::Bind<&InfoCtrl::OnS2CInvited>(this));
 }
 
 void InfoCtrl::MergeBasic(const Basic& incoming, const JsonValue& rawBasic, bool fromInfo) {
@@ -66,7 +69,8 @@ void InfoCtrl::MergeBasic(const Basic& incoming, const JsonValue& rawBasic, bool
     auto isNumber = [](const JsonValue& v) { return v.is_number(); };
     if (BasicValue(rawBasic, "USD", "a number", isNumber)) held.USD = incoming.USD;
     if (BasicValue(rawBasic, "IDP", "a number", isNumber)) held.IDP = incoming.IDP;
-    if (BasicValue(rawBasic, "gifts_switch", "a boolean", [](const JsonValue& v) { return v.is_boolean(); }) &&
+    if (BasicValue(rawBasic, "gifts_switch", "a boolean",
+                   [](const JsonValue& v) { return v.is_boolean(); }) &&
         incoming.gifts_switch != held.gifts_switch) {
         held.gifts_switch = incoming.gifts_switch;
         CtrlDispatcher::Instance().Dispatch(CtrlMsg::GiftsSwitchChanged);
@@ -119,7 +123,8 @@ void InfoCtrl::MergeLoginInfo(const BaseS2CJsonProto& loginReply) {
         }
         const JsonValue* rawExtra = RawMessage::Find(*data, {"extra_fields"});
         std::optional<S2C_info_data> extra;
-        if (rawExtra != nullptr && rawExtra->is_object()) extra = JsonUtil::FromJsonObject<S2C_info_data>(*rawExtra);
+        if (rawExtra != nullptr && rawExtra->is_object())
+            extra = JsonUtil::FromJsonObject<S2C_info_data>(*rawExtra);
         if (extra) {
             S2C_info_data& held = infoModel_->Info();
             if (extra->invite) held.invite = extra->invite;
@@ -129,9 +134,11 @@ void InfoCtrl::MergeLoginInfo(const BaseS2CJsonProto& loginReply) {
             if (extra->personal) held.personal = extra->personal;
             if (extra->rank_commision) {
                 held.rank_commision = extra->rank_commision;
-                CtrlDispatcher::Instance().Dispatch(CtrlMsg::RankCommissionUpdated, std::any(extra->rank_commision));
+                CtrlDispatcher::Instance().Dispatch(CtrlMsg::RankCommissionUpdated,
+                                                    std::any(extra->rank_commision));
             }
-            if (extra->redeem_spec_coin_history) held.redeem_spec_coin_history = extra->redeem_spec_coin_history;
+            if (extra->redeem_spec_coin_history)
+                held.redeem_spec_coin_history = extra->redeem_spec_coin_history;
             if (extra->SPEC_COINs) held.SPEC_COINs = extra->SPEC_COINs;
             if (extra->SPEC_COIN_records) held.SPEC_COIN_records = extra->SPEC_COIN_records;
         }

@@ -33,7 +33,8 @@ struct InfoHooks {
     static inline std::function<bool(const BaseC2SJsonProto&)> Send;
 
     // The channel manager's spend report ("fb_mobile_spent_credits"). Unset: not reported.
-    static inline std::function<void(std::string_view kind, const std::string& from, float value)> ReportCurrencySpent;
+    static inline std::function<void(std::string_view kind, const std::string& from, float value)>
+        ReportCurrencySpent;
 
     // The push token the channel bridge reports. Unset: the empty text.
     static inline std::function<std::string()> PushToken;

@@ -31,11 +31,13 @@ void ModuleControlCtrl::OnDispose() {
 
 // The counts clear on the first login of a new calendar day (190001), not on a new login-day count.
 void ModuleControlCtrl::AddListener() {
-    CtrlDispatcher::Instance().AddListener(CtrlMsg::NewDay, Listener::Bind<&ModuleControlCtrl::OnNewLoginDay>(this));
+    CtrlDispatcher::Instance().AddListener(CtrlMsg::NewDay,
+                                           Listener::Bind<&ModuleControlCtrl::OnNewLoginDay>(this));
 }
 
 void ModuleControlCtrl::RemoveListener() {
-    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::NewDay, Listener::Bind<&ModuleControlCtrl::OnNewLoginDay>(this));
+    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::NewDay,
+                                              Listener::Bind<&ModuleControlCtrl::OnNewLoginDay>(this));
 }
 
 bool ModuleControlCtrl::IsModuleClosed(std::string_view key) const {

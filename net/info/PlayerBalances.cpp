@@ -28,8 +28,8 @@ const JsonValue* NumberMember(const BaseS2CJsonProto& message, const JsonValue& 
     const JsonValue* value = RawMessage::Find(tree, {"data", key});
     const bool ok = value != nullptr && (integer ? value->is_number_integer() : value->is_number());
     if (!ok) {
-        LogUtil::LogErrorFormat("[PlayerBalances]{0}: data.{1} missing or not {2}; ignored", message.type, key,
-                                integer ? "an integer" : "a number");
+        LogUtil::LogErrorFormat("[PlayerBalances]{0}: data.{1} missing or not {2}; ignored", message.type,
+                                key, integer ? "an integer" : "a number");
         return nullptr;
     }
     return value;
@@ -38,7 +38,8 @@ const JsonValue* NumberMember(const BaseS2CJsonProto& message, const JsonValue& 
 // An integer balance that fits the held type; a value past its range is refused rather than cut.
 std::optional<std::int32_t> CreditValue(const BaseS2CJsonProto& message, const JsonValue& value) {
     if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+        if (value.get<std::uint64_t>() <=
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
             return static_cast<std::int32_t>(value.get<std::uint64_t>());
         }
     } else {
@@ -51,7 +52,9 @@ std::optional<std::int32_t> CreditValue(const BaseS2CJsonProto& message, const J
     return std::nullopt;
 }
 
-void NotifyCommon(const CtrlCommonParam& param) { CtrlDispatcher::Instance().Dispatch(CtrlMsg::CommonNotice, std::any(param)); }
+void NotifyCommon(const CtrlCommonParam& param) {
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::CommonNotice, std::any(param));
+}
 
 }  // namespace
 
@@ -111,8 +114,10 @@ std::string PlayerBalances::PositionText(const JsonValue& position) {
 }
 
 std::optional<C2S_update_usd> PlayerBalances::BuildUsd(float change, const BaseVO* sourceRow,
-                                                       std::string_view sourceField, const BaseVO* dayLimitRow,
-                                                       std::string_view dayLimitField, const BaseVO* totalLimitRow,
+                                                       std::string_view sourceField,
+                                                       const BaseVO* dayLimitRow,
+                                                       std::string_view dayLimitField,
+                                                       const BaseVO* totalLimitRow,
                                                        std::string_view totalLimitField, std::int32_t times) {
     auto source = Position(sourceRow, sourceField);
     if (!source) {
@@ -131,7 +136,8 @@ std::optional<C2S_update_usd> PlayerBalances::BuildUsd(float change, const BaseV
 }
 
 std::optional<C2S_update_credit> PlayerBalances::BuildCredit(std::int32_t change, const BaseVO* sourceRow,
-                                                             std::string_view sourceField, std::int32_t times) {
+                                                             std::string_view sourceField,
+                                                             std::int32_t times) {
     auto source = Position(sourceRow, sourceField);
     if (!source) {
         LogUtil::LogError("[PlayerBalances]AddCredit: no source row; not sent");
@@ -170,11 +176,12 @@ bool PlayerBalances::SendUsd(const C2S_update_usd& message, double rise) {
 }
 
 bool PlayerBalances::AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField,
-                            const BaseVO* dayLimitRow, std::string_view dayLimitField, const BaseVO* totalLimitRow,
-                            std::string_view totalLimitField, std::int32_t times) {
+                            const BaseVO* dayLimitRow, std::string_view dayLimitField,
+                            const BaseVO* totalLimitRow, std::string_view totalLimitField,
+                            std::int32_t times) {
     if (InfoHooks::OfflineBlocked()) return false;
-    auto message =
-        BuildUsd(change, sourceRow, sourceField, dayLimitRow, dayLimitField, totalLimitRow, totalLimitField, times);
+    auto message = BuildUsd(change, sourceRow, sourceField, dayLimitRow, dayLimitField, totalLimitRow,
+                            totalLimitField, times);
     return message && SendUsd(*message, static_cast<double>(times) * static_cast<double>(change));
 }
 
@@ -226,7 +233,8 @@ bool PlayerBalances::SendCredit(std::int32_t change, const std::string& from, st
     return InfoHooks::SendMessage(message);
 }
 
-bool PlayerBalances::SendSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField, bool amazon) {
+bool PlayerBalances::SendSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField,
+                                  bool amazon) {
     if (InfoHooks::OfflineBlocked()) return false;
     auto message = BuildSpecCoin(change, sourceRow, sourceField, amazon);
     return message && InfoHooks::SendMessage(*message);
@@ -266,7 +274,8 @@ void PlayerBalances::OnInfo(const BaseS2CJsonProto& message) {
             pendingUsd_.clear();
             SetUsd(usd->get<double>());
         } else {
-            LogUtil::LogErrorFormat("[PlayerBalances]S2C_info: basic.USD is {0}, not a number; kept", usd->type_name());
+            LogUtil::LogErrorFormat("[PlayerBalances]S2C_info: basic.USD is {0}, not a number; kept",
+                                    usd->type_name());
         }
     }
     if (const JsonValue* credit = RawMessage::Find(*tree, {"data", "basic", "credit"})) {
@@ -314,7 +323,7 @@ void PlayerBalances::OnUpdateSpecCoin(const BaseS2CJsonProto& message) {
         return;
     }
     const S2C_update_spec_coin_data& data = *update->data;
-    auto coins = [] () -> SPEC_COIN_Basic* {
+    auto coins = []() -> SPEC_COIN_Basic* {
         InfoModel* model = InfoModel::Current();
         if (model == nullptr) return nullptr;
         Basic& basic = model->EnsureBasic();

@@ -36,13 +36,14 @@ public:
 
     // Each returns true when the request was handed to the session; offline, a refused send or a
     // source row that is none returns false and changes nothing.
-    bool AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField, const BaseVO* dayLimitRow,
-                std::string_view dayLimitField, const BaseVO* totalLimitRow, std::string_view totalLimitField,
-                std::int32_t times);
-    bool AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField, std::string_view totalLimitField,
-                const BaseVO* totalLimitRow);
+    bool AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField,
+                const BaseVO* dayLimitRow, std::string_view dayLimitField, const BaseVO* totalLimitRow,
+                std::string_view totalLimitField, std::int32_t times);
+    bool AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField,
+                std::string_view totalLimitField, const BaseVO* totalLimitRow);
     bool AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField);
-    bool AddCredit(std::int32_t change, const BaseVO* sourceRow, std::string_view sourceField, std::int32_t times);
+    bool AddCredit(std::int32_t change, const BaseVO* sourceRow, std::string_view sourceField,
+                   std::int32_t times);
     bool AddCredit(std::int32_t change, const BaseVO* sourceRow, std::int32_t times);
     bool AddCredit(std::int32_t change, const std::string& from, std::int32_t times);
     bool AddSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField);
@@ -63,10 +64,10 @@ public:
     static std::string PositionText(const JsonValue& position);
 
     // The request payloads, as the operations above send them.
-    static std::optional<C2S_update_usd> BuildUsd(float change, const BaseVO* sourceRow, std::string_view sourceField,
-                                                  const BaseVO* dayLimitRow, std::string_view dayLimitField,
-                                                  const BaseVO* totalLimitRow, std::string_view totalLimitField,
-                                                  std::int32_t times);
+    static std::optional<C2S_update_usd> BuildUsd(float change, const BaseVO* sourceRow,
+                                                  std::string_view sourceField, const BaseVO* dayLimitRow,
+                                                  std::string_view dayLimitField, const BaseVO* totalLimitRow,
+                                                  std::string_view totalLimitField, std::int32_t times);
     static std::optional<C2S_update_credit> BuildCredit(std::int32_t change, const BaseVO* sourceRow,
                                                         std::string_view sourceField, std::int32_t times);
     static std::optional<C2S_update_spec_coin> BuildSpecCoin(float change, const BaseVO* sourceRow,

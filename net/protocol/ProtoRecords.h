@@ -63,7 +63,8 @@ struct Basic {
     std::shared_ptr<std::vector<IAPItem>> IAP_items;
     RedeemInvite REDEEM_INVITEs;
 };
-TOVRANE_JSON_RECORD(Basic, daily_check_in, credit, USD, SPEC_COIN, IDP, gifts_switch, IAP_items, REDEEM_INVITEs)
+TOVRANE_JSON_RECORD(Basic, daily_check_in, credit, USD, SPEC_COIN, IDP, gifts_switch, IAP_items,
+                    REDEEM_INVITEs)
 
 struct Personal {
     std::string mobile;
@@ -76,7 +77,8 @@ struct Personal {
     std::string email;
     std::string icon;
 };
-TOVRANE_JSON_RECORD(Personal, mobile, invited, firebase_token, redeem_cnt, sex, nick, redeem_email, email, icon)
+TOVRANE_JSON_RECORD(Personal, mobile, invited, firebase_token, redeem_cnt, sex, nick, redeem_email, email,
+                    icon)
 
 // One entry of the `credits` part; no feature of this client reads it.
 struct CreditRecordData {
@@ -166,7 +168,8 @@ struct C2S_update_usd_data {
     JsonValue day_limit_conf_pos;
     JsonValue total_limit_conf_pos;
 };
-TOVRANE_JSON_RECORD(C2S_update_usd_data, change, times, from, conf_pos, day_limit_conf_pos, total_limit_conf_pos)
+TOVRANE_JSON_RECORD(C2S_update_usd_data, change, times, from, conf_pos, day_limit_conf_pos,
+                    total_limit_conf_pos)
 
 struct S2C_update_usd_data {
     double usd = 0;
@@ -248,10 +251,10 @@ TOVRANE_JSON_RECORD(S2C_get_counter_list_data, data_list)
 #define TOVRANE_PROTO_DATA_Own(Name)
 #define TOVRANE_PROTO_DATA_Class(Name)
 
-#define TOVRANE_PROTO_CLASS(Name, Base)                      \
-    struct Name : Base<Name##_data> {                        \
-        Name() { type = #Name; }                             \
-    };                                                       \
+#define TOVRANE_PROTO_CLASS(Name, Base) \
+    struct Name : Base<Name##_data> {   \
+        Name() { type = #Name; }        \
+    };                                  \
     TOVRANE_JSON_RECORD_DERIVED(Name, Base<Name##_data>)
 #define TOVRANE_PROTO_CLASS_Typed(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)
 #define TOVRANE_PROTO_CLASS_Map(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)

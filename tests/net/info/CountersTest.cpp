@@ -12,7 +12,8 @@ namespace tovrane::test {
 namespace {
 
 TEST(CounterDataCommonTest, TypeNamesOnTheWire) {
-    const std::pair<int, const char*> cases[] = {{0, "permanent"}, {1, "daily"}, {2, "user"}, {7, "user"}, {-1, "user"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "permanent"}, {1, "daily"}, {2, "user"}, {7, "user"}, {-1, "user"}};
     for (const auto& [value, name] : cases) {
         CounterData_Common c;
         c.type = static_cast<CounterType_Common>(value);
@@ -31,7 +32,8 @@ protected:
 TEST_F(CounterMessagesTest, RegisteredWithTheirPayloads) {
     C2S_add_counter add;
     add.data.emplace().name = "spins";
-    EXPECT_EQ(*ProtoCodec::ToJsonText(add), R"({"type":"C2S_add_counter","data":{"name":"spins","cnt":1,"type":""}})");
+    EXPECT_EQ(*ProtoCodec::ToJsonText(add),
+              R"({"type":"C2S_add_counter","data":{"name":"spins","cnt":1,"type":""}})");
 
     auto list = ProtoCodec::ReadServerText(
         R"({"type":"S2C_get_counter_list","data":{"data_list":[{"name":"a","type":"daily","cnt":2}]}})");

@@ -86,7 +86,8 @@ TEST_F(InfoCtrlTest, PartsAreReplacedWholeAndAbsentPartsKept) {
     EXPECT_EQ((*Held().gifts)[0]["id"], 3);
     ASSERT_TRUE(Held().personal);
     EXPECT_EQ(Held().personal->nick, "a");
-    EXPECT_TRUE(Held().rank_commision && Held().SPEC_COINs && Held().redeem_spec_coin_history && Held().invite_wakeup);
+    EXPECT_TRUE(Held().rank_commision && Held().SPEC_COINs && Held().redeem_spec_coin_history &&
+                Held().invite_wakeup);
     // `credits` is declared but never merged.
     Feed(Info(R"({"credits":[{"id":1,"time":2,"from":"x","change":3,"amount":4}]})"));
     EXPECT_FALSE(Held().credits);
@@ -101,7 +102,8 @@ TEST_F(InfoCtrlTest, SpecCoinInInfoRaisesSpecCoinChanged) {
 }
 
 TEST_F(InfoCtrlTest, RefusedAnswerChangesNothingAndRaisesNothing) {
-    Feed(R"({"type":"S2C_info","err":"busy","data":{"basic":{"USD":99,"gifts_switch":true},"invite":{"count":9}}})");
+    Feed(
+        R"({"type":"S2C_info","err":"busy","data":{"basic":{"USD":99,"gifts_switch":true},"invite":{"count":9}}})");
     EXPECT_TRUE(events.empty());
     EXPECT_DOUBLE_EQ(HeldBasic().USD, 7.5);
     EXPECT_FALSE(HeldBasic().gifts_switch);
@@ -173,7 +175,8 @@ TEST_F(InfoCtrlTest, LoginMergeWithoutExtraFieldsMergesBasicOnly) {
 
 TEST_F(InfoCtrlTest, PushTokenGoesAloneInSetPersonal) {
     EXPECT_TRUE(InfoCtrl::Instance()->SendPushToken());
-    EXPECT_EQ(sent, (std::vector<std::string>{R"({"type":"C2S_set_personal","data":{"firebase_token":"push-token-1"}})"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        R"({"type":"C2S_set_personal","data":{"firebase_token":"push-token-1"}})"}));
     // Through the session itself, which refuses while it is not connected.
     InfoHooks::Send = nullptr;
     EXPECT_FALSE(InfoCtrl::Instance()->SendPushToken());
@@ -188,8 +191,9 @@ TEST_F(InfoCtrlTest, SetPersonalCopiesTheProfile) {
     p.redeem_email = "not copied";
     C2S_set_personal message;
     message.data.emplace().SetData(p);
-    EXPECT_EQ(*ProtoCodec::ToJsonText(message),
-              R"({"type":"C2S_set_personal","data":{"nick":"n","icon":"","sex":"2","mobile":"123","email":""}})");
+    EXPECT_EQ(
+        *ProtoCodec::ToJsonText(message),
+        R"({"type":"C2S_set_personal","data":{"nick":"n","icon":"","sex":"2","mobile":"123","email":""}})");
 }
 
 TEST_F(InfoCtrlTest, ListenersLeaveWithTheController) {

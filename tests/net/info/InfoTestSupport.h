@@ -95,18 +95,21 @@ protected:
 
 private:
     void Listen() {
-        for (CtrlMsgId id : {CtrlMsg::CommonNotice, CtrlMsg::InfoUpdated, CtrlMsg::ModuleUseLimitReached,
-                             CtrlMsg::InviteCountChanged, CtrlMsg::GiftsSwitchChanged, CtrlMsg::RankCommissionUpdated}) {
-            CtrlDispatcher::Instance().AddListener(id, CtrlDispatcher::Listener::FromLambda([this, id](const std::any& p) {
-                events.push_back("Ctrl:" + std::to_string(id.value()));
-                params.push_back(p);
-            }));
+        for (CtrlMsgId id :
+             {CtrlMsg::CommonNotice, CtrlMsg::InfoUpdated, CtrlMsg::ModuleUseLimitReached,
+              CtrlMsg::InviteCountChanged, CtrlMsg::GiftsSwitchChanged, CtrlMsg::RankCommissionUpdated}) {
+            CtrlDispatcher::Instance().AddListener(
+                id, CtrlDispatcher::Listener::FromLambda([this, id](const std::any& p) {
+                    events.push_back("Ctrl:" + std::to_string(id.value()));
+                    params.push_back(p);
+                }));
         }
         for (ModelMsgId id : {ModelMsg::UsdChanged, ModelMsg::CreditChanged, ModelMsg::SpecCoinChanged}) {
-            ModelDispatcher::Instance().AddListener(id, ModelDispatcher::Listener::FromLambda([this, id](const std::any& p) {
-                events.push_back("Model:" + std::to_string(id.value()));
-                params.push_back(p);
-            }));
+            ModelDispatcher::Instance().AddListener(
+                id, ModelDispatcher::Listener::FromLambda([this, id](const std::any& p) {
+                    events.push_back("Model:" + std::to_string(id.value()));
+                    params.push_back(p);
+                }));
         }
     }
 };

@@ -52,7 +52,9 @@ protected:
         AppSetting::PreferLocalConfig = savedPrefer_;
         InfoFixture::TearDown();
     }
-    void RegisterMoreModules() override { Mgr().RegisterCtrl("ModuleControlCtrl", std::make_shared<ModuleControlCtrl>()); }
+    void RegisterMoreModules() override {
+        Mgr().RegisterCtrl("ModuleControlCtrl", std::make_shared<ModuleControlCtrl>());
+    }
 
     static ModuleControlCtrl& Ctrl() { return *ModuleControlCtrl::Instance(); }
 

@@ -36,10 +36,13 @@ protected:
 };
 
 TEST_F(PlayerBalancesTest, FullCashRequestSendsEveryKeyAndShowsTheRiseUntilAnswered) {
-    ASSERT_TRUE(Balances().AddUsd(0.5f, &source, "cash", &dayLimit, "dayMax", &totalLimit, "allCashRewardsMax", 3));
-    EXPECT_EQ(sent, (Texts{R"({"type":"C2S_update_usd","data":{"change":0.5,"times":3,"from":"ModuleControl_3_cash",)"
-                           R"("conf_pos":["ModuleControl",3,"cash"],"day_limit_conf_pos":["ModuleControl",4,"dayMax"],)"
-                           R"("total_limit_conf_pos":["ModuleControl",5,"allCashRewardsMax"]}})"}));
+    ASSERT_TRUE(
+        Balances().AddUsd(0.5f, &source, "cash", &dayLimit, "dayMax", &totalLimit, "allCashRewardsMax", 3));
+    EXPECT_EQ(
+        sent,
+        (Texts{R"({"type":"C2S_update_usd","data":{"change":0.5,"times":3,"from":"ModuleControl_3_cash",)"
+               R"("conf_pos":["ModuleControl",3,"cash"],"day_limit_conf_pos":["ModuleControl",4,"dayMax"],)"
+               R"("total_limit_conf_pos":["ModuleControl",5,"allCashRewardsMax"]}})"}));
     EXPECT_DOUBLE_EQ(Balances().usd(), 11.5);
     EXPECT_DOUBLE_EQ(Held().basic->USD, 11.5);
     EXPECT_EQ(events, (Events{"Model:1"}));
@@ -103,9 +106,11 @@ TEST_F(PlayerBalancesTest, RefusedCashRequestRestoresTheBalanceOfBefore) {
 TEST_F(PlayerBalancesTest, DiamondRequestsReportOnlySpends) {
     ASSERT_TRUE(Balances().AddCredit(-20, &source, "price", 1));
     ASSERT_TRUE(Balances().AddCredit(20, &source, "price", 1));
-    EXPECT_EQ(sent, (Texts{
-        R"({"type":"C2S_update_credit","data":{"change":-20,"times":1,"from":"ModuleControl_3_price","conf_pos":["ModuleControl",3,"price"]}})",
-        R"({"type":"C2S_update_credit","data":{"change":20,"times":1,"from":"ModuleControl_3_price","conf_pos":["ModuleControl",3,"price"]}})"}));
+    EXPECT_EQ(
+        sent,
+        (Texts{
+            R"({"type":"C2S_update_credit","data":{"change":-20,"times":1,"from":"ModuleControl_3_price","conf_pos":["ModuleControl",3,"price"]}})",
+            R"({"type":"C2S_update_credit","data":{"change":20,"times":1,"from":"ModuleControl_3_price","conf_pos":["ModuleControl",3,"price"]}})"}));
     EXPECT_EQ(spends, (Texts{"Credit|ModuleControl_3_price|-20"}));
     EXPECT_EQ(Balances().credit(), 100) << "the answer brings the diamond balance";
     EXPECT_TRUE(events.empty());
@@ -114,17 +119,22 @@ TEST_F(PlayerBalancesTest, DiamondRequestsReportOnlySpends) {
     spends.clear();
     ASSERT_TRUE(Balances().AddCredit(-5, &source, 2));
     ASSERT_TRUE(Balances().AddCredit(-5, std::string("InviteRewardPPCash"), 1));
-    EXPECT_EQ(sent, (Texts{R"({"type":"C2S_update_credit","data":{"change":-5,"times":2,"from":"ModuleControl"}})",
-                           R"({"type":"C2S_update_credit","data":{"change":-5,"times":1,"from":"InviteRewardPPCash"}})"}));
+    EXPECT_EQ(
+        sent,
+        (Texts{
+            R"({"type":"C2S_update_credit","data":{"change":-5,"times":2,"from":"ModuleControl"}})",
+            R"({"type":"C2S_update_credit","data":{"change":-5,"times":1,"from":"InviteRewardPPCash"}})"}));
     EXPECT_TRUE(spends.empty());
 }
 
 TEST_F(PlayerBalancesTest, CardCurrencyRequestsNameTheirCard) {
     ASSERT_TRUE(Balances().AddSpecCoin(-1.5f, &source, ""));
     ASSERT_TRUE(Balances().AddAwsSpecCoin(2.0f, &source, "ppCardValue"));
-    EXPECT_EQ(sent, (Texts{
-        R"({"type":"C2S_update_spec_coin","data":{"change":-1.5,"from":"ModuleControl_3_","conf_pos":["ModuleControl",3,""]}})",
-        R"({"type":"C2S_update_spec_coin","data":{"type":"AWS","change":2.0,"from":"ModuleControl_3_ppCardValue","conf_pos":["ModuleControl",3,"ppCardValue"]}})"}));
+    EXPECT_EQ(
+        sent,
+        (Texts{
+            R"({"type":"C2S_update_spec_coin","data":{"change":-1.5,"from":"ModuleControl_3_","conf_pos":["ModuleControl",3,""]}})",
+            R"({"type":"C2S_update_spec_coin","data":{"type":"AWS","change":2.0,"from":"ModuleControl_3_ppCardValue","conf_pos":["ModuleControl",3,"ppCardValue"]}})"}));
     EXPECT_TRUE(events.empty());
 }
 
