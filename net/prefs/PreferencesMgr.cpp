@@ -12,6 +12,7 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/time/TimerUtil.h"
 #include "framework/util/JsonUtil.h"
+#include "net/info/PlayerBalances.h"
 #include "net/prefs/PreferencesSyncSetting.h"
 #include "net/session/WSNetMgr.h"
 #include "services/config/PreferencesKey.h"
@@ -88,6 +89,9 @@ void PreferencesMgr::SetWeakNetworkSync(WeakNetworkSync sync) { WeakSync() = std
 
 PreferencesMgr::PreferencesMgr() { CopyToCache(); }
 
+double PreferencesMgr::usd() const { return PlayerBalances::Instance().usd(); }
+std::int32_t PreferencesMgr::credit() const { return PlayerBalances::Instance().credit(); }
+
 void PreferencesMgr::Init() {
     ManagerFlags::Init();
     AddListeners();
@@ -127,10 +131,13 @@ void PreferencesMgr::Dispose() {
 }
 
 void PreferencesMgr::AddListeners() {
+    // The balance part listens to the info and balance answers.
+    PlayerBalances::Instance().Init();
     AppDispatcher::Instance().AddListener(AppMsg::AppPaused, AppListener::Bind<&PreferencesMgr::FlushAll>(this));
 }
 
 void PreferencesMgr::RemoveListeners() {
+    PlayerBalances::Instance().Dispose();
     AppDispatcher::Instance().RemoveListener(AppMsg::AppPaused, AppListener::Bind<&PreferencesMgr::FlushAll>(this));
 }
 
@@ -153,8 +160,7 @@ void PreferencesMgr::LoadFromLogin() {
     }
     LoginBalances balances;
     if (login->basic) balances = JsonUtil::FromJsonObject<LoginBalances>(*login->basic).value_or(LoginBalances{});
-    usd = balances.USD;
-    credit = balances.credit;
+    PlayerBalances::Instance().LoadFromLogin(balances.USD, balances.credit);
     loginNow_ = login->now;
     loginDays_ = login->login_days;
     std::optional<Preferences> record;

@@ -117,9 +117,9 @@ public:
     TOVRANE_PREFERENCES_COLLECTIONS(TOVRANE_PREFERENCES_COLLECTION_ACCESSORS_)
 #undef TOVRANE_PREFERENCES_COLLECTION_ACCESSORS_
 
-    // Cash and diamond balances taken from the login reply.
-    double usd = 0.0;
-    std::int32_t credit = 0;
+    // Cash and diamond balances: the store's balance part (PlayerBalances) holds them.
+    double usd() const;
+    std::int32_t credit() const;
     // `now` and `login_days` of the login reply the record came from.
     std::int64_t LoginNow() const { return loginNow_; }
     std::int32_t LoginDays() const { return loginDays_; }

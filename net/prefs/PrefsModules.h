@@ -1,6 +1,6 @@
 #pragma once
-// Puts the preference modules into ModuleFactory; called at start-up before the module table is
-// walked.
+// Puts the preference modules into ModuleFactory and points the player-info hooks at the store
+// (`acc_credit`, `moduleControlDict`); called at start-up before the module table is walked.
 namespace tovrane {
 
 class PrefsModules {

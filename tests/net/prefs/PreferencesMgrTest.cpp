@@ -11,7 +11,9 @@
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/util/JsonUtil.h"
+#include "net/info/InfoHooks.h"
 #include "net/prefs/PreferencesMgr.h"
+#include "net/prefs/PrefsModules.h"
 #include "net/prefs/PreferencesSyncSetting.h"
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoRegistry.h"
@@ -83,8 +85,8 @@ TEST_F(PreferencesMgrTest, LoadFillsTheRecordAndAnnouncesReadyWithoutValueNotice
     EXPECT_EQ(mgr->data_ver(), 41);
     EXPECT_EQ(mgr->_coin(), BigInteger("123456789012345678901234567890"));
     EXPECT_EQ(mgr->GetPreferences()._coin, "123456789012345678901234567890");
-    EXPECT_DOUBLE_EQ(mgr->usd, 1.5);
-    EXPECT_EQ(mgr->credit, 30);
+    EXPECT_DOUBLE_EQ(mgr->usd(), 1.5);
+    EXPECT_EQ(mgr->credit(), 30);
     // Keys the reply left out keep their start values.
     EXPECT_EQ(mgr->level(), 1);
     EXPECT_EQ(mgr->ppGuide(), -1);
@@ -117,8 +119,8 @@ TEST_F(PreferencesMgrTest, AValueOfTheWrongKindTakesItsDefaultAndTheRestLoads) {
     login->basic = Json(R"({"USD":"a lot","credit":7})");
     auto* mgr = StartStore();
     EXPECT_TRUE(LogContains("[JsonUtil]"));
-    EXPECT_DOUBLE_EQ(mgr->usd, 0.0);
-    EXPECT_EQ(mgr->credit, 7);
+    EXPECT_DOUBLE_EQ(mgr->usd(), 0.0);
+    EXPECT_EQ(mgr->credit(), 7);
     EXPECT_EQ(mgr->highScore(), 0);
     EXPECT_EQ(mgr->level(), 7);
     EXPECT_EQ(mgr->date(), "20240101");
@@ -275,6 +277,26 @@ TEST_F(PreferencesMgrTest, DisposeFlushesFirstAndThenStopsTheTimers) {
     AppDispatcher::Instance().Dispatch(AppMsg::AppPaused, std::any(true));
     StepFrames(30, 0.1f);
     EXPECT_EQ(attempts.size(), 1u);
+}
+
+TEST_F(PreferencesMgrTest, PlayerInfoReachesTheStoreThroughItsHooks) {
+    PrefsModules::Register();
+    auto* mgr = StartStore(false);
+    EXPECT_EQ(InfoHooks::ModuleControlDict(), nullptr) << "no record yet";
+    mgr->LoadFromLogin();
+    InfoHooks::SetAccCredit(InfoHooks::GetAccCredit() + 30);
+    EXPECT_EQ(mgr->acc_credit(), 30);
+    auto* counts = InfoHooks::ModuleControlDict();
+    ASSERT_EQ(counts, &mgr->moduleControlDict());
+    (*counts)["doubleCoin"] = 1;
+    InfoHooks::MarkModuleControlDictChanged();
+    mgr->FlushAll();
+    EXPECT_EQ(attempts.back(),
+              R"({"type":"C2S_preferences","data":{"acc_credit":30,"moduleControlDict":{"doubleCoin":1},"data_ver":42}})");
+    InfoHooks::GetAccCredit = {};
+    InfoHooks::SetAccCredit = {};
+    InfoHooks::ModuleControlDict = {};
+    InfoHooks::MarkModuleControlDictChanged = {};
 }
 
 }  // namespace
