@@ -1,5 +1,7 @@
 #include "app/ProjectApplication.h"
 
+#include <memory>
+
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/message/DispatcherMgr.h"
@@ -9,6 +11,8 @@
 #include "framework/time/TimerMgr.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/protocol/ProtoRegistry.h"
+#include "net/scene/MainScene.h"
+#include "net/scene/MainSceneHooks.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/SceneSwitchMgr.h"
@@ -60,6 +64,11 @@ void AppInit::RegisterManagers() {
 }
 
 void AppInit::RegisterModules() {
+    SceneRegister::Supply(SceneNames::Main, [] { return std::make_unique<MainScene>(); });
+    MainSceneHooks::IsNewInstall = [] {
+        auto* app = ProjectApplication::Instance();
+        return app != nullptr && app->IsNewInstall;
+    };
     SceneRegister::RegisterAll();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
