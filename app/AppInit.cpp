@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/InfoWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/message/DispatcherMgr.h"
@@ -10,6 +11,7 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
 #include "net/config/ConfigTableRegistry.h"
+#include "net/info/InfoModules.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "net/scene/MainScene.h"
 #include "net/scene/MainSceneHooks.h"
@@ -74,6 +76,8 @@ void AppInit::RegisterModules() {
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
+    InfoModules::Register();
+    InfoWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();

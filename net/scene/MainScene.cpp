@@ -13,6 +13,7 @@
 #include "framework/message/ids/UICtrlMsg.h"
 #include "framework/time/SimpleTimer.h"
 #include "framework/time/TimerUtil.h"
+#include "net/info/InfoCtrl.h"
 #include "net/scene/MainSceneHooks.h"
 #include "platform/engine/ListenerHolders.h"
 #include "net/session/LoginState.h"
@@ -184,7 +185,7 @@ void MainScene::OnLoadingComplete(const std::any& /*param*/) {
 
 void MainScene::ShowScene() {
     const bool newInstall = IsNewInstall();
-    Call(MainSceneHooks::SendPushToken);
+    if (InfoCtrl* info = InfoCtrl::Instance()) info->SendPushToken();
     Call(MainSceneHooks::ReportSdkChannel);
     Call(MainSceneHooks::EndTimedEvent, std::string("loading_time"), kTimedEventMaxMs);
     if (newInstall) Call(MainSceneHooks::EndTimedEvent, std::string("new_user_loading_time"), kTimedEventMaxMs);

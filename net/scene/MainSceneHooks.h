@@ -1,6 +1,6 @@
 #pragma once
-// What the main scene's start-up calls of libraries it cannot include (the login, preferences,
-// player-info and channel sides, the application object, the audio manager and the version
+// What the main scene's start-up calls of libraries it cannot include (the login, preferences
+// and channel sides, the application object, the audio manager and the version
 // update), filled at start-up. A hook left unset does nothing and answers false, so a step whose
 // owner is not wired waits for its completion message, as a step that never completes does.
 #include <functional>
@@ -32,9 +32,6 @@ struct MainSceneHooks {
     static inline std::function<void(bool)> SetHaveBeenGameStart;
     static inline std::function<void()> SavePreferences;
 
-    // Player info: the push token to the server.
-    static inline std::function<void()> SendPushToken;
-
     // Audio.
     static inline std::function<void(const std::string& sound)> InitDefaultButtonClickSound;
     static inline std::function<void(const std::string& music, bool loop)> PlayBGM;
@@ -61,7 +58,6 @@ struct MainSceneHooks {
         HaveBeenGameStart = {};
         SetHaveBeenGameStart = {};
         SavePreferences = {};
-        SendPushToken = {};
         InitDefaultButtonClickSound = {};
         PlayBGM = {};
         LogEvent = {};

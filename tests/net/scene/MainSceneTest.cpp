@@ -73,7 +73,6 @@ protected:
         };
         MainSceneHooks::LogEvent = [this](const std::string& name) { Record("event:" + name); };
         MainSceneHooks::HideSplashScreen = [this] { ++splashHides; };
-        MainSceneHooks::SendPushToken = [this] { Record("hook.SendPushToken"); };
         scene_ = std::make_unique<TestMainScene>();
     }
     void TearDown() override {
@@ -166,7 +165,7 @@ TEST_F(MainSceneTest, AFirstLaunchGoesThroughEveryStepToTheMainScreen) {
     EXPECT_EQ(AppFacade::CurrentLoadStep(), LoadStep::ShowScene);
 
     // The completion after the last progress, then the main screen in its order.
-    const Strings tail{"progress:100", "complete:100", "LoadingComplete", "hook.SendPushToken",
+    const Strings tail{"progress:100", "complete:100", "LoadingComplete",
                        "end:loading_time:120000", "event:init_main_page", "hook.Click:ui_ButtonDefault",
                        "hook.PlayBGM:bgm_MainScene:loop", "ShowSceneStep1:not shown", "ShowSceneStep2",
                        "ShowSceneStep3", "hook.SetHaveBeenGameStart", "hook.SavePreferences", "HideLoadingUI"};
