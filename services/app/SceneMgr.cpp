@@ -94,7 +94,7 @@ std::unique_ptr<BaseScene> MakeScene(int id, std::unique_ptr<BaseScene> fallback
     if (it == Supplies().end()) return fallback;
     auto scene = it->second();
     if (scene && scene->SceneId() == id) return scene;
-    LogUtil::LogError("[SceneMgr]Supplied Scene Has Another Id: " + std::to_string(id));
+    LogUtil::LogErrorFormat("[SceneMgr]Supplied Scene Has Another Id: {0}", id);
     return fallback;
 }
 }  // namespace

@@ -69,7 +69,7 @@ protected:
         MainSceneHooks::InitDefaultButtonClickSound = [this](const std::string& name) { Record("hook.Click:" + name); };
         MainSceneHooks::StartTimedEvent = [this](const std::string& name) { Record("start:" + name); };
         MainSceneHooks::EndTimedEvent = [this](const std::string& name, int max) {
-            Record("end:" + name + ":" + std::to_string(max));
+            Record(std::string("end:").append(name).append(":").append(std::to_string(max)));
         };
         MainSceneHooks::LogEvent = [this](const std::string& name) { Record("event:" + name); };
         MainSceneHooks::HideSplashScreen = [this] { ++splashHides; };
@@ -96,12 +96,12 @@ protected:
         app.AddListener(AppMsg::SetLoadingUIProgress, AnyListener::FromLambda([this](const std::any& p) {
             if (const int* v = std::any_cast<int>(&p)) {
                 progress.push_back(*v);
-                Record("progress:" + std::to_string(*v));
+                Record(std::string("progress:").append(std::to_string(*v)));
             }
         }));
         app.AddListener(AppMsg::SetLoadingUIProgressComplete, AnyListener::FromLambda([this](const std::any& p) {
             const int* v = std::any_cast<int>(&p);
-            Record("complete:" + std::to_string(v ? *v : -1));
+            Record(std::string("complete:").append(std::to_string(v ? *v : -1)));
         }));
         app.AddListener(AppMsg::StartUpAppProcess, AnyListener::FromLambda([this](const std::any&) { Record("StartUpAppProcess"); }));
         app.AddListener(AppMsg::HideLoadingUI, AnyListener::FromLambda([this](const std::any&) { Record("HideLoadingUI"); }));

@@ -26,7 +26,7 @@ protected:
             if (const auto* s = std::any_cast<std::string>(&p)) events.push_back("text:" + *s);
         }));
         app.AddListener(AppMsg::SetLoadingUIProgress, AnyListener::FromLambda([this](const std::any& p) {
-            if (const int* v = std::any_cast<int>(&p)) events.push_back("progress:" + std::to_string(*v));
+            if (const int* v = std::any_cast<int>(&p)) events.push_back(std::string("progress:").append(std::to_string(*v)));
         }));
         app.AddListener(AppMsg::HideLoadingUI, AnyListener::FromLambda([this](const std::any&) { events.push_back("hide"); }));
     }
