@@ -1,5 +1,7 @@
 #include "app/ProjectApplication.h"
 
+#include <memory>
+
 #include "app/InfoWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
@@ -11,6 +13,8 @@
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
 #include "net/protocol/ProtoRegistry.h"
+#include "net/scene/MainScene.h"
+#include "net/scene/MainSceneHooks.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/SceneSwitchMgr.h"
@@ -62,6 +66,11 @@ void AppInit::RegisterManagers() {
 }
 
 void AppInit::RegisterModules() {
+    SceneRegister::Supply(SceneNames::Main, [] { return std::make_unique<MainScene>(); });
+    MainSceneHooks::IsNewInstall = [] {
+        auto* app = ProjectApplication::Instance();
+        return app != nullptr && app->IsNewInstall;
+    };
     SceneRegister::RegisterAll();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
