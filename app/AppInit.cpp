@@ -7,6 +7,7 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "services/app/GlobalMgr.h"
@@ -61,6 +62,7 @@ void AppInit::RegisterManagers() {
 
 void AppInit::RegisterModules() {
     SceneRegister::RegisterAll();
+    GameTables::Supply();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
