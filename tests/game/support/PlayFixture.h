@@ -1,6 +1,7 @@
 #pragma once
 // A play-rules test in one line: the game tables loaded from a test document, a PlaySystem on fake
 // views, the hooks recorded, and a driver pacing the resolve steps on the engine's clock.
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -61,7 +62,7 @@ protected:
         play_ = std::make_unique<PlaySystem>();
         play_->Init(PlayWorld{&dice_, &scene_, &view_});
         play_->InitSecond();
-        driver_ = std::make_unique<FakeAnimationDriver>(*play_, view_, [this](float dt) { Step(dt); });
+        driver_ = std::make_unique<FakeAnimationDriver>(*play_, view_, [this](float dt) { Advance(dt); });
         auto& hooks = GameHooks::Instance();
         hooks.playOnceEffect = [this](std::string_view name) { sounds_.emplace_back(name); };
         hooks.openMergeReward = [this] { ++mergeRewards_; };
@@ -79,6 +80,11 @@ protected:
                 gameMsgs_.push_back({id, value ? *value : -1});
             }));
         }
+    }
+
+    // Engine time in frames of 0.1 s (one long frame would be cut to the engine's longest step).
+    void Advance(float seconds) {
+        for (; seconds > 1e-4f; seconds -= 0.1f) Step(std::min(seconds, 0.1f));
     }
 
     // rows[y] holds the cells x = 0, 1, ...: '1'...'7', 'B' (wildcard), 'H', 'V' (clearers), '.' empty.
