@@ -44,7 +44,6 @@ namespace {
 constexpr int kWarmDrops = 200;
 
 void LoadTables() {
-    LogUtil::EnableLog(false, nullptr);
     const char* assets = std::getenv("TOVRANE_ASSETS");
     engine::Application::SetResourcesRoot(assets && *assets ? assets : "assets");
     AesUtil::Key = AppConst::AesKey();
@@ -55,6 +54,8 @@ void LoadTables() {
     ConfigTableRegistry::RegisterAll();
     ConfigMgr::Instance()->Init();
     ConfigMgr::Instance()->ParseClientConfigs();
+    // The rules' info lines are for players' logs, not for the loop measured here.
+    LogUtil::EnableLog(false, nullptr);
 }
 
 // One game after another on one rules object; a drop is a random legal placement of the now set.
