@@ -117,10 +117,7 @@ TEST_F(ResolveTest, ClearersEmptyTheirLineAndScoreOnlyOrdinaryDice) {
 
 TEST_F(ResolveTest, AChainReExaminesTheMergedDieWithGrowingBonuses) {
     // Arms of pairs around the centre: 1s up, 2s right, 3s down, 4s left.
-    Start({"..3..", "..3..", "44.22", "..1..", "..1.."}, {{PieceData(2, 2, DiceType::dice_1)}});
-    ChessData c = chess();
-    c.Cell(2, 2) = Piece{true, DiceType::dice_1};
-    play_->SetChess(c);
+    Start({"..3..", "..3..", "44122", "..1..", "..1.."}, {{PieceData(2, 2, DiceType::dice_1)}});
     const int effects = driver_->ResolveAll();
     EXPECT_EQ(effects, 4);
     ASSERT_EQ(view_.merges.size(), 4u);
@@ -132,6 +129,25 @@ TEST_F(ResolveTest, AChainReExaminesTheMergedDieWithGrowingBonuses) {
     EXPECT_EQ(chess().elimination, 4);
     EXPECT_TRUE(chess().piecedatas.empty());
     EXPECT_TRUE(LogContains("连续消除次数:4,消除次数:4,"));
+}
+
+TEST_F(ResolveTest, TheBonusListComesFromTheTableAndItsLastEntryRepeats) {
+    struct Case {
+        const char* eliminate;
+        std::vector<int> indexes;
+        int score;
+    };
+    // An empty list gives no bonus rather than reading past its end.
+    for (const Case& c : {Case{"[5]", {-1, 0, 0, 0}, 3 + 6 + 9 + 12 + 3 * 5}, Case{"[]", {-1, -1, -1, -1}, 3 + 6 + 9 + 12}}) {
+        LoadTables(std::string(R"({"id":1,"staticKey":"Eliminate","staticValue":")") + c.eliminate + R"("})",
+                   AllTypesDiceRows());
+        Start({"..3..", "..3..", "44122", "..1..", "..1.."}, {{PieceData(2, 2, DiceType::dice_1)}});
+        driver_->ResolveAll();
+        std::vector<int> indexes;
+        for (const auto& m : view_.merges) indexes.push_back(m.eliminateIndex);
+        EXPECT_EQ(indexes, c.indexes) << c.eliminate;
+        EXPECT_EQ(chess().score, c.score) << c.eliminate;
+    }
 }
 
 TEST_F(ResolveTest, AMergedDieIsNotQueuedAgainWhenItsNewTypeIsPending) {
