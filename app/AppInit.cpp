@@ -10,6 +10,7 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
 #include "net/protocol/ProtoRegistry.h"
@@ -72,6 +73,7 @@ void AppInit::RegisterModules() {
         return app != nullptr && app->IsNewInstall;
     };
     SceneRegister::RegisterAll();
+    GameTables::Supply();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
