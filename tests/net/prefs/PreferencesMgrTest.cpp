@@ -14,6 +14,7 @@
 #include "net/info/InfoHooks.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/prefs/PrefsModules.h"
+#include "net/scene/MainSceneHooks.h"
 #include "net/prefs/PreferencesSyncSetting.h"
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoRegistry.h"
@@ -279,7 +280,15 @@ TEST_F(PreferencesMgrTest, DisposeFlushesFirstAndThenStopsTheTimers) {
     EXPECT_EQ(attempts.size(), 1u);
 }
 
+void ClearStoreHooks() {
+    InfoHooks::GetAccCredit = {};
+    InfoHooks::SetAccCredit = {};
+    InfoHooks::ModuleControlDict = {};
+    InfoHooks::MarkModuleControlDictChanged = {};
+}
+
 TEST_F(PreferencesMgrTest, PlayerInfoReachesTheStoreThroughItsHooks) {
+    ClearStoreHooks();
     PrefsModules::Register();
     auto* mgr = StartStore(false);
     EXPECT_EQ(InfoHooks::ModuleControlDict(), nullptr) << "no record yet";
@@ -293,10 +302,21 @@ TEST_F(PreferencesMgrTest, PlayerInfoReachesTheStoreThroughItsHooks) {
     mgr->FlushAll();
     EXPECT_EQ(attempts.back(),
               R"({"type":"C2S_preferences","data":{"acc_credit":30,"moduleControlDict":{"doubleCoin":1},"data_ver":42}})");
-    InfoHooks::GetAccCredit = {};
-    InfoHooks::SetAccCredit = {};
-    InfoHooks::ModuleControlDict = {};
-    InfoHooks::MarkModuleControlDictChanged = {};
+    ClearStoreHooks();
+}
+
+TEST_F(PreferencesMgrTest, TheMainSceneTakesTheLoginDataAndSavesThroughItsHooks) {
+    MainSceneHooks::Clear();
+    PrefsModules::Register();
+    auto* mgr = StartStore(false);
+    MainSceneHooks::TakeDataFromLogin();
+    EXPECT_EQ(readyCount, 1);
+    EXPECT_FALSE(MainSceneHooks::HaveBeenGameStart());
+    MainSceneHooks::SetHaveBeenGameStart(true);
+    MainSceneHooks::SavePreferences();
+    EXPECT_TRUE(mgr->haveBeenGameStart());
+    EXPECT_EQ(attempts.back(), R"({"type":"C2S_preferences","data":{"haveBeenGameStart":true,"data_ver":42}})");
+    MainSceneHooks::Clear();
 }
 
 }  // namespace
