@@ -26,11 +26,6 @@ public:
     void Submit(LoadRequest request);
     Asset SyncLoadAsset(std::string_view path, AssetClass type);
 
-    // The plain-object callback, for a kind chosen at run time. Generic, or no kind: nothing, no callback.
-    void LoadTypeAsset(std::string_view path, AssetKind type, ObjectCallback callback, bool isSync = false);
-    // None for Generic or no kind.
-    Asset SyncLoadTypeAsset(std::string_view path, AssetKind type);
-
     // Loads and caches the path when it is not cached yet; then the cached object as T.
     template <class T>
     AssetPtr<T> GetOrLoadCacheAsset(std::string_view path, AssetKind type) {

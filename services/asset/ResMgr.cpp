@@ -5,7 +5,9 @@
 #include "framework/message/ids/AppMsg.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/UIPackage.h"
+#include "services/asset/AssetCache.h"
 #include "services/asset/AssetLoader.h"
+#include "services/asset/LoadPipelineMgr.h"
 #include "services/asset/AssetStore.h"
 #include "services/asset/ResourcesLoader.h"
 
@@ -40,25 +42,24 @@ void ResMgr::Dispose() {
 
 void ResMgr::InitAssets() { AppDispatcher::Instance().Dispatch(AppMsg::AssetsInitEnd); }
 
-void ResMgr::SetPermanentPreloader(PermanentPreloader preloader) { preloader_ = std::move(preloader); }
-void ResMgr::AddPermanentAssetsHandler(std::function<void()> handler) {
-    if (handler) permanentHandlers_.push_back(std::move(handler));
+int ResMgr::AddPermanentAssetsHandler(std::function<void()> handler) {
+    if (!handler) return 0;
+    permanentHandlers_.emplace_back(++nextHandlerId_, std::move(handler));
+    return nextHandlerId_;
+}
+void ResMgr::RemovePermanentAssetsHandler(int id) {
+    std::erase_if(permanentHandlers_, [id](const auto& entry) { return entry.first == id; });
 }
 void ResMgr::ClearPermanentAssetsHandlers() { permanentHandlers_.clear(); }
 
 void ResMgr::InitPermanentAssets() {
-    auto done = [] {
-        // Copied: a handler may register another, which then waits for the next start-up.
+    LoadPipelineMgr::Instance()->LoadPermanentAssets(permanentAssets_, [] {
+        AssetCache::Instance()->Init();
+        // Copied: a handler may add or remove one, which then counts from the next start-up.
         auto handlers = permanentHandlers_;
-        for (auto& h : handlers) h();
+        for (auto& entry : handlers) entry.second();
         AppDispatcher::Instance().Dispatch(AppMsg::PermanentAssetsInitEnd);
-    };
-    if (preloader_) {
-        preloader_(permanentAssets_, GetSharedLoader(), done);
-        return;
-    }
-    for (const auto& [path, kind] : permanentAssets_) GetSharedLoader().GetOrLoadCacheAsset<engine::GameObject>(path, kind);
-    done();
+    });
 }
 
 void ResMgr::AddUIPackage(std::string_view /*packageName*/, std::string_view descriptorPath) {
