@@ -11,6 +11,11 @@ typename Map::mapped_type Find(const Map& map, std::string_view path) {
     auto it = map.find(path);
     return it == map.end() ? nullptr : it->second;
 }
+// What did not load is not kept: the lookup answers none either way.
+template <class Map>
+void Keep(Map& map, const std::string& path, typename Map::mapped_type asset) {
+    if (asset) map[path] = std::move(asset);
+}
 }  // namespace
 
 void AssetCache::Init() {
@@ -18,9 +23,9 @@ void AssetCache::Init() {
     AssetLoader& loader = ResMgr::GetSharedLoader();
     for (const auto& [path, kind] : ResMgr::Instance()->GetPermanentAssets()) {
         switch (kind) {
-            case AssetKind::Material: materials_[path] = loader.GetCacheAsset<engine::Material>(path); break;
-            case AssetKind::Shader: shaders_[path] = loader.GetCacheAsset<engine::Shader>(path); break;
-            case AssetKind::Font: fonts_[path] = loader.GetCacheAsset<Font>(path); break;
+            case AssetKind::Material: Keep(materials_, path, loader.GetCacheAsset<engine::Material>(path)); break;
+            case AssetKind::Shader: Keep(shaders_, path, loader.GetCacheAsset<engine::Shader>(path)); break;
+            case AssetKind::Font: Keep(fonts_, path, loader.GetCacheAsset<Font>(path)); break;
             default: break;
         }
     }

@@ -43,6 +43,7 @@ void AudioMgr::Init() {
     if (!effectSource_.Get()) effectSource_ = AddSource(self, false);
     Holder(newSourcesHolder_, "NewEffectSources");
     Holder(dynamicSourcesHolder_, "DynamicEffectSources");
+    ResMgr::RemovePermanentAssetsHandler(permanentHandler_);
     permanentHandler_ = ResMgr::AddPermanentAssetsHandler([this] { InitPermanentAudioClip(); });
     LoadSwitches();
 }
