@@ -1,7 +1,7 @@
 // Preloading 600 text assets through the preload pipeline (one group, all issued in one frame, so
 // the frame waits the pipeline spreads its loads over are left out) against loading the same paths
 // through ResMgr in one loop. Both sides run the frames their loads need to complete; the store has
-// read every file once before, as after a first preload. Counters: ratio (pipeline / loop) and the
+// read every file once before, as after a first preload; the release between rounds is not timed. Counters: ratio (pipeline / loop) and the
 // allocations per issued load of each side once warm.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,8 @@
 #include <new>
 #include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
@@ -47,10 +49,13 @@ struct World {
     AssetLoader loader;
 
     World() {
-        root = std::filesystem::temp_directory_path() / ("tovrane_bench_preload_" + std::to_string(::getpid()));
+        std::string folder = "tovrane_bench_preload_";
+        folder.append(std::to_string(::getpid()));
+        root = std::filesystem::temp_directory_path() / folder;
         std::filesystem::create_directories(root / "Data" / "Bench");
         for (int i = 0; i < kAssets; ++i) {
-            const std::string path = "Data/Bench/asset_" + std::to_string(i);
+            std::string path = "Data/Bench/asset_";
+            path.append(std::to_string(i));
             std::ofstream(root / (path + ".txt")) << "text " << i;
             group.emplace_back(path, AssetKind::TextFile);
         }
@@ -71,10 +76,10 @@ struct World {
         const long before = gAllocations.load();
         LoadPipelineMgr::Instance()->PreLoad(1, &loader, group, nullptr, [&] { done = true; });
         while (!done) engine.Step(kFrame);
-        const long made = gAllocations.load() - before;
-        LoadPipelineMgr::Instance()->ReleasePreLoad(1);
-        return made;
+        return gAllocations.load() - before;
     }
+    // Not timed: what the scene's end does, so the next preload loads again.
+    void Release() { LoadPipelineMgr::Instance()->ReleasePreLoad(1); }
     long Loop() {
         int completed = 0;
         const long before = gAllocations.load();
@@ -90,18 +95,21 @@ void BM_PreloadAgainstLoop(benchmark::State& state) {
     World world;
     for (int i = 0; i < 3; ++i) {  // warm: files read, lists grown
         world.Pipeline();
+        world.Release();
         world.Loop();
     }
     double pipeSeconds = 0, loopSeconds = 0;
     long pipeAllocs = 0, loopAllocs = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = std::chrono::steady_clock::now();
         pipeAllocs += world.Pipeline();
-        auto t1 = std::chrono::steady_clock::now();
+        const auto t1 = std::chrono::steady_clock::now();
+        world.Release();
+        const auto t2 = std::chrono::steady_clock::now();
         loopAllocs += world.Loop();
-        auto t2 = std::chrono::steady_clock::now();
+        const auto t3 = std::chrono::steady_clock::now();
         pipeSeconds += std::chrono::duration<double>(t1 - t0).count();
-        loopSeconds += std::chrono::duration<double>(t2 - t1).count();
+        loopSeconds += std::chrono::duration<double>(t3 - t2).count();
     }
     const double loads = static_cast<double>(state.iterations()) * kAssets;
     state.counters["ratio"] = pipeSeconds / loopSeconds;

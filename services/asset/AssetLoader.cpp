@@ -8,7 +8,7 @@ void AssetLoader::Submit(LoadRequest request) {
         request.Complete(res->GetCachedAssetObject(request.path));
         return;
     }
-    std::string path = request.path;
+    std::string path = Slot(request.path);
     res->Submit(std::move(request));
     loadedPaths_.push_back(std::move(path));
 }
@@ -20,7 +20,7 @@ Asset AssetLoader::SyncLoadAsset(std::string_view path, AssetClass type) {
         return type == AssetClass::None || cached.type() == type ? cached : Asset{};
     }
     Asset asset = res->SyncLoadAsset(path, type);
-    loadedPaths_.emplace_back(path);
+    loadedPaths_.push_back(Slot(path));
     return asset;
 }
 
@@ -28,9 +28,31 @@ void AssetLoader::UnloadLoadedAssets() {
     for (const auto& path : loadedPaths_) mgr()->RemoveCachedAsset(path);
 }
 
+namespace {
+constexpr std::size_t kMaxSpare = 4096;
+}
+
+std::string AssetLoader::Slot(std::string_view path) {
+    if (spare_.empty()) return std::string(path);
+    std::string slot = std::move(spare_.back());
+    spare_.pop_back();
+    slot.assign(path);
+    return slot;
+}
+
+void AssetLoader::ClearLoadedPaths() {
+    for (auto& path : loadedPaths_) {
+        if (spare_.size() >= kMaxSpare) break;
+        spare_.push_back(std::move(path));
+    }
+    loadedPaths_.clear();
+}
+
 void AssetLoader::Dispose() {
     loadedPaths_.clear();
     loadedPaths_.shrink_to_fit();
+    spare_.clear();
+    spare_.shrink_to_fit();
     disposed_ = true;
 }
 

@@ -40,13 +40,19 @@ public:
     // Drops every recorded path from the cache; the record stays.
     void UnloadLoadedAssets();
     void Release() { UnloadLoadedAssets(); }
-    void ClearLoadedPaths() { loadedPaths_.clear(); }
+    void ClearLoadedPaths();
     void Clear() { ClearLoadedPaths(); }
     void Dispose();
     bool isDisposed() const { return disposed_; }
 
 private:
+    // A string holding the path, made from a spare one when there is one.
+    std::string Slot(std::string_view path);
+
     std::vector<std::string> loadedPaths_;
+    // Strings of cleared records, kept for their storage: a group preloaded again records its
+    // paths without allocating.
+    std::vector<std::string> spare_;
     bool disposed_ = false;
 };
 

@@ -58,11 +58,11 @@ void LoadPipelineMgr::PreLoad(int groupId, AssetLoader* loader, const PreLoadAss
 
 void LoadPipelineMgr::StartPreLoad(int groupId, AssetLoader* loader, const PreLoadAssets& assets,
                                    PreLoadProgress onProgress, Completion onComplete) {
-    LogUtil::Log("[LoadPipelineMgr]PreLoad: " + std::to_string(currPreLoadId_));
+    LogUtil::LogFormat("[LoadPipelineMgr]PreLoad: {0}", currPreLoadId_);
     onPreLoadComplete_ = std::move(onComplete);
     if (assets.empty() || loader == nullptr) {
         if (loader == nullptr && !assets.empty())
-            LogUtil::LogError("[LoadPipelineMgr]PreLoad Without Loader: " + std::to_string(groupId));
+            LogUtil::LogErrorFormat("[LoadPipelineMgr]PreLoad Without Loader: {0}", groupId);
         isPreLoading_ = true;
         PreLoadComplete();
         return;
@@ -93,14 +93,13 @@ void LoadPipelineMgr::OnPreLoaded(int serial, int index, const Asset& asset) {
     if (serial != preLoadSerial_ || !isPreLoading_) return;
     ++preLoadLoaded_;
     const std::string& path = preLoadAssets_[static_cast<std::size_t>(index)].first;
-    ResMgr* res = ResMgr::Instance();
-    if (!res->HasCachedAsset(path)) res->AddCachedAsset(path, asset);
+    ResMgr::Instance()->AddCachedAsset(path, asset);  // kept only when the path is not cached yet
     if (onPreLoadProgress_) onPreLoadProgress_(preLoadLoaded_, preLoadTotal_);
     if (preLoadLoaded_ == preLoadTotal_) PreLoadComplete();
 }
 
 void LoadPipelineMgr::PreLoadComplete() {
-    LogUtil::Log("[LoadPipelineMgr]AllPreLoadComplete: " + std::to_string(currPreLoadId_));
+    LogUtil::LogFormat("[LoadPipelineMgr]AllPreLoadComplete: {0}", currPreLoadId_);
     isPreLoading_ = false;
     preLoadLoaded_ = 0;
     onPreLoadProgress_ = nullptr;
@@ -159,8 +158,7 @@ void LoadPipelineMgr::OnPermanentLoaded(int serial, int index, const Asset& asse
     if (index >= 0) {
         ++permanentLoaded_;
         const std::string& path = permanentAssets_[static_cast<std::size_t>(index)].first;
-        ResMgr* res = ResMgr::Instance();
-        if (!res->HasCachedAsset(path)) res->AddCachedAsset(path, asset);
+        ResMgr::Instance()->AddCachedAsset(path, asset);
         if (permanentLoaded_ != permanentTotal_) return;
     }
     LogUtil::Log("[LoadPipelineMgr]AllLoadPermanentComplete");

@@ -15,6 +15,10 @@ namespace tovrane {
 
 std::unique_ptr<AssetLoader> ResMgr::sharedLoader_;
 
+namespace {
+constexpr std::size_t kMaxSpareNodes = 4096;
+}
+
 AssetLoader& ResMgr::GetSharedLoader() {
     if (!sharedLoader_) sharedLoader_ = std::make_unique<AssetLoader>();
     return *sharedLoader_;
@@ -36,6 +40,7 @@ void ResMgr::Dispose() {
     if (sharedLoader_) sharedLoader_->Dispose();
     sharedLoader_.reset();
     cachedAssets_.clear();
+    spareNodes_.clear();
     dynamicAssets_.clear();
     Singleton::Dispose();
 }
@@ -87,7 +92,17 @@ void ResMgr::AddCachedAsset(std::string_view path, const Asset& asset) {
         LogUtil::LogWarningFormat("[ResMgr]Add Cache Asset Is Null:{0}", path);
         return;
     }
-    cachedAssets_.try_emplace(std::string(path), asset);
+    auto at = cachedAssets_.lower_bound(path);
+    if (at != cachedAssets_.end() && at->first == path) return;
+    if (spareNodes_.empty()) {
+        cachedAssets_.emplace_hint(at, std::string(path), asset);
+        return;
+    }
+    CacheMap::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key().assign(path);
+    node.mapped() = asset;
+    cachedAssets_.insert(at, std::move(node));
 }
 
 bool ResMgr::HasCachedAsset(std::string_view path) const { return cachedAssets_.find(path) != cachedAssets_.end(); }
@@ -98,7 +113,9 @@ void ResMgr::RemoveCachedAsset(std::string_view path) {
         LogUtil::LogError(std::string("[ResMgr]Del Cache Asset Is Null:") + std::string(path));
         return;
     }
-    cachedAssets_.erase(it);
+    CacheMap::node_type node = cachedAssets_.extract(it);
+    node.mapped() = Asset{};
+    if (spareNodes_.size() < kMaxSpareNodes) spareNodes_.push_back(std::move(node));
 }
 
 Asset ResMgr::GetCachedAssetObject(std::string_view path) const {

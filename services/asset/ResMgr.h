@@ -84,7 +84,11 @@ private:
     static inline int nextHandlerId_ = 0;
 
     PermanentAssets permanentAssets_;
-    std::map<std::string, Asset, std::less<>> cachedAssets_;
+    using CacheMap = std::map<std::string, Asset, std::less<>>;
+    CacheMap cachedAssets_;
+    // Entries of removed paths, kept for their storage: a group released and preloaded again
+    // fills the cache without allocating.
+    std::vector<CacheMap::node_type> spareNodes_;
     std::map<std::string, Asset, std::less<>> dynamicAssets_;
     int sceneHook_ = 0;
 };

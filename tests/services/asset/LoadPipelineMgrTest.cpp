@@ -30,7 +30,9 @@ protected:
         Group group;
         for (int i = 0; i < n; ++i) {
             const std::string path = "Data/" + prefix + std::to_string(i);
-            WriteAsset(path + ".txt", "text " + std::to_string(i));
+            std::string text = "text ";
+            text.append(std::to_string(i));
+            WriteAsset(path + ".txt", text);
             group.emplace_back(path, AssetKind::TextFile);
         }
         return group;
