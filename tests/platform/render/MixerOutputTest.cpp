@@ -118,9 +118,11 @@ TEST_F(MixerOutputTest, PlaysWhatTheSourcesPlayAndReportsAClipItCannotDecodeOnce
     mixer_.Sync();
     other->Play();
     mixer_.Sync();
+    std::string wanted = "[Audio]Clip Does Not Decode: ";
+    wanted.append(junk->file);
     int errors = 0;
     for (const auto& line : engine::LogSink::Instance().Lines())
-        if (line.text.find("[Audio]Clip Does Not Decode: " + junk->file) != std::string::npos) ++errors;
+        if (line.text.find(wanted) != std::string::npos) ++errors;
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(mixer_.channelsPlaying(), 0);
 }

@@ -29,7 +29,8 @@ protected:
     Group WriteGroup(int n, const std::string& prefix = "T") {
         Group group;
         for (int i = 0; i < n; ++i) {
-            const std::string path = "Data/" + prefix + std::to_string(i);
+            std::string path = "Data/";
+            path.append(prefix).append(std::to_string(i));
             std::string text = "text ";
             text.append(std::to_string(i));
             WriteAsset(path + ".txt", text);
