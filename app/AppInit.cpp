@@ -18,6 +18,7 @@
 #include "net/scene/MainSceneHooks.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
+#include "services/app/ScenePreload.h"
 #include "services/app/SceneSwitchMgr.h"
 #include "services/asset/AssetCache.h"
 #include "services/asset/LoadPipelineMgr.h"
@@ -74,6 +75,17 @@ void AppInit::RegisterModules() {
     MainSceneHooks::IsNewInstall = [] {
         auto* app = ProjectApplication::Instance();
         return app != nullptr && app->IsNewInstall;
+    };
+    ScenePreload::PreLoadHook = [](int group, AssetLoader* loader, const ScenePreload::Assets& assets,
+                                   ScenePreload::Progress onProgress, ScenePreload::Complete onComplete) {
+        LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
+    };
+    ScenePreload::ReleasePreLoadHook = [](int group) { LoadPipelineMgr::Instance()->ReleasePreLoad(group); };
+    MainSceneHooks::InitDefaultButtonClickSound = [](const std::string& sound) {
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->InitDefaultButtonClickSound(sound);
+    };
+    MainSceneHooks::PlayBGM = [](const std::string& music, bool unscaled) {
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBGM(music, unscaled);
     };
     SceneRegister::RegisterAll();
     GameTables::Supply();
