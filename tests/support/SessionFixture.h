@@ -56,8 +56,8 @@ protected:
 
     void TearDown() override {
         if (WSNetMgr::HasInstance()) session()->Close();
-        // Every socket finishes its close before the servers go.
-        Pump([] { return engine::WebSocket::LiveCount() == 0; });
+        // Every socket finishes its close (or reaches its connect limit) before the servers go.
+        PumpUntil([] { return engine::WebSocket::LiveCount() == 0; }, [this] { Step(0.05f); });
         servers_.clear();
         ::unsetenv("TOVRANE_WSS_URLS");
         ::unsetenv("TOVRANE_WSS_TRUST_FILE");
