@@ -317,7 +317,7 @@ TEST_F(WSNetMgrTest, InsecureAddressesGetEncipheredBinaryFrames) {
 
 TEST_F(WSNetMgrTest, DisposeClosesTheSocket) {
     ConnectSecure();
-    ASSERT_EQ(server().OpenConnections(), 1);
+    ASSERT_TRUE(Pump([&] { return server().OpenConnections() == 1; }));
     session()->Dispose();
     ASSERT_TRUE(Pump([&] { return server().OpenConnections() == 0 && engine::WebSocket::LiveCount() == 0; }));
 }
