@@ -110,6 +110,10 @@ public:
 
     void Send(std::vector<Outgoing> out) override {
         for (auto& o : out) {
+            if (finished_) {
+                if (o.onSent) o.onSent(false);
+                continue;
+            }
             const std::string type = o.message.value("type", std::string());
             const std::string text = o.message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             Frame frame{text, replyBinary_, std::move(o.onSent)};
@@ -200,7 +204,7 @@ private:
             self->queue_.pop_front();
             if (done.onSent) done.onSent(!ec);
             if (ec) return self->Fail("write", ec);
-            self->Write();
+            if (!self->finished_) self->Write();
         });
     }
 
@@ -221,7 +225,13 @@ private:
     void Finish() {
         if (finished_) return;
         finished_ = true;
-        queue_.clear();  // unsent timer firings stay stored
+        // Frames never written: their senders learn so (the one being written learns it from its write).
+        const std::size_t keep = writing_ ? 1 : 0;
+        while (queue_.size() > keep) {
+            Frame frame = std::move(queue_.back());
+            queue_.pop_back();
+            if (frame.onSent) frame.onSent(false);
+        }
         Close();
         LogUtil::LogFormat("[GameServer]connection {0} closed", number);
         server_.Remove(shared_from_this());

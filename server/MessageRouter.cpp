@@ -29,7 +29,8 @@ std::int64_t IdOf(const json& message) {
 HandlerContext::HandlerContext(PlayerStore& store_, ClientState& client_, const ServerOptions& options_,
                                std::int64_t now_, const json& request_, std::vector<Outgoing>& out)
     : store(store_), client(client_), options(options_), now(now_), request(request_), out_(out) {
-    name_ = request.value("type", std::string());
+    auto type = request.find("type");
+    if (type != request.end() && type->is_string()) name_ = type->get<std::string>();
     auto it = request.find("data");
     data_ = (it != request.end() && it->is_object()) ? *it : json::object();
 }

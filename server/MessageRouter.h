@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +25,6 @@ using nlohmann::json;
 struct ClientState {
     std::string uid;
     bool loggedIn = false;
-    std::unordered_set<std::string> timersInFlight;  // fired, not yet written to the socket
 };
 
 struct Outgoing {
@@ -113,8 +111,8 @@ inline void AddAllHandlers(MessageRouter& router) {
     AddTimerHandlers(router);
 }
 
-// The timers of a logged-in client that are due now, as S2C_timer_out messages; each is deleted
-// from the store once it has been written to the socket.
+// The timers of a logged-in client that are due now, taken out of the store, as S2C_timer_out
+// messages; one whose frame is not written goes back.
 std::vector<Outgoing> CollectDueTimers(MessageRouter& router, ClientState& client);
 
 // Readers of request members: none for an absent or null member, RequestError for a wrong type.

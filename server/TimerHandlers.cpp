@@ -1,7 +1,8 @@
 // Server-kept timers: at most kMaxCount per player, none shorter than kMinTimeout seconds. A timer
 // runs on the server clock from its first add (a later add of the same id changes its timeout
-// only); when it is due and its player is connected it is sent as "S2C_timer_out", and deleted
-// once that frame is written. Timers due while the player is away fire after the next login.
+// only); when it is due and its player is connected it leaves the store and is sent as
+// "S2C_timer_out"; a firing that never reaches the socket goes back into the store. Timers due
+// while the player is away fire after the next login.
 #include <algorithm>
 
 #include "framework/log/LogUtil.h"
@@ -94,31 +95,34 @@ std::vector<Outgoing> CollectDueTimers(MessageRouter& router, ClientState& clien
     if (!client.loggedIn) return out;
     const std::int64_t now = router.Now();
     PlayerStore& store = router.Store();
-    std::vector<StoredTimer> timers;
+    std::vector<StoredTimer> due;
     try {
-        timers = store.Timers(client.uid);
+        store.Begin();
+        for (auto& t : store.Timers(client.uid)) {
+            if (t.startTime + t.timeout > now) continue;
+            store.DeleteTimer(client.uid, t.id);
+            due.push_back(std::move(t));
+        }
+        store.Commit();
     } catch (const std::exception& e) {
-        LogUtil::LogErrorFormat("[TimerHandlers]timers of {0} not read: {1}", client.uid, e.what());
+        store.Rollback();
+        LogUtil::LogErrorFormat("[TimerHandlers]timers of {0} not fired: {1}", client.uid, e.what());
         return out;
     }
-    for (const auto& t : timers) {
-        if (t.startTime + t.timeout > now || client.timersInFlight.count(t.id)) continue;
-        client.timersInFlight.insert(t.id);
-        json message = MessageRouter::Envelope(
-            "S2C_timer_out", 0, {{"id", t.id}, {"timeout", t.timeout}, {"data", CallbackOf(t)}});
-        const std::string uid = client.uid;
-        const std::string id = t.id;
-        out.push_back({std::move(message), [&router, &client, uid, id](bool written) {
-                           client.timersInFlight.erase(id);
-                           if (!written) return;  // kept: it fires again after the next login
+    for (auto& t : due) {
+        json message =
+            MessageRouter::Envelope("S2C_timer_out", 0, {{"id", t.id}, {"timeout", t.timeout}, {"data", CallbackOf(t)}});
+        LogUtil::LogFormat("[TimerHandlers]{0} timer {1} fired", client.uid, t.id);
+        out.push_back({std::move(message), [&router, uid = client.uid, timer = std::move(t)](bool written) {
+                           if (written) return;
+                           // Never reached the player: back into the store, to fire after the next login.
                            try {
                                router.Store().Begin();
-                               router.Store().DeleteTimer(uid, id);
+                               router.Store().PutTimer(uid, timer);
                                router.Store().Commit();
-                               LogUtil::LogFormat("[TimerHandlers]{0} timer {1} fired", uid, id);
                            } catch (const std::exception& e) {
                                router.Store().Rollback();
-                               LogUtil::LogErrorFormat("[TimerHandlers]fired timer {0} not deleted: {1}", id, e.what());
+                               LogUtil::LogErrorFormat("[TimerHandlers]unsent timer {0} not kept: {1}", timer.id, e.what());
                            }
                        }});
     }
