@@ -283,7 +283,11 @@ GameServer::~GameServer() = default;
 bool GameServer::Start(std::string& why) {
     Impl& s = *impl_;
     if (!s.store.Open(s.options.DbPath(), why)) {
-        why = "the store " + s.options.DbPath().string() + " cannot be used: " + why;
+        std::string reason = std::move(why);
+        why = "the store ";
+        why += s.options.DbPath().string();
+        why += " cannot be used: ";
+        why += reason;
         return false;
     }
     if (s.options.Secure()) {
@@ -311,7 +315,10 @@ bool GameServer::Start(std::string& why) {
     if (!ec) s.acceptor.bind(endpoint, ec);
     if (!ec) s.acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
-        why = "cannot listen on 127.0.0.1:" + std::to_string(s.options.port) + ": " + ec.message();
+        why = "cannot listen on 127.0.0.1:";
+        why += std::to_string(s.options.port);
+        why += ": ";
+        why += ec.message();
         return false;
     }
     s.port = s.acceptor.local_endpoint().port();

@@ -135,7 +135,12 @@ void SetPersonal(HandlerContext& ctx) {
     for (const auto& field : settable) {
         auto value = wire::Text(data, field);
         if (!value) continue;
-        if (value->size() > 4096) throw RequestError("BAD " + field + ": too long");
+        if (value->size() > 4096) {
+            std::string why = "BAD ";
+            why += field;
+            why += ": too long";
+            throw RequestError(why);
+        }
         ctx.store.SetProfileText(ctx.client.uid, field, *value);
         if (!names.empty()) names += ", ";
         names += field;

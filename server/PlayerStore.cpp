@@ -168,7 +168,12 @@ bool PlayerStore::Open(const fs::path& file, std::string& why) {
             Statement v(*this, "PRAGMA user_version");
             if (v.Step()) version = sqlite3_column_int64(v.get(), 0);
         }
-        if (version > kSchemaVersion) throw StoreError("made by a newer server (schema " + std::to_string(version) + ")");
+        if (version > kSchemaVersion) {
+            std::string why = "made by a newer server (schema ";
+            why += std::to_string(version);
+            why += ")";
+            throw StoreError(why);
+        }
         Exec("PRAGMA foreign_keys = ON");
         Begin();
         Exec(kSchema);
@@ -207,7 +212,9 @@ void PlayerStore::Exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         std::string text = message ? message : "failed";
         sqlite3_free(message);
-        throw StoreError("[PlayerStore]" + text);
+        std::string why = "[PlayerStore]";
+        why += text;
+        throw StoreError(why);
     }
 }
 

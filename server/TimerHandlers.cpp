@@ -97,12 +97,11 @@ std::vector<Outgoing> CollectDueTimers(MessageRouter& router, ClientState& clien
     PlayerStore& store = router.Store();
     std::vector<StoredTimer> due;
     try {
+        for (auto& t : store.Timers(client.uid))
+            if (t.startTime + t.timeout <= now) due.push_back(std::move(t));
+        if (due.empty()) return out;
         store.Begin();
-        for (auto& t : store.Timers(client.uid)) {
-            if (t.startTime + t.timeout > now) continue;
-            store.DeleteTimer(client.uid, t.id);
-            due.push_back(std::move(t));
-        }
+        for (const auto& t : due) store.DeleteTimer(client.uid, t.id);
         store.Commit();
     } catch (const std::exception& e) {
         store.Rollback();

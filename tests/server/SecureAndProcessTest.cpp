@@ -50,7 +50,9 @@ TEST_F(SecureTest, WssServesTextFramesToAClientThatTrustsItsCertificate) {
     options.certFile = data.path() / "cert.pem";
     options.keyFile = data.path() / "key.pem";
     MakeCertificate(options.certFile, options.keyFile);
-    EXPECT_EQ(Server().server().Url(), "wss://127.0.0.1:" + std::to_string(Server().port()));
+    std::string url = "wss://127.0.0.1:";
+    url += std::to_string(Server().port());
+    EXPECT_EQ(Server().server().Url(), url);
 
     asio::ssl::context ssl(asio::ssl::context::tls_client);
     ssl.load_verify_file(options.certFile.string());

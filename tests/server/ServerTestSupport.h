@@ -67,7 +67,7 @@ private:
     void Launch() {
         server_ = std::make_unique<GameServer>(options_);
         std::string why;
-        if (!server_->Start(why)) throw std::runtime_error("server did not start: " + why);
+        if (!server_->Start(why)) throw std::runtime_error(std::string("server did not start: ").append(why));
         thread_ = std::thread([this] { server_->Run(); });
     }
     void Halt() {

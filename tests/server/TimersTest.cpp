@@ -59,7 +59,7 @@ TEST_F(TimersTest, LimitsAreKept) {
     auto client = LoggedIn("device-1");
     EXPECT_EQ(client->Call(Add("short", 59))["err"], "BAD timeout: below the shortest or too long");
     EXPECT_EQ(client->Call(Message("C2S_timer_add", {{"timeout", 90}}))["err"], "BAD id: not a text");
-    for (int i = 0; i < 30; ++i) ASSERT_EQ(client->Call(Add("t" + std::to_string(i), 90)).value("err", ""), "");
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(client->Call(Add(std::string(1, 't').append(std::to_string(i)), 90)).value("err", ""), "");
     json full = client->Call(Add("t30", 90));
     EXPECT_EQ(full["err"], "TIMER LIMIT");
     EXPECT_EQ(full["data"]["timer_cnt"], 30);
