@@ -1,5 +1,8 @@
 #include "app/ProjectApplication.h"
 
+#include <memory>
+
+#include "app/InfoWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/message/DispatcherMgr.h"
@@ -7,8 +10,12 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
+#include "net/info/InfoModules.h"
 #include "net/protocol/ProtoRegistry.h"
+#include "net/scene/MainScene.h"
+#include "net/scene/MainSceneHooks.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/SceneSwitchMgr.h"
@@ -60,11 +67,19 @@ void AppInit::RegisterManagers() {
 }
 
 void AppInit::RegisterModules() {
+    SceneRegister::Supply(SceneNames::Main, [] { return std::make_unique<MainScene>(); });
+    MainSceneHooks::IsNewInstall = [] {
+        auto* app = ProjectApplication::Instance();
+        return app != nullptr && app->IsNewInstall;
+    };
     SceneRegister::RegisterAll();
+    GameTables::Supply();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
+    InfoModules::Register();
+    InfoWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();
