@@ -47,5 +47,40 @@ TEST_F(ClientCodecTest, TheGamesHeartbeatAndPreferencesAreUnderstoodBothWays) {
     EXPECT_EQ(json::parse(stored->GetRawJson())["data"]["data_ver"], 1);
 }
 
+TEST_F(ClientCodecTest, TheGamesBalanceRequestsAndInfoAnswerAgree) {
+    auto client = Connect(FrameKind::Binary);
+    client->Call(Login("device-1"));
+
+    C2S_update_usd usd;
+    usd.data = C2S_update_usd_data{};
+    usd.data->change = 0.5f;
+    usd.data->times = 3;
+    usd.data->from = "Reward_1_cash";
+    usd.data->conf_pos = JsonValue::array({"Reward", 1, "cash"});
+    auto usdReply = std::dynamic_pointer_cast<S2C_update_usd>(Exchange(*client, usd));
+    ASSERT_TRUE(usdReply && usdReply->data);
+    EXPECT_DOUBLE_EQ(usdReply->data->usd, 1.5);
+
+    C2S_update_credit credit;
+    credit.data = C2S_update_credit_data{};
+    credit.data->change = 30;
+    auto creditReply = std::dynamic_pointer_cast<S2C_update_credit>(Exchange(*client, credit));
+    ASSERT_TRUE(creditReply && creditReply->data);
+    EXPECT_EQ(creditReply->data->credit, 30);
+
+    C2S_info info;
+    info.data = C2S_info_data{{"basic", "personal", "invite"}};
+    auto infoReply = std::dynamic_pointer_cast<S2C_info>(Exchange(*client, info));
+    ASSERT_TRUE(infoReply && infoReply->data);
+    const S2C_info_data& d = *infoReply->data;
+    ASSERT_TRUE(d.basic && d.personal && d.invite);
+    EXPECT_DOUBLE_EQ(d.basic->USD, 1.5);
+    EXPECT_EQ(d.basic->credit, 30);
+    ASSERT_TRUE(d.basic->SPEC_COIN);
+    EXPECT_EQ(d.basic->SPEC_COIN->PP, 0.0f);
+    EXPECT_EQ(d.invite->count, 0);
+    EXPECT_FALSE(d.gifts);  // not asked, not sent
+}
+
 }  // namespace
 }  // namespace tovrane::server::test
