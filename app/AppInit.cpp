@@ -8,6 +8,7 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
 #include "net/config/ConfigTableRegistry.h"
+#include "net/login/LoginModules.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
@@ -65,6 +66,7 @@ void AppInit::RegisterModules() {
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
+    LoginModules::Register();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();

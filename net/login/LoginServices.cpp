@@ -1,0 +1,41 @@
+#include "net/login/LoginServices.h"
+
+namespace tovrane {
+
+std::optional<std::string> LoginServices::Value(std::string_view key) {
+    return ChannelValue ? ChannelValue(key) : std::nullopt;
+}
+
+bool LoginServices::NetAvailable() { return IsNetAvailable ? IsNetAvailable() : true; }
+
+void LoginServices::Call(std::string_view call, const std::string& text) {
+    if (ChannelCall) ChannelCall(call, text);
+}
+
+void LoginServices::BeginTimed(const std::string& name) {
+    if (BeginTimedEvent) BeginTimedEvent(name);
+}
+
+void LoginServices::EndTimed(const std::string& name, std::int64_t maxMilliseconds, bool log) {
+    if (EndTimedEvent) EndTimedEvent(name, maxMilliseconds, log);
+}
+
+void LoginServices::Clear() {
+    ChannelValue = nullptr;
+    IsNetAvailable = nullptr;
+    ChannelCall = nullptr;
+    SetIntstitlAdInterval = nullptr;
+    BeginTimedEvent = nullptr;
+    EndTimedEvent = nullptr;
+    ReportEventParam = nullptr;
+    ReportFbEvent = nullptr;
+    OnLoginSuccess = nullptr;
+    ReportInstallReferrer = nullptr;
+    ShowMessageBox = nullptr;
+    MergeLoginInfo = nullptr;
+    OnLoginGameSettingsUrl = nullptr;
+    ResetReconnectBackoff = nullptr;
+    IsNewInstall = nullptr;
+}
+
+}  // namespace tovrane
