@@ -69,7 +69,7 @@ void HeartBeatCtrl::OnNetConnected(const std::any&) {
     replyReceived_ = true;
     if (loginModel && loginModel->loginData) UpdateServerTime(loginModel->loginData->now);
     StopLoop();
-    WSNetMgr::Instance()->ImmediateSend(request_);
+    LoginServices::Send(request_);
     loopTask_ = TimerUtil::UnscaledTimer()->AddLoopTimer(ServerTimeMgr::GetSyncInterval(),
                                                          TimerTask::Callback::Bind<&HeartBeatCtrl::OnTick>(this));
 }
@@ -78,7 +78,7 @@ void HeartBeatCtrl::OnTick(TimerTask&) {
     if (!replyReceived_) return;
     // Cleared only once the heartbeat is really out: a refused send must not stop the heartbeat
     // for the rest of the connection, as no reply could ever set the flag again.
-    if (!WSNetMgr::Instance()->ImmediateSend(request_)) return;
+    if (!LoginServices::Send(request_)) return;
     replyReceived_ = false;
     LoginServices::BeginTimed(kTimingEvent);
 }

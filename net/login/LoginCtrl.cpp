@@ -20,6 +20,7 @@
 #include "net/login/LoginWssConfig.h"
 #include "net/login/SecretText.h"
 #include "net/session/WSNetMgr.h"
+#include "platform/engine/ResetRegistry.h"
 #include "services/module/ModuleMgr.h"
 
 namespace tovrane {
@@ -45,6 +46,11 @@ std::string JsonText(const JsonValue& value) { return JsonUtil::Dump(value); }
 }  // namespace
 
 void LoginCtrl::OnInit() {
+    static const engine::RegisterReset reset("LoginCtrl", [] {
+        currentUser_ = LoginUser(std::string());
+        LoginLocalCache::Reset();
+        LoginRequestBuilder::ResetResolution();
+    });
     instance_ = this;
     loginModel = moduleMgr ? moduleMgr->GetModel<LoginModel>(LoginModel::kName) : nullptr;
     // The request and the reply carry the uid and the device ids: the session does not log them
@@ -120,7 +126,7 @@ void LoginCtrl::SendLogin(bool fromCache) {
     LogUtil::LogFormat("[LoginCtrl]SendLogin relogin:{0} uid:{1} conf_hash:{2}", data.relogin,
                        SecretText(data.crypt_info && data.crypt_info->uid ? *data.crypt_info->uid : std::string()),
                        data.conf_hash.value_or(std::string()));
-    session->ImmediateSend(request);
+    LoginServices::Send(request);
 }
 
 void LoginCtrl::OnLoginResp(const BaseS2CJsonProto& message) {

@@ -1,5 +1,7 @@
 #include "net/login/LoginServices.h"
 
+#include "net/session/WSNetMgr.h"
+
 namespace tovrane {
 
 std::optional<std::string> LoginServices::Value(std::string_view key) {
@@ -20,7 +22,12 @@ void LoginServices::EndTimed(const std::string& name, std::int64_t maxMillisecon
     if (EndTimedEvent) EndTimedEvent(name, maxMilliseconds, log);
 }
 
+bool LoginServices::Send(const BaseC2SJsonProto& message) {
+    return ImmediateSend ? ImmediateSend(message) : WSNetMgr::Instance()->ImmediateSend(message);
+}
+
 void LoginServices::Clear() {
+    ImmediateSend = nullptr;
     ChannelValue = nullptr;
     IsNetAvailable = nullptr;
     ChannelCall = nullptr;

@@ -11,6 +11,7 @@
 
 namespace tovrane {
 
+struct BaseC2SJsonProto;
 struct S2C_reg_login;
 
 struct LoginServices {
@@ -37,6 +38,8 @@ struct LoginServices {
     // The reconnect controller's back-off reset, before each login request.
     static inline std::function<void()> ResetReconnectBackoff;
     static inline std::function<bool()> IsNewInstall;
+    // Where the login request and the heartbeat go; empty: the session's ImmediateSend.
+    static inline std::function<bool(const BaseC2SJsonProto& message)> ImmediateSend;
 
     // The hooks with their defaults applied.
     static std::optional<std::string> Value(std::string_view key);
@@ -44,6 +47,7 @@ struct LoginServices {
     static void Call(std::string_view call, const std::string& text);
     static void BeginTimed(const std::string& name);
     static void EndTimed(const std::string& name, std::int64_t maxMilliseconds, bool log);
+    static bool Send(const BaseC2SJsonProto& message);
 
     // Every hook emptied.
     static void Clear();
