@@ -117,7 +117,10 @@ void LoginWssConfig::OnLoginGameSettings(const S2C_reg_login& reply, const std::
     } else {
         LogUtil::LogFormat("[LoginWssConfig]Server WssGameConfig Curr_Ver: {0} | Latest_Ver: {1}", info->cur_ver,
                            info->latest_ver);
-        LogUtil::Log("[LoginWssConfig]Server WssGameConfig Hash: " + info->hash.value_or(std::string()));
+        // The hash is outside text: written as it came only when it is a name we could use.
+        const std::string hash = info->hash.value_or(std::string());
+        LogUtil::Log("[LoginWssConfig]Server WssGameConfig Hash: " +
+                     (SettingsPath(hash) || hash.empty() ? hash : "<" + std::to_string(hash.size()) + " characters, not hexadecimal>"));
         if (info->zip && !info->zip->empty()) StoreSettings(*info);
     }
     if (continuation) continuation();
