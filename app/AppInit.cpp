@@ -1,5 +1,6 @@
 #include "app/ProjectApplication.h"
 
+#include "app/LoginWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/message/DispatcherMgr.h"
@@ -67,6 +68,7 @@ void AppInit::RegisterModules() {
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
     LoginModules::Register();
+    LoginWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();
