@@ -1,5 +1,6 @@
 #include "app/ProjectApplication.h"
 
+#include "app/InfoWiring.h"
 #include "app/LoginWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
@@ -9,6 +10,7 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
 #include "net/config/ConfigTableRegistry.h"
+#include "net/info/InfoModules.h"
 #include "net/login/LoginModules.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "services/app/GlobalMgr.h"
@@ -67,6 +69,8 @@ void AppInit::RegisterModules() {
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
+    InfoModules::Register();
+    InfoWiring::Wire();
     LoginModules::Register();
     LoginWiring::Wire();
     ModuleRegister::RegisterModels();

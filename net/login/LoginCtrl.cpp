@@ -12,6 +12,8 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/time/TimerUtil.h"
 #include "framework/util/JsonUtil.h"
+#include "net/info/InfoCtrl.h"
+#include "net/info/InfoModel.h"
 #include "net/login/AppUpdateNotice.h"
 #include "net/login/LoginLocalCache.h"
 #include "net/login/LoginModel.h"
@@ -53,6 +55,7 @@ void LoginCtrl::OnInit() {
     });
     instance_ = this;
     loginModel = moduleMgr ? moduleMgr->GetModel<LoginModel>(LoginModel::kName) : nullptr;
+    infoModel = moduleMgr ? moduleMgr->GetModel<InfoModel>("InfoModel") : nullptr;
     // The request and the reply carry the uid and the device ids: the session does not log them
     // whole; this controller logs what it needs with the secrets hidden.
     WSNetMgr::Instance()->AddNoLogC2S("C2S_reg_login");
@@ -63,6 +66,7 @@ void LoginCtrl::OnDispose() {
     TimerUtil::ScaledSimpleTimer()->RemoveTimer(SimpleTimer::Action::Bind<&LoginCtrl::OnDelayOver>(this));
     if (instance_ == this) instance_ = nullptr;
     loginModel = nullptr;
+    infoModel = nullptr;
     current_.reset();
 }
 
@@ -237,7 +241,11 @@ void LoginCtrl::FillModels(const std::shared_ptr<S2C_reg_login>& reply) {
         loginModel->loginCount = data.login_cnt;
         loginModel->isFirstLoginDay = data.login_days == 1 && data.login_cnt == 1;
     }
-    if (LoginServices::MergeLoginInfo) LoginServices::MergeLoginInfo(*reply);
+    if (infoModel && data.personal && data.personal->is_object()) {
+        if (auto personal = JsonUtil::FromJsonObject<Personal>(*data.personal))
+            infoModel->Info().personal = std::make_shared<Personal>(std::move(*personal));
+    }
+    if (auto* info = InfoCtrl::Instance()) info->MergeLoginInfo(*reply);
 }
 
 void LoginCtrl::CallChannel(const S2C_reg_login_data& data) {

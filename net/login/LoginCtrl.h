@@ -12,6 +12,7 @@
 
 namespace tovrane {
 
+class InfoModel;
 class LoginModel;
 
 class LoginCtrl : public BaseCtrl {
@@ -35,6 +36,7 @@ public:
     void OnDelayOver();
 
     LoginModel* loginModel = nullptr;
+    InfoModel* infoModel = nullptr;
     bool isUpdatePending = false;
     bool isRelogin = false;
     std::int32_t loginSuccessCount = 0;

@@ -39,7 +39,6 @@ void LoginServices::Clear() {
     OnLoginSuccess = nullptr;
     ReportInstallReferrer = nullptr;
     ShowMessageBox = nullptr;
-    MergeLoginInfo = nullptr;
     OnLoginGameSettingsUrl = nullptr;
     ResetReconnectBackoff = nullptr;
     IsNewInstall = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // What the login and the heartbeat reach above this library: the platform channel's values and
-// calls, its timed analytics events, the message box, and the player-info merge. The higher
+// calls, its timed analytics events, the message box. The higher
 // libraries fill these at start-up (arrows point down); an empty hook answers its safe default
 // (no value, network available, nothing reported), so tests set only what they look at.
 #include <cstdint>
@@ -31,8 +31,6 @@ struct LoginServices {
     static inline std::function<void(const std::string& uid, const std::string& url)> OnLoginSuccess;
     static inline std::function<void()> ReportInstallReferrer;
     static inline std::function<void(const std::string& text)> ShowMessageBox;
-    // The player-info controller's merge of a successful reply (InfoCtrl::MergeLoginInfo).
-    static inline std::function<void(const S2C_reg_login& reply)> MergeLoginInfo;
     // Clients on plain addresses fetch the game settings by HTTP; runs `done` when finished.
     static inline std::function<void(const S2C_reg_login& reply, std::function<void()> done)> OnLoginGameSettingsUrl;
     // The reconnect controller's back-off reset, before each login request.

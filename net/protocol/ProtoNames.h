@@ -1,11 +1,12 @@
 #pragma once
 // Every message name of the server protocol, in registration order: (name, payload kind, record
 // base). Payload kinds: Typed (a data record named after the message with "_data" behind), Map (string
-// keys to JSON values), Any (any JSON value, kept untyped), Own (a typed record declared by hand).
+// keys to JSON values), Any (any JSON value, kept untyped), Own (a typed record declared by hand),
+// Class (the message class itself declared by hand, for one that carries constants of its own).
 // C2S_get_preference is a client name whose record has the server base, so no send takes it.
 
 #define TOVRANE_C2S_PROTOS(X) \
-    X(C2S_add_counter, Typed, C2SJsonProto) \
+    X(C2S_add_counter, Own, C2SJsonProto) \
     X(C2S_adwords, Typed, C2SJsonProto) \
     X(C2S_ad_event, Typed, C2SJsonProto) \
     X(C2S_app_promo_task, Typed, C2SJsonProto) \
@@ -25,8 +26,8 @@
     X(C2S_game_data, Map, C2SJsonProto) \
     X(C2S_game_finish, Typed, C2SJsonProto) \
     X(C2S_get_common_raffle_reward, Typed, C2SJsonProto) \
-    X(C2S_get_counter, Typed, C2SJsonProto) \
-    X(C2S_get_counter_list, Typed, C2SJsonProto) \
+    X(C2S_get_counter, Own, C2SJsonProto) \
+    X(C2S_get_counter_list, Own, C2SJsonProto) \
     X(C2S_get_order, Typed, C2SJsonProto) \
     X(C2S_get_preference, Typed, S2CJsonProto) \
     X(C2S_get_verify_code, Typed, C2SJsonProto) \
@@ -34,7 +35,7 @@
     X(C2S_gift_list, Typed, C2SJsonProto) \
     X(C2S_heartbeat, Typed, C2SJsonProto) \
     X(C2S_iap_verify_token, Typed, C2SJsonProto) \
-    X(C2S_info, Typed, C2SJsonProto) \
+    X(C2S_info, Class, C2SJsonProto) \
     X(C2S_invited, Typed, C2SJsonProto) \
     X(C2S_invite_wakeup, Typed, C2SJsonProto) \
     X(C2S_invite_wakeup_collect, Typed, C2SJsonProto) \
@@ -52,15 +53,15 @@
     X(C2S_reg_login, Own, C2SJsonProto) \
     X(C2S_reward, Typed, C2SJsonProto) \
     X(C2S_reward_control, Typed, C2SJsonProto) \
-    X(C2S_set_personal, Typed, C2SJsonProto) \
+    X(C2S_set_personal, Own, C2SJsonProto) \
     X(C2S_timer_add, Typed, C2SJsonProto) \
     X(C2S_timer_del, Typed, C2SJsonProto) \
     X(C2S_timer_sync, Typed, C2SJsonProto) \
-    X(C2S_update_credit, Typed, C2SJsonProto) \
+    X(C2S_update_credit, Own, C2SJsonProto) \
     X(C2S_update_order_state, Typed, C2SJsonProto) \
     X(C2S_update_pay_activity_stats, Typed, C2SJsonProto) \
-    X(C2S_update_spec_coin, Typed, C2SJsonProto) \
-    X(C2S_update_usd, Typed, C2SJsonProto) \
+    X(C2S_update_spec_coin, Own, C2SJsonProto) \
+    X(C2S_update_usd, Own, C2SJsonProto) \
     X(C2S_user_event, Own, C2SJsonProto) \
     X(C2S_user_status, Own, C2SJsonProto) \
     X(C2S_verify_code, Typed, C2SJsonProto) \
@@ -83,8 +84,8 @@
     X(S2C_friends_info, Typed, S2CJsonProto) \
     X(S2C_game_award_times, Typed, S2CJsonProto) \
     X(S2C_get_common_raffle_reward, Typed, S2CJsonProto) \
-    X(S2C_get_counter, Typed, S2CJsonProto) \
-    X(S2C_get_counter_list, Typed, S2CJsonProto) \
+    X(S2C_get_counter, Own, S2CJsonProto) \
+    X(S2C_get_counter_list, Own, S2CJsonProto) \
     X(S2C_get_order, Typed, S2CJsonProto) \
     X(S2C_get_preference, Typed, S2CJsonProto) \
     X(S2C_get_verify_code, Typed, S2CJsonProto) \
@@ -92,8 +93,8 @@
     X(S2C_gift_list, Typed, S2CJsonProto) \
     X(S2C_heartbeat, Own, S2CJsonProto) \
     X(S2C_iap_verify_token, Typed, S2CJsonProto) \
-    X(S2C_info, Typed, S2CJsonProto) \
-    X(S2C_invited, Typed, S2CJsonProto) \
+    X(S2C_info, Own, S2CJsonProto) \
+    X(S2C_invited, Own, S2CJsonProto) \
     X(S2C_invite_wakeup, Typed, S2CJsonProto) \
     X(S2C_invite_wakeup_collect, Typed, S2CJsonProto) \
     X(S2C_lucky_spin, Typed, S2CJsonProto) \
@@ -116,11 +117,11 @@
     X(S2C_timer_out, Typed, S2CJsonProto) \
     X(S2C_timer_sync, Typed, S2CJsonProto) \
     X(S2C_unlogined, Any, S2CJsonProto) \
-    X(S2C_update_credit, Typed, S2CJsonProto) \
+    X(S2C_update_credit, Own, S2CJsonProto) \
     X(S2C_update_order_state, Typed, S2CJsonProto) \
     X(S2C_update_pay_activity_stats, Typed, S2CJsonProto) \
-    X(S2C_update_spec_coin, Typed, S2CJsonProto) \
-    X(S2C_update_usd, Typed, S2CJsonProto) \
+    X(S2C_update_spec_coin, Own, S2CJsonProto) \
+    X(S2C_update_usd, Own, S2CJsonProto) \
     X(S2C_user_event, Any, S2CJsonProto) \
     X(S2C_user_status, Any, S2CJsonProto) \
     X(S2C_verify_code, Typed, S2CJsonProto) \

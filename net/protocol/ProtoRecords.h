@@ -5,8 +5,11 @@
 // (the whole text stays readable through `GetRawJson` meanwhile).
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/message/JsonProto.h"
 #include "framework/util/JsonRecord.h"
@@ -21,18 +24,247 @@ struct S2C_heartbeat_data {
 };
 TOVRANE_JSON_RECORD(S2C_heartbeat_data, time)
 
+// ---- Player info: the server's composite record of the player and the messages around it.
+// Records that belong to the features above (their members are theirs) are kept as the JSON the
+// server sent, so nothing of them is lost on the way; the feature that reads one gives it a record.
+using BasicDailyCheckIn = JsonValue;
+using RedeemInvite = JsonValue;
+using IAPItem = JsonValue;
+using InviteWakeup = JsonValue;
+using GiftRecordData = JsonValue;
+using CashRecordData = JsonValue;
+using WakeUpCommission = JsonValue;
+using SPEC_COINs = JsonValue;
+using SPEC_COIN_records = JsonValue;
+using redeem_history = JsonValue;
+using PayPalTrialInfo = JsonValue;
+
+// The card-currency balances: PayPal card, Google Play card, Amazon card.
+struct SPEC_COIN_Basic {
+    float PP = 0;
+    float GP = 0;
+    float AWS = 0;
+};
+TOVRANE_JSON_RECORD(SPEC_COIN_Basic, PP, GP, AWS)
+
+struct Invite {
+    std::int32_t count = 0;
+};
+TOVRANE_JSON_RECORD(Invite, count)
+
+// Balances and switches. `credit` is the diamond balance the balance store keeps; merges of the
+// info record never copy it.
+struct Basic {
+    BasicDailyCheckIn daily_check_in;
+    std::int32_t credit = 0;
+    double USD = 0;
+    std::shared_ptr<SPEC_COIN_Basic> SPEC_COIN;
+    double IDP = 0;
+    bool gifts_switch = false;
+    std::shared_ptr<std::vector<IAPItem>> IAP_items;
+    RedeemInvite REDEEM_INVITEs;
+};
+TOVRANE_JSON_RECORD(Basic, daily_check_in, credit, USD, SPEC_COIN, IDP, gifts_switch, IAP_items,
+                    REDEEM_INVITEs)
+
+struct Personal {
+    std::string mobile;
+    std::int32_t invited = 0;
+    std::optional<std::string> firebase_token;
+    std::int32_t redeem_cnt = 0;
+    std::string sex;
+    std::string nick;
+    std::string redeem_email;
+    std::string email;
+    std::string icon;
+};
+TOVRANE_JSON_RECORD(Personal, mobile, invited, firebase_token, redeem_cnt, sex, nick, redeem_email, email,
+                    icon)
+
+// One entry of the `credits` part; no feature of this client reads it.
+struct CreditRecordData {
+    std::int32_t id = 0;
+    std::int32_t time = 0;
+    std::string from;
+    std::int32_t change = 0;
+    std::int32_t amount = 0;
+};
+TOVRANE_JSON_RECORD(CreditRecordData, id, time, from, change, amount)
+
+// Only the parts asked for are present; a part that is none was not sent. Parts are held by
+// pointer: a merge makes the held record refer to the incoming part.
+struct S2C_info_data {
+    std::shared_ptr<Invite> invite;
+    std::shared_ptr<InviteWakeup> invite_wakeup;
+    std::shared_ptr<Basic> basic;
+    std::shared_ptr<Personal> personal;
+    std::shared_ptr<PayPalTrialInfo> paypal_trial;
+    std::shared_ptr<std::vector<GiftRecordData>> gifts;
+    std::shared_ptr<std::vector<CashRecordData>> redeem_cashes;
+    std::shared_ptr<std::vector<WakeUpCommission>> rank_commision;
+    std::shared_ptr<tovrane::SPEC_COINs> SPEC_COINs;
+    std::shared_ptr<tovrane::SPEC_COIN_records> SPEC_COIN_records;
+    std::shared_ptr<std::vector<CreditRecordData>> credits;
+    std::shared_ptr<std::vector<redeem_history>> redeem_spec_coin_history;
+};
+TOVRANE_JSON_RECORD(S2C_info_data, invite, invite_wakeup, basic, personal, paypal_trial, gifts, redeem_cashes,
+                    rank_commision, SPEC_COINs, SPEC_COIN_records, credits, redeem_spec_coin_history)
+
+struct C2S_info_data {
+    std::vector<std::string> fields;
+};
+TOVRANE_JSON_RECORD(C2S_info_data, fields)
+
+// Asks for fresh copies of the named parts of the player record.
+struct C2S_info : C2SJsonProto<C2S_info_data> {
+    static constexpr std::string_view field_basic = "basic";
+    static constexpr std::string_view field_credits = "credits";
+    static constexpr std::string_view field_msgs = "msgs";
+    static constexpr std::string_view field_gifts = "gifts";
+    static constexpr std::string_view field_personal = "personal";
+    static constexpr std::string_view field_invite = "invite";
+    static constexpr std::string_view field_share_tasks = "share_tasks";
+    static constexpr std::string_view field_invite_wakeup = "invite_wakeup";
+    static constexpr std::string_view field_redeem_cashes = "redeem_cashes";
+    static constexpr std::string_view field_SPEC_COINs = "SPEC_COINs";
+    static constexpr std::string_view field_SPEC_COIN_records = "SPEC_COIN_records";
+    static constexpr std::string_view field_games = "games";
+
+    C2S_info() { type = "C2S_info"; }
+};
+TOVRANE_JSON_RECORD_DERIVED(C2S_info, C2SJsonProto<C2S_info_data>)
+
+// The profile as sent; a member left none is not changed by the server.
+struct C2S_set_personal_data {
+    std::optional<std::string> nick;
+    std::optional<std::string> icon;
+    std::optional<std::string> sex;
+    std::optional<std::string> mobile;
+    std::optional<std::string> email;
+    std::optional<std::string> firebase_token;
+
+    void SetData(const Personal& personal) {
+        nick = personal.nick;
+        sex = personal.sex;
+        icon = personal.icon;
+        mobile = personal.mobile;
+        email = personal.email;
+        firebase_token = personal.firebase_token;
+    }
+};
+TOVRANE_JSON_RECORD(C2S_set_personal_data, nick, icon, sex, mobile, email, firebase_token)
+
+struct S2C_invited_data {
+    std::int32_t invited = 0;
+    std::int32_t credit = 0;
+};
+TOVRANE_JSON_RECORD(S2C_invited_data, invited, credit)
+
+// ---- Balance changes. A position is [VOName, row index, field name]; none where a request has none.
+struct C2S_update_usd_data {
+    float change = 0;
+    std::int32_t times = 1;
+    std::string from;
+    JsonValue conf_pos;
+    JsonValue day_limit_conf_pos;
+    JsonValue total_limit_conf_pos;
+};
+TOVRANE_JSON_RECORD(C2S_update_usd_data, change, times, from, conf_pos, day_limit_conf_pos,
+                    total_limit_conf_pos)
+
+struct S2C_update_usd_data {
+    double usd = 0;
+};
+TOVRANE_JSON_RECORD(S2C_update_usd_data, usd)
+
+struct C2S_update_credit_data {
+    std::int32_t change = 0;
+    std::int32_t times = 1;
+    std::string from;
+    JsonValue conf_pos;
+};
+TOVRANE_JSON_RECORD(C2S_update_credit_data, change, times, from, conf_pos)
+
+struct S2C_update_credit_data {
+    std::int32_t credit = 0;
+};
+TOVRANE_JSON_RECORD(S2C_update_credit_data, credit)
+
+struct C2S_update_spec_coin_data {
+    std::optional<std::string> type;
+    float change = 0;
+    std::string from;
+    std::optional<std::string> detail;
+    JsonValue conf_pos;
+};
+TOVRANE_JSON_RECORD(C2S_update_spec_coin_data, type, change, from, detail, conf_pos)
+
+struct S2C_update_spec_coin_data {
+    std::string type;
+    float change = 0;
+    float spec_coin = 0;
+    bool switch_open = false;
+};
+TOVRANE_JSON_RECORD(S2C_update_spec_coin_data, type, change, spec_coin, switch_open)
+
+// ---- Counters: registered, never sent or acted on by this client.
+struct CounterData {
+    std::string name;
+    std::string type;
+    std::int32_t cnt = 0;
+};
+TOVRANE_JSON_RECORD(CounterData, name, type, cnt)
+
+struct C2S_add_counter_data {
+    std::string name;
+    std::int32_t cnt = 1;
+    std::string type;
+};
+TOVRANE_JSON_RECORD(C2S_add_counter_data, name, cnt, type)
+
+struct C2S_get_counter_data {
+    std::string name;
+    std::string type;
+};
+TOVRANE_JSON_RECORD(C2S_get_counter_data, name, type)
+
+struct S2C_get_counter_data {
+    std::string name;
+    std::int32_t cnt = 0;
+};
+TOVRANE_JSON_RECORD(S2C_get_counter_data, name, cnt)
+
+struct C2S_get_counter_list_data {
+    std::vector<CounterData> data_list;
+};
+TOVRANE_JSON_RECORD(C2S_get_counter_list_data, data_list)
+
+struct S2C_get_counter_list_data {
+    std::vector<CounterData> data_list;
+};
+TOVRANE_JSON_RECORD(S2C_get_counter_list_data, data_list)
+
 #define TOVRANE_PROTO_DATA_Typed(Name) \
     struct Name##_data {};             \
     TOVRANE_JSON_RECORD(Name##_data)
 #define TOVRANE_PROTO_DATA_Map(Name) using Name##_data = std::map<std::string, JsonValue>;
 #define TOVRANE_PROTO_DATA_Any(Name) using Name##_data = JsonValue;
 #define TOVRANE_PROTO_DATA_Own(Name)
+#define TOVRANE_PROTO_DATA_Class(Name)
 
-#define TOVRANE_PROTO_RECORD(Name, Kind, Base)               \
-    TOVRANE_PROTO_DATA_##Kind(Name) struct Name : Base<Name##_data> { \
-        Name() { type = #Name; }                             \
-    };                                                       \
+#define TOVRANE_PROTO_CLASS(Name, Base) \
+    struct Name : Base<Name##_data> {   \
+        Name() { type = #Name; }        \
+    };                                  \
     TOVRANE_JSON_RECORD_DERIVED(Name, Base<Name##_data>)
+#define TOVRANE_PROTO_CLASS_Typed(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)
+#define TOVRANE_PROTO_CLASS_Map(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)
+#define TOVRANE_PROTO_CLASS_Any(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)
+#define TOVRANE_PROTO_CLASS_Own(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)
+#define TOVRANE_PROTO_CLASS_Class(Name, Base)
+
+#define TOVRANE_PROTO_RECORD(Name, Kind, Base) \
+    TOVRANE_PROTO_DATA_##Kind(Name) TOVRANE_PROTO_CLASS_##Kind(Name, Base)
 
 TOVRANE_C2S_PROTOS(TOVRANE_PROTO_RECORD)
 TOVRANE_S2C_PROTOS(TOVRANE_PROTO_RECORD)
@@ -42,6 +274,13 @@ TOVRANE_S2C_PROTOS(TOVRANE_PROTO_RECORD)
 #undef TOVRANE_PROTO_DATA_Map
 #undef TOVRANE_PROTO_DATA_Any
 #undef TOVRANE_PROTO_DATA_Own
+#undef TOVRANE_PROTO_DATA_Class
+#undef TOVRANE_PROTO_CLASS
+#undef TOVRANE_PROTO_CLASS_Typed
+#undef TOVRANE_PROTO_CLASS_Map
+#undef TOVRANE_PROTO_CLASS_Any
+#undef TOVRANE_PROTO_CLASS_Own
+#undef TOVRANE_PROTO_CLASS_Class
 
 // The names as constants, for reading; senders and listeners may write them as literals.
 namespace ProtoName {

@@ -155,6 +155,16 @@ TEST_F(LoginCtrlTest, AReplyWithoutConfKeepsTheCachedConfiguration) {
     EXPECT_FALSE(model->IsFunctionsEnabled());
 }
 
+TEST_F(LoginCtrlTest, TheReplysProfileAndBalancesReachThePlayerInfo) {
+    Answer(R"({"type":"S2C_reg_login","data":{"uid":"u-1","personal":{"nick":"Ann"},"basic":{"USD":2.5},
+        "extra_fields":{"invite":{"count":4}}}})");
+    ASSERT_TRUE(infoModel->Info().personal);
+    EXPECT_EQ(infoModel->Info().personal->nick, "Ann");
+    ASSERT_NE(infoModel->GetBasic(), nullptr);
+    EXPECT_DOUBLE_EQ(infoModel->GetBasic()->USD, 2.5);
+    ASSERT_TRUE(infoModel->Info().invite);
+}
+
 TEST_F(LoginCtrlTest, MissingModulesConfLeavesFunctionsEnabled) {
     EXPECT_TRUE(model->IsFunctionsEnabled());
     Answer(R"({"type":"S2C_reg_login","data":{"uid":"u-1","conf":{"daily_free":1}}})");

@@ -15,6 +15,8 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "framework/util/JsonUtil.h"
+#include "net/info/InfoCtrl.h"
+#include "net/info/InfoModel.h"
 #include "net/login/HeartBeatCtrl.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginModel.h"
@@ -66,7 +68,9 @@ protected:
                 }));
         }
         auto* mgr = ModuleMgr::Instance();
+        mgr->RegisterModel("InfoModel", infoModel);
         mgr->RegisterModel(LoginModel::kName, model);
+        mgr->RegisterCtrl("InfoCtrl", infoCtrl);
         mgr->RegisterCtrl(LoginCtrl::kName, login);
         mgr->RegisterCtrl(HeartBeatCtrl::kName, heartbeat);
         mgr->InitModule();
@@ -112,6 +116,8 @@ protected:
     }
 
     ScopedTestAesKey key;
+    std::shared_ptr<InfoModel> infoModel = std::make_shared<InfoModel>();
+    std::shared_ptr<InfoCtrl> infoCtrl = std::make_shared<InfoCtrl>();
     std::shared_ptr<LoginModel> model = std::make_shared<LoginModel>();
     std::shared_ptr<LoginCtrl> login = std::make_shared<LoginCtrl>();
     std::shared_ptr<HeartBeatCtrl> heartbeat = std::make_shared<HeartBeatCtrl>();

@@ -1,0 +1,349 @@
+#include "net/info/PlayerBalances.h"
+
+#include <any>
+#include <limits>
+
+#include "framework/log/LogUtil.h"
+#include "framework/message/Dispatchers.h"
+#include "framework/message/WSNetDispatcher.h"
+#include "framework/message/ids/CtrlMsg.h"
+#include "framework/message/ids/ModelMsg.h"
+#include "net/info/InfoHooks.h"
+#include "net/info/InfoModel.h"
+#include "net/info/RawMessage.h"
+#include "platform/engine/ResetRegistry.h"
+#include "services/table/BaseVO.h"
+#include "services/table/IVOModel.h"
+
+namespace tovrane {
+
+namespace {
+
+using ServerListener = WSNetDispatcher::Listener;
+constexpr std::string_view kTag = "[PlayerBalances]";
+
+// The answer's `data` member when it is a number; null, with an error line, otherwise.
+const JsonValue* NumberMember(const BaseS2CJsonProto& message, const JsonValue& tree, std::string_view key,
+                              bool integer) {
+    const JsonValue* value = RawMessage::Find(tree, {"data", key});
+    const bool ok = value != nullptr && (integer ? value->is_number_integer() : value->is_number());
+    if (!ok) {
+        LogUtil::LogErrorFormat("[PlayerBalances]{0}: data.{1} missing or not {2}; ignored", message.type,
+                                key, integer ? "an integer" : "a number");
+        return nullptr;
+    }
+    return value;
+}
+
+// An integer balance that fits the held type; a value past its range is refused rather than cut.
+std::optional<std::int32_t> CreditValue(const BaseS2CJsonProto& message, const JsonValue& value) {
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() <=
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+            return static_cast<std::int32_t>(value.get<std::uint64_t>());
+        }
+    } else {
+        const auto v = value.get<std::int64_t>();
+        if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(v);
+        }
+    }
+    LogUtil::LogErrorFormat("[PlayerBalances]{0}: credit out of range; ignored", message.type);
+    return std::nullopt;
+}
+
+void NotifyCommon(const CtrlCommonParam& param) {
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::CommonNotice, std::any(param));
+}
+
+}  // namespace
+
+PlayerBalances& PlayerBalances::Instance() {
+    static PlayerBalances balances;
+    static const engine::RegisterReset reset("PlayerBalances", [] { balances.Reset(); });
+    return balances;
+}
+
+void PlayerBalances::Init() {
+    if (listening_) return;
+    listening_ = true;
+    auto& d = WSNetDispatcher::Instance();
+    d.AddListener("S2C_info", ServerListener::Bind<&PlayerBalances::OnInfo>(this));
+    d.AddListener("S2C_update_usd", ServerListener::Bind<&PlayerBalances::OnUpdateUsd>(this));
+    d.AddListener("S2C_update_credit", ServerListener::Bind<&PlayerBalances::OnUpdateCredit>(this));
+    d.AddListener("S2C_update_spec_coin", ServerListener::Bind<&PlayerBalances::OnUpdateSpecCoin>(this));
+}
+
+void PlayerBalances::Dispose() {
+    if (!listening_) return;
+    listening_ = false;
+    auto& d = WSNetDispatcher::Instance();
+    d.RemoveListener("S2C_info", ServerListener::Bind<&PlayerBalances::OnInfo>(this));
+    d.RemoveListener("S2C_update_usd", ServerListener::Bind<&PlayerBalances::OnUpdateUsd>(this));
+    d.RemoveListener("S2C_update_credit", ServerListener::Bind<&PlayerBalances::OnUpdateCredit>(this));
+    d.RemoveListener("S2C_update_spec_coin", ServerListener::Bind<&PlayerBalances::OnUpdateSpecCoin>(this));
+}
+
+void PlayerBalances::Reset() {
+    Dispose();
+    usd_ = 0;
+    credit_ = 0;
+    pendingUsd_.clear();
+    ppCardParam_ = CtrlCommonParam{"PPCardChange"};
+}
+
+void PlayerBalances::LoadFromLogin(double usd, std::int32_t credit) {
+    usd_ = usd;
+    credit_ = credit;
+    pendingUsd_.clear();
+}
+
+std::optional<JsonValue> PlayerBalances::Position(const BaseVO* row, std::string_view field) {
+    if (row == nullptr || row->GetVOModel() == nullptr) return std::nullopt;
+    return JsonValue::array({std::string(row->GetVOModel()->VOName()), row->index, std::string(field)});
+}
+
+std::string PlayerBalances::PositionText(const JsonValue& position) {
+    std::string text;
+    for (std::size_t i = 0; i < position.size(); ++i) {
+        if (i > 0) text += '_';
+        const JsonValue& item = position[i];
+        text += item.is_string() ? item.get<std::string>() : item.dump();
+    }
+    return text;
+}
+
+std::optional<C2S_update_usd> PlayerBalances::BuildUsd(float change, const BaseVO* sourceRow,
+                                                       std::string_view sourceField,
+                                                       const BaseVO* dayLimitRow,
+                                                       std::string_view dayLimitField,
+                                                       const BaseVO* totalLimitRow,
+                                                       std::string_view totalLimitField, std::int32_t times) {
+    auto source = Position(sourceRow, sourceField);
+    if (!source) {
+        LogUtil::LogError("[PlayerBalances]AddUsd: no source row; not sent");
+        return std::nullopt;
+    }
+    C2S_update_usd message;
+    auto& data = message.data.emplace();
+    data.change = change;
+    data.times = times;
+    data.from = PositionText(*source);
+    data.conf_pos = std::move(*source);
+    if (auto day = Position(dayLimitRow, dayLimitField)) data.day_limit_conf_pos = std::move(*day);
+    if (auto total = Position(totalLimitRow, totalLimitField)) data.total_limit_conf_pos = std::move(*total);
+    return message;
+}
+
+std::optional<C2S_update_credit> PlayerBalances::BuildCredit(std::int32_t change, const BaseVO* sourceRow,
+                                                             std::string_view sourceField,
+                                                             std::int32_t times) {
+    auto source = Position(sourceRow, sourceField);
+    if (!source) {
+        LogUtil::LogError("[PlayerBalances]AddCredit: no source row; not sent");
+        return std::nullopt;
+    }
+    C2S_update_credit message;
+    auto& data = message.data.emplace();
+    data.change = change;
+    data.times = times;
+    data.from = PositionText(*source);
+    data.conf_pos = std::move(*source);
+    return message;
+}
+
+std::optional<C2S_update_spec_coin> PlayerBalances::BuildSpecCoin(float change, const BaseVO* sourceRow,
+                                                                  std::string_view sourceField, bool amazon) {
+    auto source = Position(sourceRow, sourceField);
+    if (!source) {
+        LogUtil::LogError("[PlayerBalances]AddSpecCoin: no source row; not sent");
+        return std::nullopt;
+    }
+    C2S_update_spec_coin message;
+    auto& data = message.data.emplace();
+    if (amazon) data.type = "AWS";
+    data.change = change;
+    data.from = PositionText(*source);
+    data.conf_pos = std::move(*source);
+    return message;
+}
+
+bool PlayerBalances::SendUsd(const C2S_update_usd& message, double rise) {
+    if (!InfoHooks::SendMessage(message)) return false;
+    pendingUsd_.push_back(rise);
+    SetUsd(usd_ + rise);
+    return true;
+}
+
+bool PlayerBalances::AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField,
+                            const BaseVO* dayLimitRow, std::string_view dayLimitField,
+                            const BaseVO* totalLimitRow, std::string_view totalLimitField,
+                            std::int32_t times) {
+    if (InfoHooks::OfflineBlocked()) return false;
+    auto message = BuildUsd(change, sourceRow, sourceField, dayLimitRow, dayLimitField, totalLimitRow,
+                            totalLimitField, times);
+    return message && SendUsd(*message, static_cast<double>(times) * static_cast<double>(change));
+}
+
+bool PlayerBalances::AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField,
+                            std::string_view totalLimitField, const BaseVO* totalLimitRow) {
+    if (InfoHooks::OfflineBlocked()) return false;
+    auto message = BuildUsd(change, sourceRow, sourceField, nullptr, {}, totalLimitRow, totalLimitField, 1);
+    return message && SendUsd(*message, change);
+}
+
+bool PlayerBalances::AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField) {
+    if (InfoHooks::OfflineBlocked()) return false;
+    auto message = BuildUsd(change, sourceRow, sourceField, nullptr, {}, nullptr, {}, 1);
+    return message && SendUsd(*message, change);
+}
+
+bool PlayerBalances::AddCredit(std::int32_t change, const BaseVO* sourceRow, std::string_view sourceField,
+                               std::int32_t times) {
+    if (InfoHooks::OfflineBlocked()) return false;
+    auto message = BuildCredit(change, sourceRow, sourceField, times);
+    if (!message || !InfoHooks::SendMessage(*message)) return false;
+    if (change < 0 && InfoHooks::ReportCurrencySpent) {
+        InfoHooks::ReportCurrencySpent("Credit", message->data->from, static_cast<float>(change));
+    }
+    // The server's answer brings the new diamond balance.
+    return true;
+}
+
+bool PlayerBalances::AddCredit(std::int32_t change, const BaseVO* sourceRow, std::int32_t times) {
+    if (InfoHooks::OfflineBlocked()) return false;
+    if (sourceRow == nullptr || sourceRow->GetVOModel() == nullptr) {
+        LogUtil::LogError("[PlayerBalances]AddCredit: no source row; not sent");
+        return false;
+    }
+    return SendCredit(change, std::string(sourceRow->GetVOModel()->VOName()), times);
+}
+
+bool PlayerBalances::AddCredit(std::int32_t change, const std::string& from, std::int32_t times) {
+    if (InfoHooks::OfflineBlocked()) return false;
+    return SendCredit(change, from, times);
+}
+
+bool PlayerBalances::SendCredit(std::int32_t change, const std::string& from, std::int32_t times) {
+    C2S_update_credit message;
+    auto& data = message.data.emplace();
+    data.change = change;
+    data.times = times;
+    data.from = from;
+    return InfoHooks::SendMessage(message);
+}
+
+bool PlayerBalances::SendSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField,
+                                  bool amazon) {
+    if (InfoHooks::OfflineBlocked()) return false;
+    auto message = BuildSpecCoin(change, sourceRow, sourceField, amazon);
+    return message && InfoHooks::SendMessage(*message);
+}
+
+bool PlayerBalances::AddSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField) {
+    return SendSpecCoin(change, sourceRow, sourceField, false);
+}
+
+bool PlayerBalances::AddAwsSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField) {
+    return SendSpecCoin(change, sourceRow, sourceField, true);
+}
+
+void PlayerBalances::SetUsd(double value) {
+    usd_ = value;
+    if (InfoModel* model = InfoModel::Current()) model->EnsureBasic().USD = value;
+    ModelDispatcher::Instance().Dispatch(ModelMsg::UsdChanged);
+}
+
+void PlayerBalances::SetCredit(std::int32_t value) {
+    const std::int64_t rise = static_cast<std::int64_t>(value) - credit_;
+    if (rise > 0 && InfoHooks::GetAccCredit && InfoHooks::SetAccCredit) {
+        InfoHooks::SetAccCredit(static_cast<std::int32_t>(InfoHooks::GetAccCredit() + rise));
+    }
+    credit_ = value;
+    ModelDispatcher::Instance().Dispatch(ModelMsg::CreditChanged);
+}
+
+void PlayerBalances::OnInfo(const BaseS2CJsonProto& message) {
+    const auto* info = dynamic_cast<const S2C_info*>(&message);
+    if (info == nullptr || !info->Err().empty() || !info->data || !info->data->basic) return;
+    auto tree = RawMessage::Tree(message, kTag);
+    if (!tree) return;
+    if (const JsonValue* usd = RawMessage::Find(*tree, {"data", "basic", "USD"})) {
+        if (usd->is_number()) {
+            // An absolute value from the server settles every rise still waiting for its answer.
+            pendingUsd_.clear();
+            SetUsd(usd->get<double>());
+        } else {
+            LogUtil::LogErrorFormat("[PlayerBalances]S2C_info: basic.USD is {0}, not a number; kept",
+                                    usd->type_name());
+        }
+    }
+    if (const JsonValue* credit = RawMessage::Find(*tree, {"data", "basic", "credit"})) {
+        if (!credit->is_number_integer()) {
+            LogUtil::LogErrorFormat("[PlayerBalances]S2C_info: basic.credit is {0}, not an integer; kept",
+                                    credit->type_name());
+        } else if (auto value = CreditValue(message, *credit)) {
+            SetCredit(*value);
+        }
+    }
+}
+
+void PlayerBalances::OnUpdateUsd(const BaseS2CJsonProto& message) {
+    if (!message.Err().empty()) {
+        // The request was refused: take back the rise it showed, so the cash is what it was before.
+        if (!pendingUsd_.empty()) {
+            const double rise = pendingUsd_.front();
+            pendingUsd_.pop_front();
+            SetUsd(usd_ - rise);
+        }
+        return;
+    }
+    auto tree = RawMessage::Tree(message, kTag);
+    if (!tree) return;
+    const JsonValue* usd = NumberMember(message, *tree, "usd", false);
+    if (!pendingUsd_.empty()) pendingUsd_.pop_front();
+    if (usd != nullptr) SetUsd(usd->get<double>());
+}
+
+void PlayerBalances::OnUpdateCredit(const BaseS2CJsonProto& message) {
+    if (!message.Err().empty()) return;
+    auto tree = RawMessage::Tree(message, kTag);
+    if (!tree) return;
+    if (const JsonValue* credit = NumberMember(message, *tree, "credit", true)) {
+        if (auto value = CreditValue(message, *credit)) SetCredit(*value);
+    }
+}
+
+void PlayerBalances::OnUpdateSpecCoin(const BaseS2CJsonProto& message) {
+    const auto* update = dynamic_cast<const S2C_update_spec_coin*>(&message);
+    if (update == nullptr || !update->Err().empty() || !update->data) return;
+    auto tree = RawMessage::Tree(message, kTag);
+    if (!tree || NumberMember(message, *tree, "spec_coin", false) == nullptr ||
+        NumberMember(message, *tree, "change", false) == nullptr) {
+        return;
+    }
+    const S2C_update_spec_coin_data& data = *update->data;
+    auto coins = []() -> SPEC_COIN_Basic* {
+        InfoModel* model = InfoModel::Current();
+        if (model == nullptr) return nullptr;
+        Basic& basic = model->EnsureBasic();
+        if (!basic.SPEC_COIN) basic.SPEC_COIN = std::make_shared<SPEC_COIN_Basic>();
+        return basic.SPEC_COIN.get();
+    };
+    if (data.type == "PP") {
+        if (SPEC_COIN_Basic* c = coins()) c->PP = data.spec_coin;
+        NotifyCommon(CtrlCommonParam("PPCardChange", data.change));
+    } else if (data.type == "GP") {
+        if (SPEC_COIN_Basic* c = coins()) c->GP = data.spec_coin;
+    } else if (data.type == "AWS") {
+        if (SPEC_COIN_Basic* c = coins()) c->AWS = data.spec_coin;
+    }
+    ModelDispatcher::Instance().Dispatch(ModelMsg::SpecCoinChanged);
+    // A PayPal-card answer therefore raises the notice twice (once above with a fresh parameter, once
+    // here with the shared one). Kept as it is: no listener tells the two apart, and a listener that
+    // counts notices may rely on it.
+    ppCardParam_.float1Value = data.change;
+    NotifyCommon(ppCardParam_);
+}
+
+}  // namespace tovrane

@@ -1,0 +1,117 @@
+#pragma once
+// Shared by the player-info tests: the info model and controller live in the module registry, the
+// hooks answer from fields of the fixture, every send is captured as its text, and the messages the
+// code raises are recorded in order ("Ctrl:9", "Model:1").
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/message/Dispatchers.h"
+#include "framework/message/MsgParam.h"
+#include "framework/message/WSNetDispatcher.h"
+#include "framework/message/ids/CtrlMsg.h"
+#include "framework/message/ids/ModelMsg.h"
+#include "net/info/InfoCtrl.h"
+#include "net/info/InfoHooks.h"
+#include "net/info/InfoModel.h"
+#include "net/info/PlayerBalances.h"
+#include "net/protocol/ProtoCodec.h"
+#include "net/protocol/ProtoRegistry.h"
+#include "tests/services/module/ModuleTestSupport.h"
+
+namespace tovrane::test {
+
+class InfoFixture : public ModuleFixture {
+protected:
+    void SetUp() override {
+        ModuleFixture::SetUp();
+        ProtoRegistry::RegisterAll();
+        InfoHooks::Send = [this](const BaseC2SJsonProto& message) {
+            if (!sendResult) return false;
+            auto text = ProtoCodec::ToJsonText(message);
+            sent.push_back(text ? *text : std::string("<unregistered>"));
+            return true;
+        };
+        InfoHooks::IsOfflineBlocked = [this] { return offline; };
+        InfoHooks::GetAccCredit = [this] { return accCredit; };
+        InfoHooks::SetAccCredit = [this](std::int32_t v) { accCredit = v; };
+        InfoHooks::ModuleControlDict = [this] { return &moduleCounts; };
+        InfoHooks::MarkModuleControlDictChanged = [this] { ++countSaves; };
+        InfoHooks::LoginDays = [this] { return loginDays; };
+        InfoHooks::ReportCurrencySpent = [this](std::string_view kind, const std::string& from, float value) {
+            spends.push_back(std::string(kind) + "|" + from + "|" + std::to_string(static_cast<int>(value)));
+        };
+        InfoHooks::PushToken = [] { return std::string("push-token-1"); };
+
+        Mgr().RegisterModel("InfoModel", std::make_shared<InfoModel>());
+        Mgr().RegisterCtrl("InfoCtrl", std::make_shared<InfoCtrl>());
+        RegisterMoreModules();
+        Mgr().InitModule();
+        Mgr().StartUpAllModule();
+        PlayerBalances::Instance().Init();
+        Listen();
+    }
+    void TearDown() override {
+        Mgr().DisposeAllModule();
+        PlayerBalances::Instance().Reset();
+        InfoHooks::Send = nullptr;
+        InfoHooks::IsOfflineBlocked = nullptr;
+        InfoHooks::GetAccCredit = nullptr;
+        InfoHooks::SetAccCredit = nullptr;
+        InfoHooks::ModuleControlDict = nullptr;
+        InfoHooks::MarkModuleControlDictChanged = nullptr;
+        InfoHooks::LoginDays = nullptr;
+        InfoHooks::ReportCurrencySpent = nullptr;
+        InfoHooks::PushToken = nullptr;
+        ModuleFixture::TearDown();
+    }
+
+    virtual void RegisterMoreModules() {}
+
+    // A server text through the session's reader and the dispatcher's frame delivery.
+    void Feed(std::string_view text) {
+        auto message = ProtoCodec::ReadServerText(text);
+        ASSERT_NE(message, nullptr) << text;
+        WSNetDispatcher::Instance().Dispatch(message);
+        WSNetDispatcher::Instance().OnUpdate();
+    }
+
+    S2C_info_data& Held() { return InfoModel::Current()->Info(); }
+
+    std::vector<std::string> events;
+    std::vector<std::any> params;
+    std::vector<std::string> sent;
+    std::vector<std::string> spends;
+    bool sendResult = true;
+    bool offline = false;
+    std::int32_t accCredit = 0;
+    std::map<std::string, std::int32_t> moduleCounts;
+    int countSaves = 0;
+    std::int32_t loginDays = 3;
+
+private:
+    void Listen() {
+        for (CtrlMsgId id :
+             {CtrlMsg::CommonNotice, CtrlMsg::InfoUpdated, CtrlMsg::ModuleUseLimitReached,
+              CtrlMsg::InviteCountChanged, CtrlMsg::GiftsSwitchChanged, CtrlMsg::RankCommissionUpdated}) {
+            CtrlDispatcher::Instance().AddListener(
+                id, CtrlDispatcher::Listener::FromLambda([this, id](const std::any& p) {
+                    events.push_back("Ctrl:" + std::to_string(id.value()));
+                    params.push_back(p);
+                }));
+        }
+        for (ModelMsgId id : {ModelMsg::UsdChanged, ModelMsg::CreditChanged, ModelMsg::SpecCoinChanged}) {
+            ModelDispatcher::Instance().AddListener(
+                id, ModelDispatcher::Listener::FromLambda([this, id](const std::any& p) {
+                    events.push_back("Model:" + std::to_string(id.value()));
+                    params.push_back(p);
+                }));
+        }
+    }
+};
+
+}  // namespace tovrane::test
