@@ -13,6 +13,8 @@
 #include "net/info/InfoModules.h"
 #include "net/login/LoginModules.h"
 #include "net/protocol/ProtoRegistry.h"
+#include "net/session/WSNetMgr.h"
+#include "net/session/WSNetProxyMgr.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/SceneSwitchMgr.h"
@@ -46,8 +48,8 @@ void AppInit::RegisterManagers() {
     g->Register(ResMgr::Instance());
     g->Register(SceneMgr::Instance());
     g->RegisterPlaceholder("VersionInfo");
-    g->RegisterPlaceholder("WSNetMgr");
-    g->RegisterPlaceholder("WSNetProxyMgr");
+    g->Register(WSNetMgr::Instance());
+    g->Register(WSNetProxyMgr::Instance());
     g->Register(CoroutineMgr::Instance());
     g->RegisterPlaceholder("HttpMgr");
     g->Register(SceneSwitchMgr::Instance());

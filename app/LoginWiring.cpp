@@ -51,10 +51,6 @@ void ChannelCall(std::string_view call, const std::string& text) {
 void LoginWiring::Wire() {
     LoginServices::ChannelValue = &ChannelValue;
     LoginServices::ChannelCall = &ChannelCall;
-    LoginServices::IsNetAvailable = [] {
-        BaseChannel* c = channel::Channel::Current();
-        return c ? c->IsNetworkAvailable() : true;
-    };
     LoginServices::SetIntstitlAdInterval = [](std::int32_t seconds) {
         if (BaseChannel* c = channel::Channel::Current()) c->SetInterstitialAdInterval(seconds);
     };

@@ -1,6 +1,7 @@
 #include "net/login/LoginServices.h"
 
 #include "net/session/WSNetMgr.h"
+#include "platform/native/Reachability.h"
 
 namespace tovrane {
 
@@ -8,7 +9,9 @@ std::optional<std::string> LoginServices::Value(std::string_view key) {
     return ChannelValue ? ChannelValue(key) : std::nullopt;
 }
 
-bool LoginServices::NetAvailable() { return IsNetAvailable ? IsNetAvailable() : true; }
+bool LoginServices::NetAvailable() {
+    return native::Reachability::Internet() != native::NetworkReachability::NotReachable;
+}
 
 void LoginServices::Call(std::string_view call, const std::string& text) {
     if (ChannelCall) ChannelCall(call, text);
@@ -29,7 +32,6 @@ bool LoginServices::Send(const BaseC2SJsonProto& message) {
 void LoginServices::Clear() {
     ImmediateSend = nullptr;
     ChannelValue = nullptr;
-    IsNetAvailable = nullptr;
     ChannelCall = nullptr;
     SetIntstitlAdInterval = nullptr;
     BeginTimedEvent = nullptr;

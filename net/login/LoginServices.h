@@ -2,7 +2,7 @@
 // What the login and the heartbeat reach above this library: the platform channel's values and
 // calls, its timed analytics events, the message box. The higher
 // libraries fill these at start-up (arrows point down); an empty hook answers its safe default
-// (no value, network available, nothing reported), so tests set only what they look at.
+// (no value, nothing reported), so tests set only what they look at.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,7 +17,6 @@ struct S2C_reg_login;
 struct LoginServices {
     // A channel value by its key ("pg", "ver_code", "debug", "aid", "ids" …); none when unknown.
     static inline std::function<std::optional<std::string>(std::string_view key)> ChannelValue;
-    static inline std::function<bool()> IsNetAvailable;
     // A channel call with one text argument: "sendUID", "onProfileSignIn", "setAdLimitConfig",
     // "setAdConfig", "setTrackEventTokenMap".
     static inline std::function<void(std::string_view call, const std::string& text)> ChannelCall;
@@ -41,6 +40,7 @@ struct LoginServices {
 
     // The hooks with their defaults applied.
     static std::optional<std::string> Value(std::string_view key);
+    // Whether the device has network, as the session reads it.
     static bool NetAvailable();
     static void Call(std::string_view call, const std::string& text);
     static void BeginTimed(const std::string& name);

@@ -7,6 +7,7 @@
 #include "net/login/LoginLocalCache.h"
 #include "net/session/WSNetMgr.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/native/Reachability.h"
 #include "services/module/BaseModel.h"
 #include "tests/net/login/LoginTestSupport.h"
 
@@ -175,9 +176,10 @@ TEST_F(LoginCtrlTest, NoNetworkAtConnectReportsTheFailure) {
     bool failed = false;
     AppDispatcher::Instance().AddListener(AppMsg::LoginConnectFailed,
                                           AppDispatcher::Listener::FromLambda([&](const std::any&) { failed = true; }));
-    LoginServices::IsNetAvailable = [] { return false; };
+    native::Reachability::SetInternet(native::NetworkReachability::NotReachable);
     EXPECT_FALSE(login->ConnectLogin());
     EXPECT_TRUE(failed);
+    native::Reachability::SetInternet(native::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 }  // namespace

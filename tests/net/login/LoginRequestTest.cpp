@@ -1,6 +1,8 @@
 // The login request field by field, as the channel, the local time zone and the cache fill it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@ protected:
     void SetUp() override {
         LoginFixture::SetUp();
         savedPackage_ = AppSetting::PackageId;
+        savedStamp_ = AppSetting::BuildStamp;
         AppSetting::PackageId = "com.tovrane.game";
         LoginServices::ChannelValue = [this](std::string_view key) -> std::optional<std::string> {
             auto it = channel.find(std::string(key));
@@ -30,6 +33,7 @@ protected:
     }
     void TearDown() override {
         AppSetting::PackageId = savedPackage_;
+        AppSetting::BuildStamp = savedStamp_;
         engine::Clock::SetTimeZoneOffsetMinutes(0);
         LoginFixture::TearDown();
     }
@@ -48,6 +52,7 @@ protected:
 
 private:
     std::string savedPackage_;
+    std::string savedStamp_;
 };
 
 TEST_F(LoginRequestTest, FieldsAreFilledAsTheServerExpects) {
@@ -71,12 +76,21 @@ TEST_F(LoginRequestTest, FieldsAreFilledAsTheServerExpects) {
     EXPECT_EQ(crypt.at("aid"), "device-aid-123");
     EXPECT_EQ(crypt.at("ids"), JsonValue::parse(R"({"oaid":"o-1"})"));
     // Null and default members are left out: no uid on a first start, no rc, no cached
-    // configuration, relogin false, no settings request on a plain-address session.
+    // configuration, relogin false.
     EXPECT_FALSE(crypt.contains("uid"));
     EXPECT_FALSE(crypt.contains("rc"));
     EXPECT_FALSE(d.contains("conf_hash"));
     EXPECT_FALSE(d.contains("relogin"));
-    EXPECT_FALSE(d.contains("game_settings_info"));
+}
+
+TEST_F(LoginRequestTest, SettingsAreAskedForOnlyWhenEveryAddressIsSecure) {
+    AppSetting::BuildStamp = "20210720145226";
+    ::setenv("TOVRANE_WSS_URLS", "wss://127.0.0.1:1,ws://127.0.0.1:2", 1);
+    EXPECT_FALSE(Built().at("data").contains("game_settings_info"));
+    ::setenv("TOVRANE_WSS_URLS", "wss://127.0.0.1:1,wss://127.0.0.1:2", 1);
+    const JsonValue settings = Built().at("data").at("game_settings_info");
+    ::unsetenv("TOVRANE_WSS_URLS");
+    EXPECT_EQ(settings, JsonValue::parse(R"({"hash":"20210720145226","zip":true})"));
 }
 
 TEST_F(LoginRequestTest, PackageNameIsKeptUnlessItIsADevelopmentOne) {
