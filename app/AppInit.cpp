@@ -1,5 +1,7 @@
 #include "app/ProjectApplication.h"
 
+#include <memory>
+
 #include "app/InfoWiring.h"
 #include "app/LoginWiring.h"
 #include "debug/console/ConsoleMgr.h"
@@ -9,10 +11,13 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
 #include "net/login/LoginModules.h"
 #include "net/protocol/ProtoRegistry.h"
+#include "net/scene/MainScene.h"
+#include "net/scene/MainSceneHooks.h"
 #include "net/session/WSNetMgr.h"
 #include "net/session/WSNetProxyMgr.h"
 #include "services/app/GlobalMgr.h"
@@ -66,7 +71,13 @@ void AppInit::RegisterManagers() {
 }
 
 void AppInit::RegisterModules() {
+    SceneRegister::Supply(SceneNames::Main, [] { return std::make_unique<MainScene>(); });
+    MainSceneHooks::IsNewInstall = [] {
+        auto* app = ProjectApplication::Instance();
+        return app != nullptr && app->IsNewInstall;
+    };
     SceneRegister::RegisterAll();
+    GameTables::Supply();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.

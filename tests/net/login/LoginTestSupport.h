@@ -26,16 +26,17 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "services/module/ModuleMgr.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SessionFixture.h"
 #include "tests/support/TestAesKey.h"
 
 namespace tovrane::test {
 
-class LoginFixture : public EngineFixture {
+// Any connection the login starts goes to a loopback port that refuses it.
+class LoginFixture : public SessionFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::ResetRegistry::ResetAll();
+        SessionFixture::SetUp();
+        UseServers({"ws://127.0.0.1:" + std::to_string(LoopbackWsServer::UnusedPort())});
         LoginServices::Clear();
         OnlineState::isLoggedIn = false;
         OnlineState::isMainSceneShown = false;
@@ -81,8 +82,7 @@ protected:
         LoginServices::Clear();
         OnlineState::isLoggedIn = false;
         OnlineState::isMainSceneShown = false;
-        engine::ResetRegistry::ResetAll();
-        EngineFixture::TearDown();
+        SessionFixture::TearDown();
     }
 
     static std::string_view MsgName(CtrlMsgId id) {
