@@ -3,7 +3,6 @@
 #include "net/login/HeartBeatCtrl.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginModel.h"
-#include "net/scene/MainSceneHooks.h"
 #include "services/module/ModuleFactory.h"
 
 namespace tovrane {
@@ -14,14 +13,6 @@ void LoginModules::Register() {
     ModuleFactory::RegisterCtrl<HeartBeatCtrl>(HeartBeatCtrl::kName);
     // Before the first login the uid is empty, and the models build their keys afresh each time.
     BaseModel::SetUidSource([] { return LoginCtrl::CurrentUser().uid; });
-    // The main scene's connect-and-login step.
-    MainSceneHooks::PrepareLoginCache = [] {
-        if (auto* ctrl = LoginCtrl::Instance()) ctrl->PrepareLocalCache();
-    };
-    MainSceneHooks::ConnectLogin = [] {
-        auto* ctrl = LoginCtrl::Instance();
-        return ctrl != nullptr && ctrl->ConnectLogin();
-    };
 }
 
 }  // namespace tovrane
