@@ -22,8 +22,12 @@
 #include "net/session/WSNetProxyMgr.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
+#include "services/app/ScenePreload.h"
 #include "services/app/SceneSwitchMgr.h"
+#include "services/asset/AssetCache.h"
+#include "services/asset/LoadPipelineMgr.h"
 #include "services/asset/ResMgr.h"
+#include "services/audio/AudioMgr.h"
 #include "services/camera/CameraMgr.h"
 #include "services/media/ScreenshotMgr.h"
 #include "services/module/ModuleMgr.h"
@@ -48,8 +52,8 @@ void AppInit::RegisterManagers() {
     g->Register(DispatcherMgr::Instance());
     g->Register(GameMgr::Instance());
     g->Register(GMMgr::Instance());
-    g->RegisterPlaceholder("AssetCache");
-    g->RegisterPlaceholder("LoadPipelineMgr");
+    g->Register(AssetCache::Instance());
+    g->Register(LoadPipelineMgr::Instance());
     g->Register(ResMgr::Instance());
     g->Register(SceneMgr::Instance());
     g->RegisterPlaceholder("VersionInfo");
@@ -76,6 +80,17 @@ void AppInit::RegisterModules() {
         auto* app = ProjectApplication::Instance();
         return app != nullptr && app->IsNewInstall;
     };
+    ScenePreload::PreLoadHook = [](int group, AssetLoader* loader, const ScenePreload::Assets& assets,
+                                   ScenePreload::Progress onProgress, ScenePreload::Complete onComplete) {
+        LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
+    };
+    ScenePreload::ReleasePreLoadHook = [](int group) { LoadPipelineMgr::Instance()->ReleasePreLoad(group); };
+    MainSceneHooks::InitDefaultButtonClickSound = [](const std::string& sound) {
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->InitDefaultButtonClickSound(sound);
+    };
+    MainSceneHooks::PlayBGM = [](const std::string& music, bool unscaled) {
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBGM(music, unscaled);
+    };
     SceneRegister::RegisterAll();
     GameTables::Supply();
     ConfigTableRegistry::RegisterAll();
@@ -97,12 +112,22 @@ void AppInit::RegisterModules() {
 void Preloads::RegisterManagers() {
     auto* g = GlobalMgr::Instance();
     g->Register(CameraMgr::Instance());
-    g->RegisterPlaceholder("AudioMgr");
+    g->Register(AudioMgr::Instance());
     g->Register(UIMgr::Instance());
     g->RegisterPlaceholder("GpMgr");
 }
 
 void Preloads::Run() {
+    // The toolkit's bitmap-font, image, text and blur shaders and the skeletal runtime's two grab
+    // blend shaders: loaded by the main scene's permanent-assets step.
+    ResMgr::Instance()->SetPermanentAssets({
+        {"Shader/UI-BMFont", AssetKind::Shader},
+        {"Shader/UI-Image", AssetKind::Shader},
+        {"Shader/UI-Text", AssetKind::Shader},
+        {"Shader/UI-BlurFilter", AssetKind::Shader},
+        {"Shader/Skeleton-GrabBlend", AssetKind::Shader},
+        {"Shader/Skeleton-UIGrabBlend", AssetKind::Shader},
+    });
     UIMgr::Instance()->RegisterDefaultFont("Ink Free");
     UIMgr::Instance()->RegisterFont({"framd"});
     UIMgr::Instance()->RegisterFont({"Impact"});
