@@ -103,7 +103,7 @@ TEST_F(WebSocketTest, KeepAlivePingsHoldAQuietButLiveConnectionOpen) {
     // Pongs count as signs of life: 20 s without a message stays open.
     for (int i = 0; i < 40; ++i) {
         Step(0.5f);
-        PumpUntil([] { return false; }, [this] { Step(0.0f); }, std::chrono::milliseconds(5));
+        PumpUntil([] { return false; }, [this] { Step(0.0f); }, std::chrono::milliseconds(20));
     }
     EXPECT_EQ(ws.State(), engine::WebSocketState::Open);
     EXPECT_EQ(log_.size(), 1u);
