@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/InfoWiring.h"
+#include "app/LoginWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/message/DispatcherMgr.h"
@@ -13,6 +14,7 @@
 #include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
+#include "net/login/LoginModules.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/prefs/PrefsModules.h"
 #include "net/protocol/ProtoRegistry.h"
@@ -100,6 +102,8 @@ void AppInit::RegisterModules() {
     PrefsModules::Register();
     InfoModules::Register();
     InfoWiring::Wire();
+    LoginModules::Register();
+    LoginWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();
