@@ -11,6 +11,8 @@
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
 #include "net/protocol/ProtoRegistry.h"
+#include "net/session/WSNetMgr.h"
+#include "net/session/WSNetProxyMgr.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/SceneSwitchMgr.h"
@@ -44,8 +46,8 @@ void AppInit::RegisterManagers() {
     g->Register(ResMgr::Instance());
     g->Register(SceneMgr::Instance());
     g->RegisterPlaceholder("VersionInfo");
-    g->RegisterPlaceholder("WSNetMgr");
-    g->RegisterPlaceholder("WSNetProxyMgr");
+    g->Register(WSNetMgr::Instance());
+    g->Register(WSNetProxyMgr::Instance());
     g->Register(CoroutineMgr::Instance());
     g->RegisterPlaceholder("HttpMgr");
     g->Register(SceneSwitchMgr::Instance());
