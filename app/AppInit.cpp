@@ -17,6 +17,7 @@
 #include "services/app/SceneMgr.h"
 #include "services/app/SceneSwitchMgr.h"
 #include "services/asset/ResMgr.h"
+#include "services/bundle/AssetBundleMgr.h"
 #include "services/camera/CameraMgr.h"
 #include "services/media/ScreenshotMgr.h"
 #include "services/module/ModuleMgr.h"
@@ -26,6 +27,8 @@
 #include "services/ui/UIMgr.h"
 #include "services/ui/WorldSpaceMgr.h"
 #include "services/ui/binder/UIBinderRegistry.h"
+#include "services/version/VersionInfo.h"
+#include "services/version/VersionUpdateMgr.h"
 
 namespace tovrane::app {
 
@@ -34,7 +37,7 @@ void AppInit::RegisterManagers() {
     auto* g = GlobalMgr::Instance();
     g->Register(ModuleMgr::Instance());
     g->Register(AssistDebugMgr::Instance());
-    g->RegisterPlaceholder("AssetBundleMgr");
+    g->Register(AssetBundleMgr::Instance());
     g->Register(ConfigMgr::Instance());
     g->Register(ConsoleMgr::Instance());
     g->Register(ServerTimeMgr::Instance());
@@ -45,7 +48,7 @@ void AppInit::RegisterManagers() {
     g->RegisterPlaceholder("LoadPipelineMgr");
     g->Register(ResMgr::Instance());
     g->Register(SceneMgr::Instance());
-    g->RegisterPlaceholder("VersionInfo");
+    g->Register(VersionInfo::Instance());
     g->Register(WSNetMgr::Instance());
     g->Register(WSNetProxyMgr::Instance());
     g->Register(CoroutineMgr::Instance());
@@ -55,7 +58,7 @@ void AppInit::RegisterManagers() {
     g->Register(TestMgr::Instance());
     g->Register(TickMgr::Instance());
     g->Register(TimerMgr::Instance());
-    g->RegisterPlaceholder("VersionUpdateMgr");
+    g->Register(VersionUpdateMgr::Instance());
     g->Register(WorldSpaceMgr::Instance());
     g->RegisterPlaceholder("ChannelMgr");
     g->RegisterPlaceholder("GameDataMgr");
