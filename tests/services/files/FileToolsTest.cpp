@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/Application.h"
+#include "services/files/AppPath.h"
 #include "services/files/IniFile.h"
+#include "services/files/PathHelper.h"
 #include "services/files/LineTable.h"
 #include "services/files/ZipUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -183,6 +186,30 @@ TEST_F(FileToolsTest, ZipFolderPacksTheTreeUnderItsName) {
     EXPECT_EQ(Slurp(out / "Top/a.txt"), "A");
     EXPECT_EQ(Slurp(out / "Top/sub/deeper/b.bin"), "B");
     EXPECT_FALSE(fs::exists(out / "Top/a.txt.meta"));
+}
+
+TEST_F(FileToolsTest, PathTablesAndFolderTools) {
+    EXPECT_EQ(AppPath::dataDir(), AppPath::root() + "Data/");
+    EXPECT_EQ(AppPath::obsoleteConfigDir(), AppPath::root() + "Data/Config/ObsoleteConfig/");
+    EXPECT_EQ(AppPath::cacheLoginMsgFile(), AppPath::root() + "Data/Cache/CacheLoginMsg.bytes");
+    EXPECT_EQ(AppPath::logDir(), AppPath::root() + "Log/");
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    EXPECT_EQ(PathHelper::GetABRootPath(), PathHelper::GetPersistentRoot() + "www/Android/");
+    PathHelper::UseLocalAssets = true;
+    EXPECT_EQ(PathHelper::GetLocalRoot(), PathHelper::GetStreamingRoot());
+    PathHelper::UseLocalAssets = false;
+
+    const fs::path dir = tempDir() / "re";
+    fs::create_directories(dir / "sub");
+    std::ofstream(dir / "sub/f") << "x";
+    fs::create_directories(tempDir() / "keep");
+    std::ofstream(tempDir() / "keep/k") << "k";
+    fs::create_directory_symlink(tempDir() / "keep", dir / "link");
+    ASSERT_TRUE(PathHelper::RecreateDirectory(dir.string()));
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_TRUE(fs::exists(tempDir() / "keep/k"));  // a link inside is removed, not followed
+    EXPECT_TRUE(PathHelper::EnsureDirectory((dir / "a/b").string()));
+    EXPECT_TRUE(fs::is_directory(dir / "a/b"));
 }
 
 }  // namespace
