@@ -1,5 +1,7 @@
 #include "app/ProjectApplication.h"
 
+#include <memory>
+
 #include "app/InfoWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
@@ -8,15 +10,22 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
 #include "net/protocol/ProtoRegistry.h"
+#include "net/scene/MainScene.h"
+#include "net/scene/MainSceneHooks.h"
 #include "net/session/WSNetMgr.h"
 #include "net/session/WSNetProxyMgr.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
+#include "services/app/ScenePreload.h"
 #include "services/app/SceneSwitchMgr.h"
+#include "services/asset/AssetCache.h"
+#include "services/asset/LoadPipelineMgr.h"
 #include "services/asset/ResMgr.h"
+#include "services/audio/AudioMgr.h"
 #include "services/bundle/AssetBundleMgr.h"
 #include "services/camera/CameraMgr.h"
 #include "services/media/ScreenshotMgr.h"
@@ -44,8 +53,8 @@ void AppInit::RegisterManagers() {
     g->Register(DispatcherMgr::Instance());
     g->Register(GameMgr::Instance());
     g->Register(GMMgr::Instance());
-    g->RegisterPlaceholder("AssetCache");
-    g->RegisterPlaceholder("LoadPipelineMgr");
+    g->Register(AssetCache::Instance());
+    g->Register(LoadPipelineMgr::Instance());
     g->Register(ResMgr::Instance());
     g->Register(SceneMgr::Instance());
     g->Register(VersionInfo::Instance());
@@ -67,7 +76,27 @@ void AppInit::RegisterManagers() {
 }
 
 void AppInit::RegisterModules() {
+    SceneRegister::Supply(SceneNames::Main, [] { return std::make_unique<MainScene>(); });
+    MainSceneHooks::IsNewInstall = [] {
+        auto* app = ProjectApplication::Instance();
+        return app != nullptr && app->IsNewInstall;
+    };
+    ScenePreload::PreLoadHook = [](int group, AssetLoader* loader, const ScenePreload::Assets& assets,
+                                   ScenePreload::Progress onProgress, ScenePreload::Complete onComplete) {
+        LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
+    };
+    ScenePreload::ReleasePreLoadHook = [](int group) { LoadPipelineMgr::Instance()->ReleasePreLoad(group); };
+    MainSceneHooks::StartVersionUpdate = [](std::function<void()> onDone) {
+        if (VersionUpdateMgr* update = VersionUpdateMgr::Instance()) update->StartUpProcess(std::move(onDone));
+    };
+    MainSceneHooks::InitDefaultButtonClickSound = [](const std::string& sound) {
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->InitDefaultButtonClickSound(sound);
+    };
+    MainSceneHooks::PlayBGM = [](const std::string& music, bool unscaled) {
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBGM(music, unscaled);
+    };
     SceneRegister::RegisterAll();
+    GameTables::Supply();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
@@ -85,12 +114,22 @@ void AppInit::RegisterModules() {
 void Preloads::RegisterManagers() {
     auto* g = GlobalMgr::Instance();
     g->Register(CameraMgr::Instance());
-    g->RegisterPlaceholder("AudioMgr");
+    g->Register(AudioMgr::Instance());
     g->Register(UIMgr::Instance());
     g->RegisterPlaceholder("GpMgr");
 }
 
 void Preloads::Run() {
+    // The toolkit's bitmap-font, image, text and blur shaders and the skeletal runtime's two grab
+    // blend shaders: loaded by the main scene's permanent-assets step.
+    ResMgr::Instance()->SetPermanentAssets({
+        {"Shader/UI-BMFont", AssetKind::Shader},
+        {"Shader/UI-Image", AssetKind::Shader},
+        {"Shader/UI-Text", AssetKind::Shader},
+        {"Shader/UI-BlurFilter", AssetKind::Shader},
+        {"Shader/Skeleton-GrabBlend", AssetKind::Shader},
+        {"Shader/Skeleton-UIGrabBlend", AssetKind::Shader},
+    });
     UIMgr::Instance()->RegisterDefaultFont("Ink Free");
     UIMgr::Instance()->RegisterFont({"framd"});
     UIMgr::Instance()->RegisterFont({"Impact"});

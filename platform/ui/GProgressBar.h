@@ -1,5 +1,6 @@
 #pragma once
 // A value between a minimum and a maximum, set at once or tweened over time on the frame clock.
+#include <functional>
 #include <string_view>
 
 #include "platform/ui/GComponent.h"
@@ -21,8 +22,10 @@ public:
     // Stops a running tween.
     void SetValue(double value);
 
-    // Moves the value linearly to `value` over `duration` seconds of frame updates.
-    void TweenValue(double value, float duration);
+    // Moves the value linearly to `value` over `duration` seconds of frame updates; `onComplete`
+    // runs once the value is there (at once for a duration of 0 or less), not when the tween is
+    // stopped first.
+    void TweenValue(double value, float duration, std::function<void()> onComplete = {});
     bool isTweening() const { return tweenId_ != 0; }
 
     void Dispose() override;
@@ -39,6 +42,7 @@ private:
     float tweenDuration_ = 0.0f;
     float tweenElapsed_ = 0.0f;
     UITicker::Id tweenId_ = 0;
+    std::function<void()> onTweenComplete_;
 };
 
 }  // namespace tovrane::ui

@@ -1,10 +1,13 @@
 #include "services/app/AppFacade.h"
 
 #include <any>
+#include <utility>
 
+#include "framework/launch/AppConfig.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
+#include "framework/time/DelayCallMgr.h"
 #include "framework/time/SimpleTimer.h"
 #include "framework/time/TimerUtil.h"
 #include "services/app/VXApplication.h"
@@ -48,6 +51,15 @@ void AppFacade::HideLoadingUI(bool delay) {
     TimerUtil::ScaledSimpleTimer()->AddTimer(0.5f, Delegate<void()>::FromLambda([] { Post(AppMsg::HideLoadingUI); }));
 }
 
+void AppFacade::RunSceneShownHook() {
+    if (AppConfig::SceneShownHook) AppConfig::SceneShownHook();
+}
+
+void AppFacade::SetLoadStep(LoadStep step, bool delay) {
+    loadStep = step;
+    SetLoadStep(std::string(LoadStepName(step)), static_cast<int>(step), delay);
+}
+
 void AppFacade::SetLoadStep(const std::string& name, int progress, bool delay) {
     Post(AppMsg::SetLoadingUIText, std::any(name));
     SetLoadingUIProgress(progress, delay);
@@ -74,6 +86,9 @@ void AppFacade::SetLoadingUIProgressComplete(bool delay) {
 }
 
 void AppFacade::OpenGameLoading() { Post(AppMsg::ShowGameLoading); }
+void AppFacade::OpenGameLoadingWithAction(float waitTime, Delegate<void()> action) {
+    Post(AppMsg::ShowGameLoadingTimed, std::any(DelayActionInfo(waitTime, std::move(action))));
+}
 void AppFacade::CloseGameLoading() { Post(AppMsg::HideGameLoading); }
 void AppFacade::ShowTips(const std::string& text) { Post(AppMsg::ShowTips, std::any(text)); }
 void AppFacade::PostChannelNotice(const std::string& text) { Post(AppMsg::ShowToast, std::any(text)); }

@@ -1,12 +1,14 @@
 #include "services/app/SceneMgr.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/text/Format.h"
 #include "services/app/AppFacade.h"
+#include "services/app/LobbyScene.h"
 #include "services/app/SceneSwitchMgr.h"
 #include "services/ui/UIMgr.h"
 
@@ -81,11 +83,33 @@ void SceneMgr::Dispose() {
     current_ = nullptr;
 }
 
+namespace {
+std::map<int, SceneRegister::Maker>& Supplies() {
+    static std::map<int, SceneRegister::Maker> supplies;
+    return supplies;
+}
+
+std::unique_ptr<BaseScene> MakeScene(int id, std::unique_ptr<BaseScene> fallback) {
+    auto it = Supplies().find(id);
+    if (it == Supplies().end()) return fallback;
+    auto scene = it->second();
+    if (scene && scene->SceneId() == id) return scene;
+    LogUtil::LogErrorFormat("[SceneMgr]Supplied Scene Has Another Id: {0}", id);
+    return fallback;
+}
+}  // namespace
+
+void SceneRegister::Supply(int id, Maker maker) {
+    if (maker) Supplies()[id] = std::move(maker);
+}
+
+void SceneRegister::ClearSupplies() { Supplies().clear(); }
+
 void SceneRegister::RegisterAll() {
     auto* mgr = SceneMgr::Instance();
-    mgr->AddScene(std::make_unique<PlainScene>(SceneNames::Game, 2));
-    mgr->AddScene(std::make_unique<PlainScene>(SceneNames::Lobby, 1));
-    mgr->AddScene(std::make_unique<PlainScene>(SceneNames::Main, 0));
+    mgr->AddScene(MakeScene(SceneNames::Game, std::make_unique<PlainScene>(SceneNames::Game, 2)));
+    mgr->AddScene(MakeScene(SceneNames::Lobby, std::make_unique<LobbyScene>()));
+    mgr->AddScene(MakeScene(SceneNames::Main, std::make_unique<PlainScene>(SceneNames::Main, 0)));
 }
 
 }  // namespace tovrane

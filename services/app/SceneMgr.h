@@ -2,6 +2,7 @@
 // The registered scenes by id and the current one. Entering a scene makes it current at once;
 // SceneSwitchMgr's routine then tells it that the switch is complete.
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -35,8 +36,14 @@ private:
     BaseScene* current_ = nullptr;
 };
 
-// Creates the three scenes and adds them, game, lobby, then main.
+// Creates the three scenes and adds them, game, lobby, then main. A scene whose class lives in a
+// higher library is supplied by it at start-up, before RegisterAll; an id nobody supplied is a
+// PlainScene (the lobby is built here).
 struct SceneRegister {
+    using Maker = std::function<std::unique_ptr<BaseScene>()>;
+
+    static void Supply(int id, Maker maker);
+    static void ClearSupplies();
     static void RegisterAll();
 };
 

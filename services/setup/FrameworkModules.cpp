@@ -2,6 +2,10 @@
 
 #include "services/langue/LangueCtrl.h"
 #include "services/module/ModuleFactory.h"
+#include "services/ui/loading/GameLoadingUI.h"
+#include "services/ui/loading/GameLoadingUICtrl.h"
+#include "services/ui/loading/LoadingUI.h"
+#include "services/ui/loading/LoadingUICtrl.h"
 #include "services/ui/tips/TipsUI.h"
 #include "services/ui/tips/TipsUICtrl.h"
 
@@ -10,6 +14,10 @@ namespace tovrane {
 void FrameworkModules::Register() {
     ModuleFactory::RegisterUIType<TipsUI>("TipsUI");
     ModuleFactory::RegisterUICtrl<TipsUICtrl>("TipsUICtrl");
+    ModuleFactory::RegisterUIType<LoadingUI>("LoadingUI");
+    ModuleFactory::RegisterUICtrl<LoadingUICtrl>("LoadingUICtrl");
+    ModuleFactory::RegisterUIType<GameLoadingUI>("GameLoadingUI");
+    ModuleFactory::RegisterUICtrl<GameLoadingUICtrl>("GameLoadingUICtrl");
     ModuleFactory::RegisterCtrl<LangueCtrl>("LangueCtrl");
     ModuleFactory::RegisterCtrl<LangueGameCtrl>("LangueGameCtrl");
 }

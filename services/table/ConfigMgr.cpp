@@ -46,6 +46,7 @@ void ConfigMgr::ParseLocalConfigs() {
 
 void ConfigMgr::ParseClientConfigs() {
     isClientConfigStarted_ = true;
+    isClientConfigLoaded_ = false;
     clientConfigs_.clear();
     clientParsedCount_ = 0;
     for (const auto& [name, table] : configs_)
@@ -84,6 +85,7 @@ void ConfigMgr::FinishClientConfigs() {
     for (IVOModel* table : clientConfigs_) table->ReleaseAsset();
     JsonConfigParser::EndClientConfig();
     LogUtil::Log("[ConfigMgr]Client Config Parse End");
+    isClientConfigLoaded_ = true;
     ModuleMgr::Instance()->AllModuleReadData();
     AppDispatcher::Instance().Dispatch(AppMsg::ClientConfigParseEnd);
 }
@@ -94,6 +96,7 @@ void ConfigMgr::Dispose() {
     configs_.clear();
     localConfigs_.clear();
     clientConfigs_.clear();
+    isClientConfigLoaded_ = false;
     for (auto& [name, table] : tables) table->Dispose();
     Singleton<ConfigMgr>::Dispose();
 }

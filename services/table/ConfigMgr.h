@@ -30,6 +30,8 @@ public:
 
     bool IsLocalConfigStarted() const { return isLocalConfigStarted_; }
     bool IsClientConfigStarted() const { return isClientConfigStarted_; }
+    // Whether the client group ended, its message sent.
+    bool IsClientConfigLoaded() const { return isClientConfigLoaded_; }
     int localParsedCount() const { return localParsedCount_; }
     int clientParsedCount() const { return clientParsedCount_; }
     const std::vector<IVOModel*>& localConfigs() const { return localConfigs_; }
@@ -46,6 +48,7 @@ private:
     int clientParsedCount_ = 0;
     bool isLocalConfigStarted_ = false;
     bool isClientConfigStarted_ = false;
+    bool isClientConfigLoaded_ = false;
 };
 
 }  // namespace tovrane

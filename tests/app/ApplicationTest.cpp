@@ -176,7 +176,8 @@ TEST_F(ApplicationTest, RestartKeepsTheFrameRootsAndMakesEveryManagerAnew) {
 
 TEST_F(ApplicationTest, DelayedProgressMessagesArriveOneStepApart) {
     Boot();
-    StepFrames(1, 1.0f / 60);
+    // Past the main scene's own start-up progress, which waits at the login step.
+    StepFrames(30, 1.0f / 60);
     std::vector<std::pair<int, int>> got;  // (frame, value)
     int frame = 0;
     auto progress = AnyListener::FromLambda([&](const std::any& p) { got.emplace_back(frame, *std::any_cast<int>(&p)); });

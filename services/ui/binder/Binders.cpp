@@ -21,8 +21,8 @@ void CS608_loadingBinder::BindAll() { RegisterAll<CS608_loading::com_loading>();
 
 void CS603_gameWindowsBinder::BindAll() {
     using namespace CS603_gameWindows;
-    RegisterAll<com_waterMask, com_gameLoading, com_retry, com_btnStatus, com_gameUpdate, com_buttomStatus,
-                com_networkError, btn_gou>();
+    RegisterAll<com_waterMask, com_gameLoading, com_retry, com_btnStatus, com_gameUpdate, btn_update, btn_later,
+                com_buttomStatus, com_networkError, btn_gou>();
 }
 
 void A000_commonBinder::BindAll() {

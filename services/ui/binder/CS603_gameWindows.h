@@ -31,9 +31,30 @@ public:
     TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1n", com_btnStatus)
 };
 
+class btn_update : public binder::Binding<btn_update, ui::GButton> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1v", btn_update)
+};
+
+class btn_later : public binder::Binding<btn_later, ui::GButton> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1w", btn_later)
+};
+
+// The update prompt's bottom row: one button on page 0, two on page 1 of its controller.
 class com_buttomStatus : public binder::Binding<com_buttomStatus> {
 public:
     TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1u", com_buttomStatus)
+    static constexpr int PageSingle = 0;
+    static constexpr int PageDouble = 1;
+    std::shared_ptr<ui::Controller> c1;
+    std::shared_ptr<btn_update> btn_update_;
+    std::shared_ptr<btn_later> btn_later_;
+    void ConstructFromResource() override {
+        c1 = GetControllerAt(0);
+        btn_update_ = GetChildAt<btn_update>(1);
+        btn_later_ = GetChildAt<btn_later>(2);
+    }
 };
 
 class com_gameUpdate : public binder::Binding<com_gameUpdate> {
@@ -54,6 +75,14 @@ public:
 };
 
 }  // namespace tovrane::CS603_gameWindows
+
+namespace tovrane {
+
+// The names the windows use for their bindings.
+using GameLoadingUIBinding = CS603_gameWindows::com_gameLoading;
+using GameUpdateBinding = CS603_gameWindows::com_gameUpdate;
+
+}  // namespace tovrane
 
 namespace tovrane {
 

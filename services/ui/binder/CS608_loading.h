@@ -23,6 +23,8 @@ public:
 
 namespace tovrane {
 
+using LoadingUIBinding = CS608_loading::com_loading;
+
 struct CS608_loadingBinder {
     static void BindAll();
 };

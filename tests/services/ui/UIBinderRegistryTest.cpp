@@ -85,7 +85,11 @@ TEST_F(UIBinderRegistryTest, BindingsTakeTheirChildrenByIndex) {
 
     auto update = Make<CS603_gameWindows::com_gameUpdate>();
     ASSERT_TRUE(update);
-    EXPECT_TRUE(update->com_buttomStatus_);
+    ASSERT_TRUE(update->com_buttomStatus_);
+    const auto& bottom = *update->com_buttomStatus_;
+    ASSERT_TRUE(bottom.c1);
+    EXPECT_EQ(bottom.c1->pageCount(), 2);
+    EXPECT_TRUE(bottom.btn_update_ && bottom.btn_later_);
     auto gameLoading = Make<CS603_gameWindows::com_gameLoading>();
     ASSERT_TRUE(gameLoading);
     EXPECT_TRUE(gameLoading->img_loading && gameLoading->t0);

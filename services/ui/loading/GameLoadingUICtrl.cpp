@@ -1,0 +1,67 @@
+#include "services/ui/loading/GameLoadingUICtrl.h"
+
+#include "framework/launch/SwitchConfig.h"
+#include "framework/message/Dispatchers.h"
+#include "framework/message/ids/AppMsg.h"
+#include "framework/message/ids/UICtrlMsg.h"
+#include "services/ui/loading/GameLoadingUI.h"
+
+namespace tovrane {
+
+namespace {
+using AppListener = AppDispatcher::Listener;
+using UICtrlListener = UICtrlDispatcher::Listener;
+}  // namespace
+
+void GameLoadingUICtrl::Init() {
+    if (SwitchConfig::EnableGameLoadingWindow) BaseUICtrl::Init();
+}
+
+void GameLoadingUICtrl::Dispose() {
+    if (SwitchConfig::EnableGameLoadingWindow) BaseUICtrl::Dispose();
+}
+
+// A window closed behind this controller's back would otherwise block every later opening.
+void GameLoadingUICtrl::ForgetClosed() {
+    if (ui && ui->isClose) ui.reset();
+}
+
+void GameLoadingUICtrl::OpenUI(const std::any& data) {
+    ForgetClosed();
+    if (ui) return;
+    ui = UIFactory::Create<GameLoadingUI>(this, this);
+    auto window = ui;
+    window->Open(data);
+    // Not made (its package missing, no window manager): nothing to hold.
+    if (ui == window && !window->isOpen) ui.reset();
+}
+
+void GameLoadingUICtrl::CloseUI(const std::any& /*data*/) {
+    ForgetClosed();
+    if (!ui) return;
+    auto window = std::move(ui);
+    ui.reset();
+    window->Close();
+}
+
+void GameLoadingUICtrl::AddListener() {
+    auto& app = AppDispatcher::Instance();
+    uiCtrlDispatcher->AddListener(UICtrlMsg::ShowReloginLoading, UICtrlListener::Bind<&GameLoadingUICtrl::OpenUI>(this));
+    uiCtrlDispatcher->AddListener(UICtrlMsg::OpenGameLoadingUI, UICtrlListener::Bind<&GameLoadingUICtrl::OpenUI>(this));
+    uiCtrlDispatcher->AddListener(UICtrlMsg::CloseGameLoadingUI, UICtrlListener::Bind<&GameLoadingUICtrl::CloseUI>(this));
+    app.AddListener(AppMsg::ShowGameLoading, AppListener::Bind<&GameLoadingUICtrl::OnShowGameLoading>(this));
+    app.AddListener(AppMsg::ShowGameLoadingTimed, AppListener::Bind<&GameLoadingUICtrl::OnShowGameLoadingTimed>(this));
+    app.AddListener(AppMsg::HideGameLoading, AppListener::Bind<&GameLoadingUICtrl::OnHideGameLoading>(this));
+}
+
+void GameLoadingUICtrl::RemoveListener() {
+    auto& app = AppDispatcher::Instance();
+    uiCtrlDispatcher->RemoveListener(UICtrlMsg::ShowReloginLoading, UICtrlListener::Bind<&GameLoadingUICtrl::OpenUI>(this));
+    uiCtrlDispatcher->RemoveListener(UICtrlMsg::OpenGameLoadingUI, UICtrlListener::Bind<&GameLoadingUICtrl::OpenUI>(this));
+    uiCtrlDispatcher->RemoveListener(UICtrlMsg::CloseGameLoadingUI, UICtrlListener::Bind<&GameLoadingUICtrl::CloseUI>(this));
+    app.RemoveListener(AppMsg::ShowGameLoading, AppListener::Bind<&GameLoadingUICtrl::OnShowGameLoading>(this));
+    app.RemoveListener(AppMsg::ShowGameLoadingTimed, AppListener::Bind<&GameLoadingUICtrl::OnShowGameLoadingTimed>(this));
+    app.RemoveListener(AppMsg::HideGameLoading, AppListener::Bind<&GameLoadingUICtrl::OnHideGameLoading>(this));
+}
+
+}  // namespace tovrane

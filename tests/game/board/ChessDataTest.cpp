@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/util/JsonUtil.h"
+#include "game/board/ChessData.h"
+#include "game/table/CommonVOStatic.h"
+#include "platform/engine/ResetRegistry.h"
+
+namespace tovrane::test {
+namespace {
+
+class ChessDataTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
+};
+
+TEST_F(ChessDataTest, AFreshRecordWritesOnlyWhatIsNotADefault) {
+    const std::string cells = R"([{},{},{},{},{}])";
+    const std::string grid = "[" + cells + "," + cells + "," + cells + "," + cells + "," + cells + "]";
+    EXPECT_EQ(ChessData().ToSaveJson(), R"({"rewardScore":100,"nextPiece":[{},{}],"piecedatas":[],"oncePushDataMerge":[],)"
+                                        R"("nowPiece":[{},{}],"pieces":)" + grid + "}");
+    const std::string tagged = ChessData("20201116").ToSaveJson();
+    EXPECT_EQ(tagged.rfind(R"({"dataVer":"20201116","rewardScore":100,)", 0), 0u) << tagged;
+}
+
+TEST_F(ChessDataTest, SetCountsReachTheLastOccupiedSlotAndAreWrittenButNotRead) {
+    struct Case {
+        bool first, second;
+        int count;
+    };
+    for (const Case& c : {Case{false, true, 2}, Case{true, false, 1}, Case{false, false, 0}, Case{true, true, 2}}) {
+        ChessData record;
+        record.nowPiece[0].has = c.first;
+        record.nowPiece[1].has = c.second;
+        EXPECT_EQ(record.nowPieceCnt(), c.count) << c.first << c.second;
+    }
+    ChessData record;
+    record.nowPiece[1] = Piece{true, DiceType::dice_3};
+    record.nextPiece[0] = Piece{true, DiceType::dice_2};
+    const std::string text = record.ToSaveJson();
+    EXPECT_NE(text.find(R"("nowPieceCnt":2,"nextPrieceCnt":1)"), std::string::npos) << text;
+
+    std::string forged = text;
+    forged.replace(forged.find(R"("nowPieceCnt":2)"), 15, R"("nowPieceCnt":9)");
+    auto read = ChessData::FromSaveJson(forged);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->nowPieceCnt(), 2);
+}
+
+TEST_F(ChessDataTest, PiecesLeaveOutZeroCoordinatesAndEqualByCell) {
+    EXPECT_EQ(JsonUtil::ToJson(PieceData(0, 3, DiceType::dice_4)), R"({"y":3,"diceType":4})");
+    EXPECT_TRUE(PieceData(2, 3, DiceType::dice_4).Equals(PieceData(2, 3, DiceType::dice_1)));
+    EXPECT_FALSE(PieceData(2, 3, DiceType::dice_4).Equals(PieceData(3, 2, DiceType::dice_4)));
+    // An emptied cell keeps its last type.
+    EXPECT_EQ(JsonUtil::ToJson(Piece{false, DiceType::dice_3}), R"({"diceType":3})");
+}
+
+TEST_F(ChessDataTest, ASavedGameReadsBackWhole) {
+    ChessData record("v1");
+    record.score = 41;
+    record.rewardScore = 0;
+    record.elimination = 2;
+    record.mergeCnt = 7;
+    record.nowPieceState = 3;
+    record.isNewRecord = true;
+    record.pieces[0][4] = Piece{true, DiceType::dice_B};
+    record.pieces[4][0] = Piece{false, DiceType::dice_6};
+    record.pieces[2][2] = Piece{true, DiceType::dice_V};
+    record.piecedatas = {{PieceData(0, 4, DiceType::dice_B)}, {PieceData(2, 2, DiceType::dice_V), PieceData(1, 0, DiceType::dice_1)}};
+    record.oncePushDataMerge = {1, 0};
+    auto read = ChessData::FromSaveJson(record.ToSaveJson());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ToSaveJson(), record.ToSaveJson());
+    EXPECT_EQ(read->rewardScore, 0);  // a ready meter stays ready, not back at its start value
+    EXPECT_EQ(read->pieces[4][0].diceType, DiceType::dice_6);
+    EXPECT_EQ(read->piecedatas[1][1].x, 1);
+    EXPECT_EQ(read->CheckShape(5, 5), "");
+    EXPECT_EQ(record.Clone().ToSaveJson(), record.ToSaveJson());
+}
+
+TEST_F(ChessDataTest, ShapeChecksNameWhatDoesNotFit) {
+    ChessData record;
+    EXPECT_EQ(record.CheckShape(4, 5), "grid of 5 columns");
+    EXPECT_EQ(record.CheckShape(5, 6), "grid column of 5 rows");
+    record.pieces[1][1] = Piece{true, static_cast<DiceType>(9)};
+    EXPECT_EQ(record.CheckShape(5, 5), "dice type 9 on the grid");
+    record.pieces[1][1] = Piece{};
+    record.nextPiece[0] = Piece{true, static_cast<DiceType>(0)};
+    EXPECT_EQ(record.CheckShape(5, 5), "dice type 0 in a set");
+    record.nextPiece[0] = Piece{};
+    record.piecedatas = {{PieceData(5, 0, DiceType::dice_1)}};
+    EXPECT_EQ(record.CheckShape(5, 5), "pending die off the grid");
+    EXPECT_FALSE(ChessData::FromSaveJson("{not json"));
+    EXPECT_FALSE(ChessData::FromSaveJson("[1,2]"));
+}
+
+TEST_F(ChessDataTest, NewRecordsTakeTheirSizesFromTheCommonTable) {
+    CommonVOStatic::values().chess_col = 4;
+    CommonVOStatic::values().oncePieceCnt = 3;
+    CommonVOStatic::values().scoreReward = 50;
+    ChessData record;
+    EXPECT_EQ(record.Cols(), 4);
+    EXPECT_EQ(record.Rows(), 5);
+    EXPECT_EQ(record.nowPiece.size(), 3u);
+    EXPECT_EQ(record.nextPiece.size(), 3u);
+    EXPECT_EQ(record.rewardScore, 50);
+}
+
+}  // namespace
+}  // namespace tovrane::test
