@@ -23,7 +23,8 @@ const Lists& Data() {
     static const Lists lists = [] {
         Lists l;
         for (int i = 0; i < kLines; ++i) {
-            const std::string name = "www/Android/bundle/group" + std::to_string(i % 97) + "/asset_" + std::to_string(i) + ".bytes";
+            const std::string name = "www/Android/bundle/group" + std::to_string(i % 97) + "/asset_" +
+                                     std::to_string(i) + ".bytes";
             const std::string hash = "0123456789abcdef0123456789ab" + std::to_string(1000 + i % 9000);
             l.server += name + "=" + hash + "=" + std::to_string(1000 + i) + "\n";
             // Every tenth file changed, every hundredth new.
@@ -70,7 +71,8 @@ void BM_PlainUnorderedMap(benchmark::State& state) {
             auto f = Split(line, '=');
             if (f.size() < 3) continue;
             auto it = local.find(f[0]);
-            if (it == local.end() || it->second != f[1]) pending.push_back({f[0], f[1], std::stoi(f[2]), "s/", "l/"});
+            if (it == local.end() || it->second != f[1])
+                pending.push_back({f[0], f[1], std::stoi(f[2]), "s/", "l/"});
         }
         benchmark::DoNotOptimize(pending);
     }

@@ -110,7 +110,8 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     entries_.clear();
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::Start(std::string path, std::uint64_t offset) {
+std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::Start(std::string path,
+                                                                          std::uint64_t offset) {
     auto req = std::make_shared<AssetBundleCreateRequest>(std::move(path), offset);
     AsyncOperation::Track(req);
     return req;

@@ -54,7 +54,8 @@ private:
 // Opens a bundle file over frames: done at the next frame's tick.
 class AssetBundleCreateRequest : public AsyncOperation {
 public:
-    AssetBundleCreateRequest(std::string path, std::uint64_t offset) : path_(std::move(path)), offset_(offset) {}
+    AssetBundleCreateRequest(std::string path, std::uint64_t offset)
+        : path_(std::move(path)), offset_(offset) {}
     static std::shared_ptr<AssetBundleCreateRequest> Start(std::string path, std::uint64_t offset = 0);
     const std::shared_ptr<AssetBundle>& assetBundle() const { return bundle_; }
 

@@ -1,6 +1,6 @@
-#include <utility>  // Asio's awaitable needs std::exchange before its own headers
-
 #include "platform/engine/WebRequest.h"
+
+#include <openssl/ssl.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/connect.hpp>
@@ -11,8 +11,6 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <openssl/ssl.h>
-
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -61,7 +59,8 @@ std::optional<Target> ParseTarget(std::string_view url) {
     if (colon != std::string_view::npos && authority.find(']') == std::string_view::npos) {
         t.host = std::string(authority.substr(0, colon));
         t.port = std::string(authority.substr(colon + 1));
-        if (t.port.empty() || t.port.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        if (t.port.empty() || t.port.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
     } else {
         t.host = std::string(authority);
         t.port = t.secure ? "443" : "80";
@@ -100,10 +99,10 @@ struct WebRequest::Shared {
 namespace {
 
 template <class Stream>
-asio::awaitable<void> Exchange(Stream& stream, const Target& target, WebRequest::Kind kind, const std::string& upload,
-                               WebRequest::Shared& shared) {
-    http::request<http::string_body> req{kind == WebRequest::Kind::PostForm ? http::verb::post : http::verb::get,
-                                         target.path, 11};
+asio::awaitable<void> Exchange(Stream& stream, const Target& target, WebRequest::Kind kind,
+                               const std::string& upload, WebRequest::Shared& shared) {
+    http::request<http::string_body> req{
+        kind == WebRequest::Kind::PostForm ? http::verb::post : http::verb::get, target.path, 11};
     req.set(http::field::host, target.host);
     req.set(http::field::user_agent, "tovrane");
     req.set(http::field::connection, "close");
@@ -122,7 +121,8 @@ asio::awaitable<void> Exchange(Stream& stream, const Target& target, WebRequest:
     shared.body = std::move(parser.get().body());
 }
 
-asio::awaitable<void> Run(Target target, WebRequest::Kind kind, std::string upload, WebRequest::Shared& shared) {
+asio::awaitable<void> Run(Target target, WebRequest::Kind kind, std::string upload,
+                          WebRequest::Shared& shared) {
     auto ex = co_await asio::this_coro::executor;
     tcp::resolver resolver(ex);
     auto endpoints = co_await resolver.async_resolve(target.host, target.port, asio::use_awaitable);
@@ -155,7 +155,10 @@ asio::awaitable<void> Run(Target target, WebRequest::Kind kind, std::string uplo
     beast::get_lowest_layer(stream).close();
 }
 
-bool IsPng(std::string_view b) { return b.size() >= 24 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8) && b.substr(12, 4) == "IHDR"; }
+bool IsPng(std::string_view b) {
+    return b.size() >= 24 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8) &&
+           b.substr(12, 4) == "IHDR";
+}
 
 std::uint32_t Be32(std::string_view b, std::size_t at) {
     return (std::uint32_t(std::uint8_t(b[at])) << 24) | (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
@@ -174,7 +177,8 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::make_shared<WebRequest>(Kind::Get, std::move(url));
 }
 
-std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, std::vector<std::pair<std::string, std::string>> fields) {
+std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url,
+                                                 std::vector<std::pair<std::string, std::string>> fields) {
     auto req = std::make_shared<WebRequest>(Kind::PostForm, std::move(url));
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) req->upload_ += '&';
@@ -195,8 +199,8 @@ std::string WebRequest::UrlEncode(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_' ||
-            u == '.' || u == '~') {
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
+            u == '_' || u == '.' || u == '~') {
             out += c;
         } else if (u == ' ') {
             out += '+';
@@ -223,18 +227,20 @@ void WebRequest::SendWebRequest() {
         // Everything the worker touches lives in Shared, whose destructor joins it; the handlers
         // hold plain pointers so the io_context owns no reference back to its owner.
         Shared* shared = shared_.get();
-        asio::co_spawn(shared->io, Run(*target, kind_, upload_, *shared), [shared](std::exception_ptr failure) {
-            if (failure) {
-                shared->networkError = true;
-                try {
-                    std::rethrow_exception(failure);
-                } catch (const boost::system::system_error& e) {
-                    shared->error = e.code() == http::error::body_limit ? "Response body too large" : e.code().message();
-                } catch (const std::exception& e) {
-                    shared->error = e.what();
+        asio::co_spawn(
+            shared->io, Run(*target, kind_, upload_, *shared), [shared](std::exception_ptr failure) {
+                if (failure) {
+                    shared->networkError = true;
+                    try {
+                        std::rethrow_exception(failure);
+                    } catch (const boost::system::system_error& e) {
+                        shared->error = e.code() == http::error::body_limit ? "Response body too large"
+                                                                            : e.code().message();
+                    } catch (const std::exception& e) {
+                        shared->error = e.what();
+                    }
                 }
-            }
-        });
+            });
         ++liveWorkers;
         shared_->worker = std::thread([raw = shared_.get()] {
             try {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <utility>  // before Asio in the source: its awaitable needs std::exchange
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
@@ -26,7 +26,8 @@ public:
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     // Fields are URL-encoded in order into an "application/x-www-form-urlencoded" body.
-    static std::shared_ptr<WebRequest> PostForm(std::string url, std::vector<std::pair<std::string, std::string>> fields);
+    static std::shared_ptr<WebRequest> PostForm(std::string url,
+                                                std::vector<std::pair<std::string, std::string>> fields);
     // A GET whose body must be a PNG or JPEG picture; its size and bytes become `texture()`.
     static std::shared_ptr<WebRequest> GetTexture(std::string url);
 

@@ -25,7 +25,8 @@ AssetClass ClassOfType(std::string_view type) {
     if (type == "mp4" || type == "webm" || type == "mov") return AssetClass::VideoClip;
     if (type == "mat") return AssetClass::Material;
     if (type == "shader") return AssetClass::Shader;
-    if (type == "prefab" || type == "controller") return AssetClass::GameObject;  // not made from bundles here
+    if (type == "prefab" || type == "controller")
+        return AssetClass::GameObject;  // not made from bundles here
     return AssetClass::TextAsset;
 }
 
@@ -37,8 +38,10 @@ Asset AssetBundleLoader::Decode(const engine::AssetBundle::Entry& entry, AssetCl
     const AssetClass own = ClassOfType(entry.type);
     if (type != AssetClass::None && type != own) return {};
     switch (own) {
-        case AssetClass::TextAsset: return Asset::From(std::make_shared<TextAsset>(TextAsset{entry.name, entry.data}));
-        case AssetClass::Texture: return Asset::From(engine::WebRequest::DecodeTexture(entry.data, entry.name));
+        case AssetClass::TextAsset:
+            return Asset::From(std::make_shared<TextAsset>(TextAsset{entry.name, entry.data}));
+        case AssetClass::Texture:
+            return Asset::From(engine::WebRequest::DecodeTexture(entry.data, entry.name));
         case AssetClass::DataAsset: {
             auto json = nlohmann::json::parse(entry.data, nullptr, false);
             if (json.is_discarded()) return {};
@@ -49,8 +52,10 @@ Asset AssetBundleLoader::Decode(const engine::AssetBundle::Entry& entry, AssetCl
             clip->name = entry.name;
             return Asset::From(clip);
         }
-        case AssetClass::Font: return Asset::From(std::make_shared<Font>(Font{entry.name}));
-        case AssetClass::VideoClip: return Asset::From(std::make_shared<VideoClip>(VideoClip{entry.name}));
+        case AssetClass::Font:
+            return Asset::From(std::make_shared<Font>(Font{entry.name}));
+        case AssetClass::VideoClip:
+            return Asset::From(std::make_shared<VideoClip>(VideoClip{entry.name}));
         case AssetClass::Material: {
             auto m = std::make_shared<engine::Material>();
             m->name = entry.name;
@@ -61,7 +66,8 @@ Asset AssetBundleLoader::Decode(const engine::AssetBundle::Entry& entry, AssetCl
             s->name = entry.name;
             return Asset::From(s);
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -70,8 +76,10 @@ void AssetBundleLoader::CompleteReq(const AssetBundleLoadReq& req, const Asset& 
         // A bundle hands over the sprite itself; a picture makes one of its name.
         if (!req.callbacks.spriteCallback) return;
         std::shared_ptr<engine::Sprite> sprite;
-        if (auto s = asset.As<engine::Sprite>()) sprite = s;
-        else if (auto t = asset.As<engine::Texture>()) sprite = std::make_shared<engine::Sprite>(engine::Sprite{t->name, {1, 1}});
+        if (auto s = asset.As<engine::Sprite>())
+            sprite = s;
+        else if (auto t = asset.As<engine::Texture>())
+            sprite = std::make_shared<engine::Sprite>(engine::Sprite{t->name, {1, 1}});
         req.callbacks.spriteCallback(sprite);
         return;
     }
@@ -86,7 +94,8 @@ void AssetBundleLoader::Submit(AssetBundleLoadReq req) {
     }
     req.abName = *checked;
     if (req.isSync) {
-        const Asset asset = SyncLoadAsset(req.abName, req.assetName, req.assetType == AssetKind::Sprite ? AssetClass::None : req.loadType);
+        const Asset asset = SyncLoadAsset(
+            req.abName, req.assetName, req.assetType == AssetKind::Sprite ? AssetClass::None : req.loadType);
         CompleteReq(req, asset);
         return;
     }
@@ -153,15 +162,16 @@ engine::Routine AssetBundleLoader::LoadDependencies(std::string abName) {
             mgr->AddRef(dep);
             continue;
         }
-        const bool loading = std::find(mgr->loadingABs.begin(), mgr->loadingABs.end(), dep) != mgr->loadingABs.end();
+        const bool loading =
+            std::find(mgr->loadingABs.begin(), mgr->loadingABs.end(), dep) != mgr->loadingABs.end();
         if (!mgr->loadReqs.contains(dep) && !loading) {
             mgr->loadingABs.push_back(dep);
             co_await LoadAB(dep, true);
         } else {
             // Another routine opens it; wait while it is still on its way.
             while (!mgr->GetLoadedAB(dep) &&
-                   (mgr->loadReqs.contains(dep) ||
-                    std::find(mgr->loadingABs.begin(), mgr->loadingABs.end(), dep) != mgr->loadingABs.end())) {
+                   (mgr->loadReqs.contains(dep) || std::find(mgr->loadingABs.begin(), mgr->loadingABs.end(),
+                                                             dep) != mgr->loadingABs.end())) {
                 co_await engine::WaitForEndOfFrame{};
                 co_await engine::NextFrame{};
             }
@@ -170,7 +180,8 @@ engine::Routine AssetBundleLoader::LoadDependencies(std::string abName) {
     }
 }
 
-Asset AssetBundleLoader::SyncLoadAsset(std::string_view abNameIn, std::string_view assetName, AssetClass type) {
+Asset AssetBundleLoader::SyncLoadAsset(std::string_view abNameIn, std::string_view assetName,
+                                       AssetClass type) {
     auto checked = mgr->GetCheckABPakName(abNameIn);
     if (!checked) return {};
     const std::string& abName = *checked;
@@ -193,12 +204,14 @@ std::shared_ptr<engine::AssetBundle> AssetBundleLoader::SyncLoadSingleAB(std::st
     return engine::AssetBundle::LoadFromFile(mgr->GetABPath(abName));
 }
 
-Asset AssetBundleLoader::SyncLoadAssetFormAB(const engine::AssetBundle& bundle, std::string_view assetName, AssetClass type) {
+Asset AssetBundleLoader::SyncLoadAssetFormAB(const engine::AssetBundle& bundle, std::string_view assetName,
+                                             AssetClass type) {
     const auto* entry = bundle.Find(assetName);
     return entry ? Decode(*entry, type) : Asset{};
 }
 
-Asset AssetBundleLoader::SyncLoadAssetFormAB(std::string_view abName, std::string_view assetName, AssetClass type) {
+Asset AssetBundleLoader::SyncLoadAssetFormAB(std::string_view abName, std::string_view assetName,
+                                             AssetClass type) {
     auto bundle = SyncLoadSingleAB(abName);
     Asset asset = bundle ? SyncLoadAssetFormAB(*bundle, assetName, type) : Asset{};
     if (!asset) LogNull(abName, assetName);

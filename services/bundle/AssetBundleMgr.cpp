@@ -73,7 +73,8 @@ AssetBundleItem* AssetBundleMgr::GetLoadedAB(std::string_view abName) {
     return &it->second;
 }
 
-AssetBundleItem* AssetBundleMgr::Register(const std::string& abName, std::shared_ptr<engine::AssetBundle> bundle) {
+AssetBundleItem* AssetBundleMgr::Register(const std::string& abName,
+                                          std::shared_ptr<engine::AssetBundle> bundle) {
     if (!bundle) return nullptr;  // a failed open registers nothing
     if (auto it = loadedABs.find(abName); it != loadedABs.end()) {
         bundle->Unload(false);
@@ -89,7 +90,8 @@ void AssetBundleMgr::AddRef(std::string_view abName) {
 
 AssetBundleItem* AssetBundleMgr::SyncLoadAB(const std::string& abName) {
     if (AssetBundleItem* item = GetLoadedAB(abName)) return item;
-    if (!syncLoading_.insert(abName).second) return nullptr;  // the manifest refuses loops; this is the last guard
+    if (!syncLoading_.insert(abName).second)
+        return nullptr;  // the manifest refuses loops; this is the last guard
     const bool registered = loadedABs.contains(abName);
     const auto deps = GetAllDependencies(abName);
     if (!deps.empty()) abDependencies[abName] = deps;
@@ -103,8 +105,10 @@ AssetBundleItem* AssetBundleMgr::SyncLoadAB(const std::string& abName) {
         if (!registered) AddRef(dep);
     }
     AssetBundleItem* item = nullptr;
-    if (registered) item = &loadedABs.find(abName)->second;
-    else item = Register(abName, engine::AssetBundle::LoadFromFile(GetABPath(abName)));
+    if (registered)
+        item = &loadedABs.find(abName)->second;
+    else
+        item = Register(abName, engine::AssetBundle::LoadFromFile(GetABPath(abName)));
     syncLoading_.erase(abName);
     if (!complete) return nullptr;
     return item ? GetLoadedAB(abName) : nullptr;
@@ -118,7 +122,8 @@ void AssetBundleMgr::Release(std::string_view abName, bool unloadAllObjects) {
     AssetBundleItem* item = GetLoadedAB(abName);
     if (!item) return;
     --item->refCount;
-    if (!item->isResident && item->refCount <= 0 && !loadReqs.contains(abName)) Unload(item->name, unloadAllObjects);
+    if (!item->isResident && item->refCount <= 0 && !loadReqs.contains(abName))
+        Unload(item->name, unloadAllObjects);
 }
 
 void AssetBundleMgr::Unload(const std::string& abNameIn, bool unloadAllObjects) {

@@ -4,14 +4,14 @@ namespace tovrane {
 
 void ResDirTable::Build() {
     rules_ = {
-        {"Anim/", AssetPackRule::Multi_Group},          {"Atlas/", AssetPackRule::Multi_Group},
-        {"Audio/", AssetPackRule::Alone_ObjPath},       {"Data/", AssetPackRule::Multi_Group},
+        {"Anim/", AssetPackRule::Multi_Group},           {"Atlas/", AssetPackRule::Multi_Group},
+        {"Audio/", AssetPackRule::Alone_ObjPath},        {"Data/", AssetPackRule::Multi_Group},
         {"Effect/", AssetPackRule::Alone_SecFolderPath}, {"Frames/", AssetPackRule::Alone_SecFolderPath},
-        {"DynamicFont/", AssetPackRule::Single_Group},  {"Module/", AssetPackRule::Multi_Group},
-        {"Prefab/", AssetPackRule::Multi_Group},        {"Skeleton/", AssetPackRule::Alone_SecFolderPath},
-        {"Sprite/", AssetPackRule::Alone_ObjPath},      {"Texture/", AssetPackRule::Alone_ObjPath},
-        {"Video/", AssetPackRule::Alone_ObjPath},       {"Shader/", AssetPackRule::OneShared},
-        {"Material/", AssetPackRule::OneShared},        {"StaticFont/", AssetPackRule::OneShared},
+        {"DynamicFont/", AssetPackRule::Single_Group},   {"Module/", AssetPackRule::Multi_Group},
+        {"Prefab/", AssetPackRule::Multi_Group},         {"Skeleton/", AssetPackRule::Alone_SecFolderPath},
+        {"Sprite/", AssetPackRule::Alone_ObjPath},       {"Texture/", AssetPackRule::Alone_ObjPath},
+        {"Video/", AssetPackRule::Alone_ObjPath},        {"Shader/", AssetPackRule::OneShared},
+        {"Material/", AssetPackRule::OneShared},         {"StaticFont/", AssetPackRule::OneShared},
         {"EffectLib/", AssetPackRule::OneShared},
     };
     shared_ = {
@@ -44,7 +44,9 @@ std::optional<std::string> AssetBundleNameUtil::GetABName(std::string_view path)
     if (!rule) return std::nullopt;
     std::string name;
     switch (*rule) {
-        case AssetPackRule::OneShared: name = ResDirTable::SharedBundleOf(folder).value_or(""); break;
+        case AssetPackRule::OneShared:
+            name = ResDirTable::SharedBundleOf(folder).value_or("");
+            break;
         case AssetPackRule::Single_Group:
             name = std::string(folder);
             name += folder.substr(0, folder.size() - 1);
@@ -60,7 +62,9 @@ std::optional<std::string> AssetBundleNameUtil::GetABName(std::string_view path)
             break;
         }
         case AssetPackRule::Alone_ObjPath:
-        case AssetPackRule::Alone_SecFolderPath: name = std::string(path); break;
+        case AssetPackRule::Alone_SecFolderPath:
+            name = std::string(path);
+            break;
     }
     if (name.empty()) return std::nullopt;
     name += ".bytes";

@@ -8,7 +8,13 @@
 
 namespace tovrane {
 
-enum class AssetPackRule : std::int32_t { OneShared = 0, Single_Group = 1, Multi_Group = 2, Alone_ObjPath = 3, Alone_SecFolderPath = 4 };
+enum class AssetPackRule : std::int32_t {
+    OneShared = 0,
+    Single_Group = 1,
+    Multi_Group = 2,
+    Alone_ObjPath = 3,
+    Alone_SecFolderPath = 4
+};
 
 class ResDirTable {
 public:

@@ -91,7 +91,8 @@ void IniFile::Parse(std::string_view text) {
                 LogUtil::LogError("[IniFile]" + error_);
                 return;
             }
-            SetValue(current, Trim(line.substr(0, eq)), std::string(Trim(line.substr(eq + 1))), pendingComment);
+            SetValue(current, Trim(line.substr(0, eq)), std::string(Trim(line.substr(eq + 1))),
+                     pendingComment);
         }
         if (end == text.size()) break;
     }
@@ -108,7 +109,8 @@ const IniFileEntry* IniFile::GetEntry(std::optional<std::string_view> section, s
     return s ? s->Find(key) : nullptr;
 }
 
-std::optional<std::string> IniFile::GetValue(std::optional<std::string_view> section, std::string_view key) const {
+std::optional<std::string> IniFile::GetValue(std::optional<std::string_view> section,
+                                             std::string_view key) const {
     const IniFileEntry* e = GetEntry(section, key);
     if (!e) return std::nullopt;
     return e->value;

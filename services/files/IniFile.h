@@ -55,7 +55,9 @@ public:
     const IniFileEntry* GetEntry(std::string_view key) const { return GetEntry(std::nullopt, key); }
     const IniFileEntry* GetEntry(std::optional<std::string_view> section, std::string_view key) const;
     bool HasKey(std::string_view key) const { return GetValue(key).has_value(); }
-    bool HasKey(std::optional<std::string_view> section, std::string_view key) const { return GetValue(section, key).has_value(); }
+    bool HasKey(std::optional<std::string_view> section, std::string_view key) const {
+        return GetValue(section, key).has_value();
+    }
 
     void SetValue(std::string_view section, std::string_view key, std::optional<std::string> value,
                   std::optional<std::string> comment = std::nullopt);

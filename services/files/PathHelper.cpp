@@ -28,12 +28,17 @@ std::string PathHelper::GetLocalRoot() {
 
 std::string PathHelper::GetPlatformFolder() {
     switch (Application::platform()) {
-        case RuntimePlatform::OSXPlayer: return "OSX";
+        case RuntimePlatform::OSXPlayer:
+            return "OSX";
         case RuntimePlatform::WindowsPlayer:
-        case RuntimePlatform::WindowsEditor: return "Windows";
-        case RuntimePlatform::IPhonePlayer: return "iOS";
-        case RuntimePlatform::Android: return "Android";
-        default: return {};
+        case RuntimePlatform::WindowsEditor:
+            return "Windows";
+        case RuntimePlatform::IPhonePlayer:
+            return "iOS";
+        case RuntimePlatform::Android:
+            return "Android";
+        default:
+            return {};
     }
 }
 

@@ -213,8 +213,10 @@ bool AddTree(zip_t* za, const fs::path& dir, const std::string& start, const std
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         const auto st = e.symlink_status();
         if (fs::is_symlink(st)) continue;  // links are not packed: they may lead anywhere
-        if (fs::is_directory(st)) folders.push_back(e.path());
-        else if (fs::is_regular_file(st) && e.path().extension() != ".meta") files.push_back(e.path());
+        if (fs::is_directory(st))
+            folders.push_back(e.path());
+        else if (fs::is_regular_file(st) && e.path().extension() != ".meta")
+            files.push_back(e.path());
     }
     if (ec) return false;
     std::sort(files.begin(), files.end());

@@ -13,7 +13,8 @@ public:
     static inline std::uint64_t kMaxEntries = 200000;
     static inline std::uint64_t kMaxUnpackedBytes = std::uint64_t{4} << 30;
 
-    static bool Unzip(const std::string& zipFile, const std::string& targetDir, const std::string& password = {});
+    static bool Unzip(const std::string& zipFile, const std::string& targetDir,
+                      const std::string& password = {});
 
     // Writes the tree under `folderPath` into `zipOutput`; its top folder is named `folderName`.
     // Files ending in ".meta" are left out.

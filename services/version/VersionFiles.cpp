@@ -32,7 +32,8 @@ std::size_t Fields(std::string_view line, std::string_view* out, std::size_t wan
     std::size_t from = 0;
     for (;;) {
         const auto eq = line.find('=', from);
-        const auto piece = line.substr(from, eq == std::string_view::npos ? std::string_view::npos : eq - from);
+        const auto piece =
+            line.substr(from, eq == std::string_view::npos ? std::string_view::npos : eq - from);
         if (n < want) out[n] = piece;
         ++n;
         if (eq == std::string_view::npos) return n;
@@ -42,7 +43,8 @@ std::size_t Fields(std::string_view line, std::string_view* out, std::size_t wan
 
 }  // namespace
 
-std::optional<std::vector<std::string>> VersionFiles::ParseVersionText(std::string_view text, std::string* error) {
+std::optional<std::vector<std::string>> VersionFiles::ParseVersionText(std::string_view text,
+                                                                       std::string* error) {
     text = Trim(text);
     const auto eq = text.find('=');
     if (eq == std::string_view::npos) {
@@ -50,12 +52,14 @@ std::optional<std::vector<std::string>> VersionFiles::ParseVersionText(std::stri
         return std::nullopt;
     }
     std::string_view version = text.substr(eq + 1);
-    if (const auto next = version.find('='); next != std::string_view::npos) version = version.substr(0, next);
+    if (const auto next = version.find('='); next != std::string_view::npos)
+        version = version.substr(0, next);
     std::vector<std::string> parts;
     std::size_t from = 0;
     for (;;) {
         const auto dot = version.find('.', from);
-        parts.emplace_back(version.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from));
+        parts.emplace_back(
+            version.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from));
         if (dot == std::string_view::npos) break;
         from = dot + 1;
     }
@@ -112,17 +116,18 @@ bool VersionFiles::IsSafeName(std::string_view name) {
     std::size_t from = 0;
     for (;;) {
         const auto slash = name.find('/', from);
-        const auto part = name.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+        const auto part =
+            name.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
         if (part == ".." || part == "." || part.empty()) return false;
         if (slash == std::string_view::npos) return true;
         from = slash + 1;
     }
 }
 
-std::optional<std::vector<UpdateFileInfo>> VersionFiles::DiffABFiles(const std::string& serverDir, const std::string& localDir,
-                                                                     const std::vector<std::string_view>& serverLines,
-                                                                     const std::vector<std::string_view>& localLines,
-                                                                     std::string* error) {
+std::optional<std::vector<UpdateFileInfo>> VersionFiles::DiffABFiles(
+    const std::string& serverDir, const std::string& localDir,
+    const std::vector<std::string_view>& serverLines, const std::vector<std::string_view>& localLines,
+    std::string* error) {
     std::unordered_map<std::string_view, std::string_view> local;
     local.reserve(localLines.size());
     for (const auto line : localLines) {
@@ -134,7 +139,8 @@ std::optional<std::vector<UpdateFileInfo>> VersionFiles::DiffABFiles(const std::
     for (const auto line : serverLines) {
         std::string_view f[3];
         if (Fields(line, f, 3) < 3) {
-            if (error) *error = "file list line has fewer than three fields: " + std::string(line.substr(0, 200));
+            if (error)
+                *error = "file list line has fewer than three fields: " + std::string(line.substr(0, 200));
             return std::nullopt;
         }
         if (!IsSafeName(f[0])) {

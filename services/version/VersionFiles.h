@@ -21,7 +21,8 @@ struct UpdateFileInfo {
 class VersionFiles {
 public:
     // The version parts; none (with `error`) for a text without "=" or without three parts.
-    static std::optional<std::vector<std::string>> ParseVersionText(std::string_view text, std::string* error = nullptr);
+    static std::optional<std::vector<std::string>> ParseVersionText(std::string_view text,
+                                                                    std::string* error = nullptr);
     // The third part as a 32-bit integer, 0 when it does not parse or is missing.
     static std::int32_t AssetNumberOf(const std::vector<std::string>& parts);
     static std::string JoinVersion(const std::vector<std::string>& parts);
@@ -39,10 +40,10 @@ public:
     // Server lines whose name the local list lacks or lists with another hash, in server order.
     // None (with `error`) when a server line has fewer than three fields, an unsafe name or a
     // negative size. Local lines need two fields; shorter ones are left out.
-    static std::optional<std::vector<UpdateFileInfo>> DiffABFiles(const std::string& serverDir, const std::string& localDir,
-                                                                  const std::vector<std::string_view>& serverLines,
-                                                                  const std::vector<std::string_view>& localLines,
-                                                                  std::string* error = nullptr);
+    static std::optional<std::vector<UpdateFileInfo>> DiffABFiles(
+        const std::string& serverDir, const std::string& localDir,
+        const std::vector<std::string_view>& serverLines, const std::vector<std::string_view>& localLines,
+        std::string* error = nullptr);
     // The sum of the sizes, in 64 bits.
     static std::int64_t TotalSize(const std::vector<UpdateFileInfo>& files);
     // Lower-case hexadecimal MD5 of the bytes.

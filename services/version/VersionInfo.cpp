@@ -10,7 +10,8 @@ void VersionInfo::SetAppVersion(std::string v) {
     std::size_t from = 0;
     for (;;) {
         const auto dot = AppVersion.find('.', from);
-        AppVersionParts.push_back(AppVersion.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+        AppVersionParts.push_back(
+            AppVersion.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
         if (dot == std::string::npos) break;
         from = dot + 1;
     }

@@ -44,7 +44,8 @@ struct FrameworkPrefsKeys {
     static constexpr const char* AudioMgr_isOpenBGM = "AudioMgr_isOpenBGM";
     static constexpr const char* AudioMgr_isOpenEffect = "AudioMgr_isOpenEffect";
     static constexpr const char* Channel_newAidTest = "Channel_newAidTest";
-    static constexpr const char* RedDotDispatcher_beforeRedDotRecords = "RedDotDispatcher_beforeRedDotRecords";
+    static constexpr const char* RedDotDispatcher_beforeRedDotRecords =
+        "RedDotDispatcher_beforeRedDotRecords";
     static constexpr const char* Common_isOpenVibration = "Common_isOpenVibration";
     static constexpr const char* LoginCtrl_wssServerConfigLocalHash = "LoginCtrl_wssServerConfigLocalHash";
 };

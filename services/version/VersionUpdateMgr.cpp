@@ -84,17 +84,21 @@ void VersionUpdateMgr::InitPaths(std::function<void()> onComplete) {
 
 void VersionUpdateMgr::CheckInstallCode() {
     if (!AppSetting::IsRelease) return;
-    const std::int64_t before = VersionFiles::ParseInt64(PrefsUtil::ReadString(FrameworkPrefsKeys::VersionUpdateMgr_beforeInstallCode));
+    const std::int64_t before = VersionFiles::ParseInt64(
+        PrefsUtil::ReadString(FrameworkPrefsKeys::VersionUpdateMgr_beforeInstallCode));
     const std::int64_t current = VersionInfo::Instance()->GetBundleVersionCode();
     if (before == 0) {
-        PrefsUtil::WriteString(FrameworkPrefsKeys::VersionUpdateMgr_beforeInstallCode, std::to_string(current));
+        PrefsUtil::WriteString(FrameworkPrefsKeys::VersionUpdateMgr_beforeInstallCode,
+                               std::to_string(current));
         LogUtil::Log(std::string(kTag) + "首次安装包");
     } else if (before != current) {
         ClearLocalAssets();
-        PrefsUtil::WriteString(FrameworkPrefsKeys::VersionUpdateMgr_beforeInstallCode, std::to_string(current));
+        PrefsUtil::WriteString(FrameworkPrefsKeys::VersionUpdateMgr_beforeInstallCode,
+                               std::to_string(current));
         LogUtil::Log(std::string(kTag) + "覆盖安装不同包");
     }
-    LogUtil::Log(std::string(kTag) + "InstallApkInfo:BeforeCode:" + std::to_string(before) + " CurrCode:" + std::to_string(current));
+    LogUtil::Log(std::string(kTag) + "InstallApkInfo:BeforeCode:" + std::to_string(before) +
+                 " CurrCode:" + std::to_string(current));
 }
 
 void VersionUpdateMgr::ClearLocalAssets() {
@@ -117,8 +121,10 @@ engine::Routine VersionUpdateMgr::CheckAssetPackage() {
             co_await CopyAssetPackage();
         }
     }
-    if (!AppSetting::HasAssetPackage || isExtracted) co_await HotUpdateAsset();
-    else co_await ExtractAll();
+    if (!AppSetting::HasAssetPackage || isExtracted)
+        co_await HotUpdateAsset();
+    else
+        co_await ExtractAll();
 }
 
 engine::Routine VersionUpdateMgr::CopyAssetPackage() {
@@ -129,7 +135,8 @@ engine::Routine VersionUpdateMgr::CopyAssetPackage() {
         co_await engine::NextFrame{};
         auto bytes = engine::Files::ReadFile(StreamingZipPath);
         if (bytes && engine::Files::WriteFileAtomic(LocalZipPath, *bytes)) co_return;
-        LogUtil::LogError(std::string(kTag) + "Android Check Asset Package Error: cannot read " + AssetZipName);
+        LogUtil::LogError(std::string(kTag) + "Android Check Asset Package Error: cannot read " +
+                          AssetZipName);
         MarkNoAssetPackage();
     } else if (!Exists(StreamingZipPath)) {
         MarkNoAssetPackage();
@@ -158,7 +165,8 @@ engine::Routine VersionUpdateMgr::ExtractAll() {
     co_await unpacking;
     worker_.join();
     const bool isZipResult = *result;
-    LogUtil::Log(std::string(kTag) + "Extract " + AssetZipName + " Inside Asset Complete Result : " + BoolText(isZipResult));
+    LogUtil::Log(std::string(kTag) + "Extract " + AssetZipName +
+                 " Inside Asset Complete Result : " + BoolText(isZipResult));
     co_await engine::WaitForEndOfFrame{};
     if (!isZipResult) {
         failed_ = true;
@@ -172,7 +180,8 @@ engine::Routine VersionUpdateMgr::ExtractAll() {
     }
     fs::remove(LocalVersionPath, ec);
     if (!CopyFileOver(StreamingVersionPath, LocalVersionPath)) {
-        ReportFailure(std::string(kTag) + "WWW Failed: " + StreamingVersionPath + " Error: cannot read Text: ");
+        ReportFailure(std::string(kTag) + "WWW Failed: " + StreamingVersionPath +
+                      " Error: cannot read Text: ");
         co_return;
     }
     LogUtil::Log(std::string(kTag) + "Extract Local " + VersionFileName + " Complete");
@@ -220,7 +229,8 @@ engine::Routine VersionUpdateMgr::CheckAssetVersion() {
             AppSetting::LocalAssetVersion = *local;
             if (VersionFiles::AssetNumberOf(*local) >= serverNumber) isNeedAssetUpdate = false;
         }
-        LogUtil::Log(std::string(kTag) + "AssetVersion Info:LocalVersion: " + VersionFiles::JoinVersion(AppSetting::LocalAssetVersion) +
+        LogUtil::Log(std::string(kTag) + "AssetVersion Info:LocalVersion: " +
+                     VersionFiles::JoinVersion(AppSetting::LocalAssetVersion) +
                      " | ServerVersion: " + VersionFiles::JoinVersion(*server));
     } else {
         LogUtil::Log(std::string(kTag) + "Curr AssetVersion:No Have LocalVersion File");
@@ -247,7 +257,8 @@ engine::Routine VersionUpdateMgr::DownloadABFiles(bool& ok) {
     std::optional<std::string> localText;
     if (Exists(LocalABFilesPath)) localText = engine::Files::ReadFile(LocalABFilesPath);
     const auto serverLines = VersionFiles::SplitLines(req->text());
-    const auto localLines = localText ? VersionFiles::SplitLines(*localText) : std::vector<std::string_view>{};
+    const auto localLines =
+        localText ? VersionFiles::SplitLines(*localText) : std::vector<std::string_view>{};
     std::string error;
     auto diff = VersionFiles::DiffABFiles(ServerABDir, LocalABDir, serverLines, localLines, &error);
     if (!diff) {
@@ -295,7 +306,7 @@ engine::Routine VersionUpdateMgr::HotUpdateDownload() {
         LogUtil::Log(std::string(kTag) + "Hot Downing " + url);
         auto req = Get(url, kFileTimeout);
         const engine::WaitForOperation answered(req);
-    co_await answered;
+        co_await answered;
         if (!Succeeded(*req)) {
             ReportDownloadFailure(*req);
             co_return;
@@ -303,14 +314,15 @@ engine::Routine VersionUpdateMgr::HotUpdateDownload() {
         // Checked before it replaces anything; the old file stays until the new one is whole.
         const std::string& body = req->text();
         if (body.size() != static_cast<std::size_t>(file.Size)) {
-            ReportFailure(std::string(kTag) + "WebRequest Failed: " + url + " Error: size " + std::to_string(body.size()) +
-                          " is not the listed " + std::to_string(file.Size));
+            ReportFailure(std::string(kTag) + "WebRequest Failed: " + url + " Error: size " +
+                          std::to_string(body.size()) + " is not the listed " + std::to_string(file.Size));
             co_return;
         }
         std::string hash = file.Hash;
         for (char& c : hash) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (VersionFiles::Md5Hex(body) != hash) {
-            ReportFailure(std::string(kTag) + "WebRequest Failed: " + url + " Error: MD5 does not match the list");
+            ReportFailure(std::string(kTag) + "WebRequest Failed: " + url +
+                          " Error: MD5 does not match the list");
             co_return;
         }
         if (!engine::Files::WriteFileAtomic(localABFile, body)) {

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto bytes = fuzz::AsText(data, size);
     if (auto bundle = engine::AssetBundle::LoadFromMemory(bytes, "fuzz")) {
         for (const auto& name : bundle->GetAllAssetNames()) {
-            if (const auto* entry = bundle->Find(name)) (void)AssetBundleLoader::Decode(*entry, AssetClass::None);
+            if (const auto* entry = bundle->Find(name))
+                (void)AssetBundleLoader::Decode(*entry, AssetClass::None);
         }
     }
     if (auto manifest = engine::AssetBundleManifest::Parse(bytes)) {

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto cut = text.find('\0');
     const auto server = VersionFiles::SplitLines(text.substr(0, cut));
-    const auto local = VersionFiles::SplitLines(cut == std::string_view::npos ? std::string_view{} : text.substr(cut + 1));
+    const auto local =
+        VersionFiles::SplitLines(cut == std::string_view::npos ? std::string_view{} : text.substr(cut + 1));
     if (auto diff = VersionFiles::DiffABFiles("s/", "l/", server, local)) {
         if (diff->size() > server.size()) std::abort();
         for (const auto& f : *diff) {

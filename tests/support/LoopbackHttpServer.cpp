@@ -1,5 +1,3 @@
-#include <utility>  // Asio's awaitable needs std::exchange before its own headers
-
 #include "tests/support/LoopbackHttpServer.h"
 
 #include <boost/asio/co_spawn.hpp>
@@ -12,7 +10,6 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-
 #include <thread>
 
 #include "tests/support/TestCa.h"
@@ -84,7 +81,8 @@ struct LoopbackHttpServer::Impl {
     }
 };
 
-LoopbackHttpServer::LoopbackHttpServer(bool tls, bool untrusted) : impl_(std::make_unique<Impl>()), tls_(tls) {
+LoopbackHttpServer::LoopbackHttpServer(bool tls, bool untrusted)
+    : impl_(std::make_unique<Impl>()), tls_(tls) {
     if (tls) {
         const auto& certs = untrusted ? TestCa::Untrusted() : TestCa::Trusted();
         impl_->tls = std::make_unique<ssl::context>(ssl::context::tls_server);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>  // before Asio: its awaitable needs std::exchange
 #include <vector>
 
 namespace tovrane::test {

@@ -1,7 +1,6 @@
-#include "platform/engine/WebRequest.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/engine/WebRequest.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestCa.h"
@@ -88,8 +87,9 @@ TEST_F(WebRequestTest, FailuresAreNetworkErrors) {
         LoopbackHttpServer gone;
         closedUrl = gone.Url("/x");
     }
-    for (const std::string& url : {closedUrl, std::string("ftp://127.0.0.1/x"), std::string("http://user@127.0.0.1/"),
-                                   std::string("http://127.0.0.1:99999999/")}) {
+    for (const std::string& url :
+         {closedUrl, std::string("ftp://127.0.0.1/x"), std::string("http://user@127.0.0.1/"),
+          std::string("http://127.0.0.1:99999999/")}) {
         auto req = WebRequest::Get(url);
         Run(req);
         EXPECT_TRUE(req->isNetworkError()) << url;
@@ -106,7 +106,8 @@ TEST_F(WebRequestTest, TimeOutRunsOnEngineRealTime) {
     auto req = WebRequest::Get(server.Url("/hang"));
     req->timeout = 2;
     req->SendWebRequest();
-    ASSERT_TRUE(PumpWeb(engine(), [&] { return server.Count("/hang") == 1; }, 0.0f));
+    ASSERT_TRUE(PumpWeb(
+        engine(), [&] { return server.Count("/hang") == 1; }, 0.0f));
     StepFrames(19, 0.1f);
     EXPECT_FALSE(req->isDone());
     StepFrames(2, 0.1f);
@@ -124,7 +125,8 @@ TEST_F(WebRequestTest, DestroyingAPendingRequestStopsItsWorker) {
     {
         auto req = WebRequest::Get(server.Url("/hang"));
         req->SendWebRequest();
-        ASSERT_TRUE(PumpWeb(engine(), [&] { return server.Count("/hang") == 1; }, 0.0f));
+        ASSERT_TRUE(PumpWeb(
+            engine(), [&] { return server.Count("/hang") == 1; }, 0.0f));
         req->Abort();
         Step(0.01f);
         EXPECT_TRUE(req->isDone());

@@ -53,7 +53,9 @@ protected:
     void Manifest(const std::string& text) {
         WriteBundle(root_ / "Windows", {{"AssetBundleManifest", "txt", text}});
     }
-    void Bundle(const std::string& name, const std::vector<BundleAsset>& assets) { WriteBundle(root_ / name, assets); }
+    void Bundle(const std::string& name, const std::vector<BundleAsset>& assets) {
+        WriteBundle(root_ / name, assets);
+    }
     AssetBundleMgr* Init() {
         auto* mgr = AssetBundleMgr::Instance();
         mgr->Init();
@@ -121,7 +123,8 @@ TEST_F(AssetBundleTest, DependenciesAreCountedAndReleasedTogether) {
     for (bool sync : {false, true}) {
         auto* mgr = Init();
         std::shared_ptr<TextAsset> got;
-        AssetBundleLoader::Instance()->LoadTextData("a.bytes", "x", [&](std::shared_ptr<TextAsset> t) { got = t; }, sync);
+        AssetBundleLoader::Instance()->LoadTextData(
+            "a.bytes", "x", [&](std::shared_ptr<TextAsset> t) { got = t; }, sync);
         if (!sync) StepFrames(10, 0.02f);
         ASSERT_TRUE(got) << sync;
         EXPECT_EQ(Refs("a.bytes"), 1) << sync;
@@ -135,7 +138,8 @@ TEST_F(AssetBundleTest, DependenciesAreCountedAndReleasedTogether) {
 
 TEST_F(AssetBundleTest, ResidentBundleStaysUntilUnloadAll) {
     Manifest("atlas/common.bytes=\n");
-    Bundle("atlas/common.bytes", {{"btn", "png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x03", 24)}});
+    Bundle("atlas/common.bytes",
+           {{"btn", "png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x03", 24)}});
     auto* mgr = Init();
     auto tex = AssetBundleLoader::Instance()->SyncLoadTexture("atlas/common.bytes", "btn");
     ASSERT_TRUE(tex);
@@ -174,8 +178,10 @@ TEST_F(AssetBundleTest, ALoopingManifestIsRefused) {
 
 TEST_F(AssetBundleTest, LeadingBlockIsSkippedByTheKeyLength) {
     Manifest("");
-    const fs::path file = fs::path(engine::Application::streamingAssetsPath()) / "_AssetBundles/Android/assets/_res/assetbundle/x.bytes";
-    WriteBundle(file, {{"k", "txt", "v"}}, std::string(std::string(AssetBundleMgr::kLeadKeyDefault).size(), '#'));
+    const fs::path file = fs::path(engine::Application::streamingAssetsPath()) /
+                          "_AssetBundles/Android/assets/_res/assetbundle/x.bytes";
+    WriteBundle(file, {{"k", "txt", "v"}},
+                std::string(std::string(AssetBundleMgr::kLeadKeyDefault).size(), '#'));
     auto* mgr = Init();
     auto bundle = mgr->OpenLeadBlockBundle("x.bytes");
     ASSERT_TRUE(bundle);

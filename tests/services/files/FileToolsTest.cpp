@@ -8,8 +8,8 @@
 #include "platform/engine/Application.h"
 #include "services/files/AppPath.h"
 #include "services/files/IniFile.h"
-#include "services/files/PathHelper.h"
 #include "services/files/LineTable.h"
+#include "services/files/PathHelper.h"
 #include "services/files/ZipUtil.h"
 #include "tests/support/EngineFixture.h"
 
@@ -53,9 +53,9 @@ TEST_F(FileToolsTest, IniParsesSectionsCommentsAndWritesBack) {
     IniFile ini("top=1\n# note\na = x=y \r\nb=2\n[S2]\nk=v\n[S1]\n; other\nk=w\n[S2]\nj=3\n");
     ASSERT_TRUE(ini.ok());
     EXPECT_EQ(ini.GetValue("top"), "1");
-    EXPECT_EQ(ini.GetValue("a"), "x=y");  // only the first "=" splits; trimmed at both ends
+    EXPECT_EQ(ini.GetValue("a"), "x=y");              // only the first "=" splits; trimmed at both ends
     EXPECT_EQ(ini.GetEntry("b")->comment, "# note");  // the pending comment stays for every later entry
-    EXPECT_EQ(ini.GetValue("S2", "j"), "3");  // repeated sections merge
+    EXPECT_EQ(ini.GetValue("S2", "j"), "3");          // repeated sections merge
     EXPECT_FALSE(ini.GetValue("S3", "k"));
     EXPECT_TRUE(ini.HasKey("S1", "k"));
     EXPECT_EQ(ini.ToText(),
@@ -75,7 +75,8 @@ TEST_F(FileToolsTest, IniParsesSectionsCommentsAndWritesBack) {
 TEST_F(FileToolsTest, IniMalformedLineStopsWithItsNumber) {
     IniFile ini("[A]\nk=v\n\nbroken line\n[B]\nz=1\n");
     EXPECT_FALSE(ini.ok());
-    EXPECT_EQ(ini.error(), "initialize is error : 4 行填写错误, 注释使用 # ; //  数据格式为 key=value, 不支持回车");
+    EXPECT_EQ(ini.error(),
+              "initialize is error : 4 行填写错误, 注释使用 # ; //  数据格式为 key=value, 不支持回车");
     EXPECT_EQ(ini.GetValue("A", "k"), "v");
     EXPECT_FALSE(ini.GetSection("B"));
 }
@@ -86,7 +87,8 @@ TEST_F(FileToolsTest, IniFromAbsentFileCreatesItEmpty) {
     EXPECT_TRUE(ini.ok());
     EXPECT_TRUE(fs::exists(file));
     const std::string bom = "\xEF\xBB\xBFk=v\n";
-    IniFile fromBytes(ByteSpan(reinterpret_cast<const std::uint8_t*>(bom.data()), bom.size()), TextEncodings::Utf8);
+    IniFile fromBytes(ByteSpan(reinterpret_cast<const std::uint8_t*>(bom.data()), bom.size()),
+                      TextEncodings::Utf8);
     EXPECT_TRUE(fromBytes.ok());
 }
 

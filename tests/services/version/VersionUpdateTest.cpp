@@ -1,5 +1,3 @@
-#include "services/version/VersionUpdateMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "services/config/PrefsUtil.h"
 #include "services/files/ZipUtil.h"
 #include "services/version/VersionInfo.h"
+#include "services/version/VersionUpdateMgr.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/WebPump.h"
@@ -40,7 +39,8 @@ class VersionUpdateTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        saved_ = {AppSetting::SkipVersionUpdate, AppSetting::HotUpdateAssets, AppSetting::HasAssetPackage, AppSetting::IsRelease};
+        saved_ = {AppSetting::SkipVersionUpdate, AppSetting::HotUpdateAssets, AppSetting::HasAssetPackage,
+                  AppSetting::IsRelease};
         AppSetting::SkipVersionUpdate = false;
         AppSetting::HotUpdateAssets = false;
         AppSetting::HasAssetPackage = true;
@@ -52,8 +52,9 @@ protected:
         local_ = fs::path(engine::Application::persistentDataPath());
         AppDispatcher::Instance().AddListener(AppMsg::SetLoadingUIProgress, progress_);
         AppDispatcher::Instance().AddListener(AppMsg::SetLoadingUIText, text_);
-        VersionUpdateMgr::PostMessageBox = [this](const std::string& t, const std::string& ok, const std::string& no,
-                                                  std::function<void()> yes, std::function<void()> cancel) {
+        VersionUpdateMgr::PostMessageBox = [this](const std::string& t, const std::string& ok,
+                                                  const std::string& no, std::function<void()> yes,
+                                                  std::function<void()> cancel) {
             box_ = t + "|" + ok + "|" + no;
             yes_ = std::move(yes);
             cancel_ = std::move(cancel);
@@ -94,8 +95,10 @@ protected:
     fs::path streaming_, local_;
     std::vector<int> progress_values_;
     std::vector<std::string> texts_;
-    AnyListener progress_ = AnyListener::FromLambda([this](const std::any& p) { progress_values_.push_back(*std::any_cast<int>(&p)); });
-    AnyListener text_ = AnyListener::FromLambda([this](const std::any& p) { texts_.push_back(*std::any_cast<std::string>(&p)); });
+    AnyListener progress_ = AnyListener::FromLambda(
+        [this](const std::any& p) { progress_values_.push_back(*std::any_cast<int>(&p)); });
+    AnyListener text_ = AnyListener::FromLambda(
+        [this](const std::any& p) { texts_.push_back(*std::any_cast<std::string>(&p)); });
     std::string box_;
     std::function<void()> yes_, cancel_;
     int completed_ = 0;
@@ -177,7 +180,8 @@ protected:
         setenv("TOVRANE_ASSET_SERVER", server_.Url("/").c_str(), 1);
         Package("v=1.0.5");
     }
-    void ServeFiles(const std::vector<std::pair<std::string, std::string>>& files, const std::string& extraLines = "") {
+    void ServeFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                    const std::string& extraLines = "") {
         std::string list;
         for (const auto& [name, body] : files) {
             list += name + "=" + VersionFiles::Md5Hex(body) + "=" + std::to_string(body.size()) + "\n";
@@ -193,7 +197,8 @@ TEST_F(HotUpdateTest, OnlyTheAssetNumberIsCompared) {
     auto* mgr = Start();
     ASSERT_TRUE(Settle(mgr));
     EXPECT_EQ(completed_, 1);
-    EXPECT_TRUE(LogContains("[VersionUpdateMgr]AssetVersion Info:LocalVersion: 1.0.5 | ServerVersion: 2.9.5"));
+    EXPECT_TRUE(
+        LogContains("[VersionUpdateMgr]AssetVersion Info:LocalVersion: 1.0.5 | ServerVersion: 2.9.5"));
     EXPECT_EQ(server_.Count("/www/Windows/abfiles.txt"), 0u);
     EXPECT_EQ(AppSetting::LocalAssetVersion, (std::vector<std::string>{"2", "9", "5"}));
 }
@@ -284,8 +289,12 @@ TEST_F(HotUpdateTest, ZeroSizeCompletesAndQuitQuits) {
 }
 
 TEST(VersionFilesTest, FormatsParsesAndDiffs) {
-    for (auto [n, text] : std::vector<std::pair<std::int64_t, const char*>>{
-             {0, "0B"}, {1023, "1023B"}, {1024, "1K"}, {1048575, "1023K"}, {1048576, "1M"}, {5LL << 30, "5120M"}}) {
+    for (auto [n, text] : std::vector<std::pair<std::int64_t, const char*>>{{0, "0B"},
+                                                                            {1023, "1023B"},
+                                                                            {1024, "1K"},
+                                                                            {1048575, "1023K"},
+                                                                            {1048576, "1M"},
+                                                                            {5LL << 30, "5120M"}}) {
         EXPECT_EQ(VersionFiles::FormatSize(n), text) << n;
     }
     EXPECT_EQ(*VersionFiles::ParseVersionText("  ver=1.2.33\n"), (std::vector<std::string>{"1", "2", "33"}));
