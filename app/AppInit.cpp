@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/InfoWiring.h"
+#include "app/LoginWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/message/DispatcherMgr.h"
@@ -13,6 +14,9 @@
 #include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
+#include "net/login/LoginModules.h"
+#include "net/prefs/PreferencesMgr.h"
+#include "net/prefs/PrefsModules.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "net/scene/MainScene.h"
 #include "net/scene/MainSceneHooks.h"
@@ -71,7 +75,7 @@ void AppInit::RegisterManagers() {
     g->Register(WorldSpaceMgr::Instance());
     g->RegisterPlaceholder("ChannelMgr");
     g->RegisterPlaceholder("GameDataMgr");
-    g->RegisterPlaceholder("PreferencesMgr");
+    g->Register(PreferencesMgr::Instance());
     g->Register(TestMgr_Logic::Instance());
 }
 
@@ -101,8 +105,11 @@ void AppInit::RegisterModules() {
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
+    PrefsModules::Register();
     InfoModules::Register();
     InfoWiring::Wire();
+    LoginModules::Register();
+    LoginWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();
