@@ -16,10 +16,17 @@
 #include "net/protocol/ProtoRegistry.h"
 #include "net/scene/MainScene.h"
 #include "net/scene/MainSceneHooks.h"
+#include "net/session/WSNetMgr.h"
+#include "net/session/WSNetProxyMgr.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
+#include "services/app/ScenePreload.h"
 #include "services/app/SceneSwitchMgr.h"
+#include "services/asset/AssetCache.h"
+#include "services/asset/LoadPipelineMgr.h"
 #include "services/asset/ResMgr.h"
+#include "services/audio/AudioMgr.h"
+#include "services/bundle/AssetBundleMgr.h"
 #include "services/camera/CameraMgr.h"
 #include "services/media/ScreenshotMgr.h"
 #include "services/module/ModuleMgr.h"
@@ -29,6 +36,8 @@
 #include "services/ui/UIMgr.h"
 #include "services/ui/WorldSpaceMgr.h"
 #include "services/ui/binder/UIBinderRegistry.h"
+#include "services/version/VersionInfo.h"
+#include "services/version/VersionUpdateMgr.h"
 
 namespace tovrane::app {
 
@@ -37,20 +46,20 @@ void AppInit::RegisterManagers() {
     auto* g = GlobalMgr::Instance();
     g->Register(ModuleMgr::Instance());
     g->Register(AssistDebugMgr::Instance());
-    g->RegisterPlaceholder("AssetBundleMgr");
+    g->Register(AssetBundleMgr::Instance());
     g->Register(ConfigMgr::Instance());
     g->Register(ConsoleMgr::Instance());
     g->Register(ServerTimeMgr::Instance());
     g->Register(DispatcherMgr::Instance());
     g->Register(GameMgr::Instance());
     g->Register(GMMgr::Instance());
-    g->RegisterPlaceholder("AssetCache");
-    g->RegisterPlaceholder("LoadPipelineMgr");
+    g->Register(AssetCache::Instance());
+    g->Register(LoadPipelineMgr::Instance());
     g->Register(ResMgr::Instance());
     g->Register(SceneMgr::Instance());
-    g->RegisterPlaceholder("VersionInfo");
-    g->RegisterPlaceholder("WSNetMgr");
-    g->RegisterPlaceholder("WSNetProxyMgr");
+    g->Register(VersionInfo::Instance());
+    g->Register(WSNetMgr::Instance());
+    g->Register(WSNetProxyMgr::Instance());
     g->Register(CoroutineMgr::Instance());
     g->RegisterPlaceholder("HttpMgr");
     g->Register(SceneSwitchMgr::Instance());
@@ -58,7 +67,7 @@ void AppInit::RegisterManagers() {
     g->Register(TestMgr::Instance());
     g->Register(TickMgr::Instance());
     g->Register(TimerMgr::Instance());
-    g->RegisterPlaceholder("VersionUpdateMgr");
+    g->Register(VersionUpdateMgr::Instance());
     g->Register(WorldSpaceMgr::Instance());
     g->RegisterPlaceholder("ChannelMgr");
     g->RegisterPlaceholder("GameDataMgr");
@@ -71,6 +80,20 @@ void AppInit::RegisterModules() {
     MainSceneHooks::IsNewInstall = [] {
         auto* app = ProjectApplication::Instance();
         return app != nullptr && app->IsNewInstall;
+    };
+    ScenePreload::PreLoadHook = [](int group, AssetLoader* loader, const ScenePreload::Assets& assets,
+                                   ScenePreload::Progress onProgress, ScenePreload::Complete onComplete) {
+        LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
+    };
+    ScenePreload::ReleasePreLoadHook = [](int group) { LoadPipelineMgr::Instance()->ReleasePreLoad(group); };
+    MainSceneHooks::StartVersionUpdate = [](std::function<void()> onDone) {
+        if (VersionUpdateMgr* update = VersionUpdateMgr::Instance()) update->StartUpProcess(std::move(onDone));
+    };
+    MainSceneHooks::InitDefaultButtonClickSound = [](const std::string& sound) {
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->InitDefaultButtonClickSound(sound);
+    };
+    MainSceneHooks::PlayBGM = [](const std::string& music, bool unscaled) {
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBGM(music, unscaled);
     };
     SceneRegister::RegisterAll();
     GameTables::Supply();
@@ -91,12 +114,22 @@ void AppInit::RegisterModules() {
 void Preloads::RegisterManagers() {
     auto* g = GlobalMgr::Instance();
     g->Register(CameraMgr::Instance());
-    g->RegisterPlaceholder("AudioMgr");
+    g->Register(AudioMgr::Instance());
     g->Register(UIMgr::Instance());
     g->RegisterPlaceholder("GpMgr");
 }
 
 void Preloads::Run() {
+    // The toolkit's bitmap-font, image, text and blur shaders and the skeletal runtime's two grab
+    // blend shaders: loaded by the main scene's permanent-assets step.
+    ResMgr::Instance()->SetPermanentAssets({
+        {"Shader/UI-BMFont", AssetKind::Shader},
+        {"Shader/UI-Image", AssetKind::Shader},
+        {"Shader/UI-Text", AssetKind::Shader},
+        {"Shader/UI-BlurFilter", AssetKind::Shader},
+        {"Shader/Skeleton-GrabBlend", AssetKind::Shader},
+        {"Shader/Skeleton-UIGrabBlend", AssetKind::Shader},
+    });
     UIMgr::Instance()->RegisterDefaultFont("Ink Free");
     UIMgr::Instance()->RegisterFont({"framd"});
     UIMgr::Instance()->RegisterFont({"Impact"});

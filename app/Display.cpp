@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/render/DesktopWindow.h"
+#include "platform/render/MixerOutput.h"
 #include "services/camera/CameraAdaptiveMB.h"
 #include "services/camera/CameraMgr.h"
 #include "services/camera/ScreenAdapter.h"
@@ -50,7 +51,12 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     window.height = options_.height;
     window.title = engine::Application::productName();
     window_->SetResizeHandler(&ScreenResized);
-    if (!window_->Open(window)) window_.reset();
+    if (!window_->Open(window)) {
+        window_.reset();
+        return;
+    }
+    audio_ = std::make_unique<render::MixerOutput>();
+    if (!audio_->Open()) audio_.reset();
 }
 
 Display::~Display() = default;
@@ -63,6 +69,7 @@ void Display::BeforeFrame() {
 
 void Display::AfterFrame() {
     if (window_) window_->Present();
+    if (audio_) audio_->Sync();
 }
 
 void Display::Finish() {

@@ -8,6 +8,7 @@
 
 namespace tovrane::render {
 class DesktopWindow;
+class MixerOutput;
 }
 
 namespace tovrane::app {
@@ -27,13 +28,15 @@ public:
 
     bool windowed() const;
     void BeforeFrame() override;  // input
-    void AfterFrame() override;   // the frame on screen
+    void AfterFrame() override;   // the frame on screen, its sound
     // The screenshot, when one was asked for: from the window, or drawn in memory when headless.
     void Finish();
 
 private:
     DisplayOptions options_;
     std::unique_ptr<render::DesktopWindow> window_;
+    // Sound only beside a window: a headless run keeps the sources' state and nothing more.
+    std::unique_ptr<render::MixerOutput> audio_;
 };
 
 // "540x1170" → 540, 1170; false for anything else, or sizes outside 1..8192.

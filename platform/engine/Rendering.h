@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Animator.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics.h"
@@ -121,18 +122,6 @@ struct Texture {
 };
 
 class StreamingController : public Component {};
-
-struct AudioClip {
-    std::string name;
-    int frequency = 44100;
-    int samples = 0;
-};
-
-class AudioSource : public Component {
-public:
-    std::shared_ptr<AudioClip> clip;
-    int timeSamples = 0;
-};
 
 // A graphic of the engine's own UI: an axis-aligned rectangle of size world units centred on its
 // object, hit by the graphic raycaster when it is a raycast target.

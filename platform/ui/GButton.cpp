@@ -50,6 +50,8 @@ void GButton::HandleTouchEnd(EventContext&) {
 void GButton::HandleClick(EventContext&) {
     if (!sound_.empty()) {
         UISound::Play(sound_, soundVolumeScale_);
+    } else if (UISound::buttonSoundClip()) {
+        UISound::PlayClip(UISound::buttonSoundClip(), soundVolumeScale_ * UISound::buttonSoundVolumeScale());
     } else if (!UISound::buttonSound().empty()) {
         UISound::Play(UISound::buttonSound(), soundVolumeScale_ * UISound::buttonSoundVolumeScale());
     }

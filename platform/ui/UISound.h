@@ -1,11 +1,16 @@
 #pragma once
 // Sounds of the toolkit: button clicks and transition sound tracks. They go to an audio source on the
-// toolkit's root object in the engine (state only until sound output exists); the last ones played
-// are kept for whoever asks.
+// toolkit's root object in the engine, which a device output follows; the last ones played are kept
+// for whoever asks.
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace tovrane::engine {
+struct AudioClip;
+}
 
 namespace tovrane::ui {
 
@@ -31,6 +36,14 @@ public:
     static void SetButtonSound(std::string url);
     static float buttonSoundVolumeScale();
     static void SetButtonSoundVolumeScale(float scale);
+    // A loaded clip every button without a sound of its own plays on click; it goes before the URL.
+    static const std::shared_ptr<engine::AudioClip>& buttonSoundClip();
+    static void SetButtonSoundClip(std::shared_ptr<engine::AudioClip> clip);
+    // Plays a clip on the toolkit's source at the global volume times `volumeScale`; none plays nothing.
+    static void PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volumeScale = 1.0f);
+    // Off: no toolkit sound plays.
+    static bool enabled();
+    static void SetEnabled(bool enabled);
 
     static const std::deque<PlayedSound>& played();
     static void Reset();

@@ -26,11 +26,6 @@ public:
     void Submit(LoadRequest request);
     Asset SyncLoadAsset(std::string_view path, AssetClass type);
 
-    // The plain-object callback, for a kind chosen at run time. Generic, or no kind: nothing, no callback.
-    void LoadTypeAsset(std::string_view path, AssetKind type, ObjectCallback callback, bool isSync = false);
-    // None for Generic or no kind.
-    Asset SyncLoadTypeAsset(std::string_view path, AssetKind type);
-
     // Loads and caches the path when it is not cached yet; then the cached object as T.
     template <class T>
     AssetPtr<T> GetOrLoadCacheAsset(std::string_view path, AssetKind type) {
@@ -45,13 +40,19 @@ public:
     // Drops every recorded path from the cache; the record stays.
     void UnloadLoadedAssets();
     void Release() { UnloadLoadedAssets(); }
-    void ClearLoadedPaths() { loadedPaths_.clear(); }
+    void ClearLoadedPaths();
     void Clear() { ClearLoadedPaths(); }
     void Dispose();
     bool isDisposed() const { return disposed_; }
 
 private:
+    // A string holding the path, made from a spare one when there is one.
+    std::string Slot(std::string_view path);
+
     std::vector<std::string> loadedPaths_;
+    // Strings of cleared records, kept for their storage: a group preloaded again records its
+    // paths without allocating.
+    std::vector<std::string> spare_;
     bool disposed_ = false;
 };
 

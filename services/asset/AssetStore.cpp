@@ -238,9 +238,17 @@ Asset ReadFile(std::string_view path, const fs::path& file, AssetClass cls, Stor
             return Asset::From(std::move(t));
         }
         case AssetClass::AudioClip: {
-            auto a = std::make_shared<engine::AudioClip>();
-            a->name = name;
-            return Asset::From(std::move(a));
+            auto text = engine::Files::ReadFile(file);
+            std::string error = "unreadable";
+            std::shared_ptr<engine::AudioClip> clip;
+            if (text) clip = engine::AudioClip::Decode(name, std::vector<std::uint8_t>(text->begin(), text->end()), error);
+            if (!clip) {
+                // A warning: the loader's missing-asset error is the one error line of this path.
+                LogUtil::LogWarningFormat("[AssetStore]Malformed Asset: {0} Error: {1}", path, error);
+                return {};
+            }
+            clip->file = file.string();
+            return Asset::From(std::move(clip));
         }
         case AssetClass::Font: return Asset::From(std::make_shared<Font>(Font{name}));
         case AssetClass::VideoClip: return Asset::From(std::make_shared<VideoClip>(VideoClip{name}));

@@ -36,3 +36,12 @@ void DynamicAssetLoader::Dispose() {
 }
 
 }  // namespace tovrane
+
+namespace tovrane {
+
+void DynamicAssetLoaderComponent::OnDestroy() {
+    if (loader_) loader_->ClearLoadedPaths();
+    loader_.reset();
+}
+
+}  // namespace tovrane

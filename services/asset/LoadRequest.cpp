@@ -33,9 +33,24 @@ std::shared_ptr<engine::Sprite> AssetShape::Sprite(const Asset& a) {
     return renderer ? renderer->sprite : nullptr;
 }
 
+Asset AssetShape::OfKind(AssetKind kind, const Asset& a) {
+    switch (kind) {
+        case AssetKind::Generic:
+        case AssetKind::Object: return a;
+        case AssetKind::Template: return a.Is(AssetClass::GameObject) ? a : Asset{};
+        case AssetKind::Clone: return Asset::FromObject(Clone(a));
+        case AssetKind::Sprite: return Asset::From(Sprite(a));
+        default: return a.Is(AssetKindTypes(kind)) ? a : Asset{};
+    }
+}
+
 AssetClass LoadRequest::LoadType() const { return kind == AssetKind::Generic ? genericType : AssetKindTypes(kind); }
 
 void LoadRequest::Complete(const Asset& loaded) const {
+    if (typedCallback) {
+        typedCallback(AssetShape::OfKind(kind, loaded));
+        return;
+    }
     auto call = [](const auto& callback, auto&& value) {
         if (callback) callback(std::forward<decltype(value)>(value));
     };

@@ -41,6 +41,9 @@ struct LoadRequest {
     VideoClipCallback videoClipCallback;
     AnimControllerCallback animControllerCallback;
     DataAssetCallback dataAssetCallback;
+    // A kind chosen at run time: handed the kind's shape as an Asset (the template itself for
+    // Template, so a cache keeps it alive). When set, the typed slots are not used.
+    ObjectCallback typedCallback;
 
     // The class read from the store: templates for Template, Clone and Sprite.
     AssetClass LoadType() const;
@@ -56,6 +59,9 @@ struct AssetShape {
     static engine::GameObject* Clone(const Asset& a);
     // The sprite of the template's sprite renderer; none without either.
     static std::shared_ptr<engine::Sprite> Sprite(const Asset& a);
+    // The kind's shape as an Asset: as loaded for Generic, Object and Template (none when not a
+    // scene object), a copy for Clone, the sprite for Sprite, else the object when of the kind's class.
+    static Asset OfKind(AssetKind kind, const Asset& a);
 };
 
 // The class each kind loads.

@@ -5,13 +5,19 @@
 #include "framework/message/ids/AppMsg.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/UIPackage.h"
+#include "services/asset/AssetCache.h"
 #include "services/asset/AssetLoader.h"
+#include "services/asset/LoadPipelineMgr.h"
 #include "services/asset/AssetStore.h"
 #include "services/asset/ResourcesLoader.h"
 
 namespace tovrane {
 
 std::unique_ptr<AssetLoader> ResMgr::sharedLoader_;
+
+namespace {
+constexpr std::size_t kMaxSpareNodes = 4096;
+}
 
 AssetLoader& ResMgr::GetSharedLoader() {
     if (!sharedLoader_) sharedLoader_ = std::make_unique<AssetLoader>();
@@ -34,31 +40,31 @@ void ResMgr::Dispose() {
     if (sharedLoader_) sharedLoader_->Dispose();
     sharedLoader_.reset();
     cachedAssets_.clear();
+    spareNodes_.clear();
     dynamicAssets_.clear();
     Singleton::Dispose();
 }
 
 void ResMgr::InitAssets() { AppDispatcher::Instance().Dispatch(AppMsg::AssetsInitEnd); }
 
-void ResMgr::SetPermanentPreloader(PermanentPreloader preloader) { preloader_ = std::move(preloader); }
-void ResMgr::AddPermanentAssetsHandler(std::function<void()> handler) {
-    if (handler) permanentHandlers_.push_back(std::move(handler));
+int ResMgr::AddPermanentAssetsHandler(std::function<void()> handler) {
+    if (!handler) return 0;
+    permanentHandlers_.emplace_back(++nextHandlerId_, std::move(handler));
+    return nextHandlerId_;
+}
+void ResMgr::RemovePermanentAssetsHandler(int id) {
+    std::erase_if(permanentHandlers_, [id](const auto& entry) { return entry.first == id; });
 }
 void ResMgr::ClearPermanentAssetsHandlers() { permanentHandlers_.clear(); }
 
 void ResMgr::InitPermanentAssets() {
-    auto done = [] {
-        // Copied: a handler may register another, which then waits for the next start-up.
+    LoadPipelineMgr::Instance()->LoadPermanentAssets(permanentAssets_, [] {
+        AssetCache::Instance()->Init();
+        // Copied: a handler may add or remove one, which then counts from the next start-up.
         auto handlers = permanentHandlers_;
-        for (auto& h : handlers) h();
+        for (auto& entry : handlers) entry.second();
         AppDispatcher::Instance().Dispatch(AppMsg::PermanentAssetsInitEnd);
-    };
-    if (preloader_) {
-        preloader_(permanentAssets_, GetSharedLoader(), done);
-        return;
-    }
-    for (const auto& [path, kind] : permanentAssets_) GetSharedLoader().GetOrLoadCacheAsset<engine::GameObject>(path, kind);
-    done();
+    });
 }
 
 void ResMgr::AddUIPackage(std::string_view /*packageName*/, std::string_view descriptorPath) {
@@ -86,7 +92,17 @@ void ResMgr::AddCachedAsset(std::string_view path, const Asset& asset) {
         LogUtil::LogWarningFormat("[ResMgr]Add Cache Asset Is Null:{0}", path);
         return;
     }
-    cachedAssets_.try_emplace(std::string(path), asset);
+    auto at = cachedAssets_.lower_bound(path);
+    if (at != cachedAssets_.end() && at->first == path) return;
+    if (spareNodes_.empty()) {
+        cachedAssets_.emplace_hint(at, std::string(path), asset);
+        return;
+    }
+    CacheMap::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key().assign(path);
+    node.mapped() = asset;
+    cachedAssets_.insert(at, std::move(node));
 }
 
 bool ResMgr::HasCachedAsset(std::string_view path) const { return cachedAssets_.find(path) != cachedAssets_.end(); }
@@ -97,7 +113,9 @@ void ResMgr::RemoveCachedAsset(std::string_view path) {
         LogUtil::LogError(std::string("[ResMgr]Del Cache Asset Is Null:") + std::string(path));
         return;
     }
-    cachedAssets_.erase(it);
+    CacheMap::node_type node = cachedAssets_.extract(it);
+    node.mapped() = Asset{};
+    if (spareNodes_.size() < kMaxSpareNodes) spareNodes_.push_back(std::move(node));
 }
 
 Asset ResMgr::GetCachedAssetObject(std::string_view path) const {

@@ -19,9 +19,6 @@ class AssetLoader;
 class ResMgr : public Singleton<ResMgr>, public TypedLoads<ResMgr> {
 public:
     using PermanentAssets = std::map<std::string, AssetKind>;
-    // Loads the list into the cache with the loader and calls done at the end (the preload pipeline).
-    using PermanentPreloader =
-        std::function<void(const PermanentAssets& assets, AssetLoader& loader, std::function<void()> done)>;
 
     // Created on first use; lives until Dispose.
     static AssetLoader& GetSharedLoader();
@@ -34,11 +31,11 @@ public:
     void InitPermanentAssets();
     void SetPermanentAssets(PermanentAssets assets) { permanentAssets_ = std::move(assets); }
     const PermanentAssets& GetPermanentAssets() const { return permanentAssets_; }
-    // Set by the preload pipeline; without one the list is loaded at once through the shared loader.
-    static void SetPermanentPreloader(PermanentPreloader preloader);
-    // Run in order when the permanent assets are in the cache, before PermanentAssetsInitEnd goes out
-    // (the asset cache and the audio manager take theirs here).
-    static void AddPermanentAssetsHandler(std::function<void()> handler);
+    // The list goes through the preload pipeline; when it is in the cache the asset cache takes its
+    // part, then these handlers run in order (the audio manager's clips), then PermanentAssetsInitEnd.
+    // The id removes the handler again.
+    static int AddPermanentAssetsHandler(std::function<void()> handler);
+    static void RemovePermanentAssetsHandler(int id);
     static void ClearPermanentAssetsHandlers();
 
     // The UI package whose descriptor is at the path (the name is not used).
@@ -83,11 +80,15 @@ private:
 
     // Defined where AssetLoader is complete, so this header needs only its name.
     static std::unique_ptr<AssetLoader> sharedLoader_;
-    static inline PermanentPreloader preloader_;
-    static inline std::vector<std::function<void()>> permanentHandlers_;
+    static inline std::vector<std::pair<int, std::function<void()>>> permanentHandlers_;
+    static inline int nextHandlerId_ = 0;
 
     PermanentAssets permanentAssets_;
-    std::map<std::string, Asset, std::less<>> cachedAssets_;
+    using CacheMap = std::map<std::string, Asset, std::less<>>;
+    CacheMap cachedAssets_;
+    // Entries of removed paths, kept for their storage: a group released and preloaded again
+    // fills the cache without allocating.
+    std::vector<CacheMap::node_type> spareNodes_;
     std::map<std::string, Asset, std::less<>> dynamicAssets_;
     int sceneHook_ = 0;
 };

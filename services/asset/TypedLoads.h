@@ -26,6 +26,24 @@ public:
         return self().SyncLoadAsset(path, AssetTraits<T>::kClass).template As<T>();
     }
 
+    // The plain-object callback, for a kind chosen at run time. Generic, or no kind: nothing, no callback.
+    void LoadTypeAsset(std::string_view path, AssetKind type, ObjectCallback callback, bool isSync = false) {
+        if (!IsAssetKind(type) || type == AssetKind::Generic) return;
+        LoadRequest req = Make(path, type, isSync);
+        req.typedCallback = std::move(callback);
+        self().Submit(std::move(req));
+    }
+    // None for Generic or no kind.
+    Asset SyncLoadTypeAsset(std::string_view path, AssetKind type) {
+        if (!IsAssetKind(type) || type == AssetKind::Generic) return {};
+        switch (type) {
+            case AssetKind::Object: return SyncLoadObject(path);
+            case AssetKind::Clone: return Asset::FromObject(SyncLoadClone(path));
+            case AssetKind::Sprite: return Asset::From(SyncLoadSprite(path));
+            default: return self().SyncLoadAsset(path, AssetKindTypes(type));
+        }
+    }
+
     void LoadObject(std::string_view p, ObjectCallback cb, bool isSync = false) { Go(p, AssetKind::Object, isSync, &LoadRequest::objectCallback, std::move(cb)); }
     void LoadTemplate(std::string_view p, GameObjectCallback cb, bool isSync = false) { Go(p, AssetKind::Template, isSync, &LoadRequest::gameObjectCallback, std::move(cb)); }
     void LoadClone(std::string_view p, GameObjectCallback cb, bool isSync = false) { Go(p, AssetKind::Clone, isSync, &LoadRequest::gameObjectCallback, std::move(cb)); }

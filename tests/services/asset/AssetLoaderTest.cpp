@@ -16,7 +16,7 @@ protected:
     void WriteAll() {
         WriteAsset("Prefab/Coin.prefab", kCoinPrefab);
         WriteAsset("Texture/bg.png", "\x89PNG");
-        WriteAsset("Audio/bgm.ogg", "OggS");
+        WriteAsset("Audio/bgm.wav", test::TinyWav(800));
         WriteAsset("Data/Config/Local_1.json", R"({"rows":[1,2]})");
         WriteAsset("Material/Glow.mat", R"({"shader":"Sprites/Default","renderQueue":3000})");
         WriteAsset("Shader/Blur.shader", "Shader \"Blur\" {}");

@@ -143,6 +143,9 @@ TEST_F(ResMgrTest, StartUpStepsSendTheirMessages) {
     res().InitAssets();
     res().SetPermanentAssets({{"Shader/UI", AssetKind::Shader}});
     res().InitPermanentAssets();
+    // Through the preload pipeline: over frames.
+    EXPECT_EQ(heard, (std::vector<std::uint32_t>{7}));
+    StepFrames(4, 0.016f);
     ResMgr::ClearPermanentAssetsHandlers();
     AppDispatcher::Instance().Dispose();
     EXPECT_EQ(heard, (std::vector<std::uint32_t>{7, 8}));
