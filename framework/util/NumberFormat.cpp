@@ -107,22 +107,25 @@ std::string NumberFormat::FormatWithSuffix(double amount, int decimals, int maxD
 }
 
 void NumberFormat::FormatGroupedTo(std::int64_t amount, std::string& out) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, amount);
+    std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
     int suffix = 0;
     if (amount > 1) {
-        const int c = GetDigitCount(static_cast<double>(amount)) - 1;
+        // The digit count of a whole number: its digits, one less for an exact power of ten.
+        const bool powerOfTen = digits[0] == '1' && digits.find_first_not_of('0', 1) == std::string_view::npos;
+        const int c = static_cast<int>(digits.size()) - (powerOfTen ? 1 : 0) - 1;
         suffix = c < 6 ? 0 : c / 3 - 1;
     }
-    suffix = std::min(suffix, kSuffixCount - 1);
-    std::int64_t shown = amount;
     if (suffix > 0) {
         // Single precision, as the amounts have always been rounded up.
-        const float scaled = static_cast<float>(amount) / std::pow(1000.0f, static_cast<float>(suffix));
-        shown = static_cast<std::int64_t>(std::ceil(scaled));
+        static constexpr float kPowers[] = {1.0f, 1e3f, 1e6f, 1e9f, 1e12f, 1e15f, 1e18f};
+        const float scaled = static_cast<float>(amount) / kPowers[suffix];
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(std::ceil(scaled)));
+        digits = std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
     }
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, shown);
     out.clear();
-    AppendGrouped(out, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), ",");
+    AppendGrouped(out, digits, ",");
     out.append(Suffixes()[static_cast<std::size_t>(suffix)]);
 }
 

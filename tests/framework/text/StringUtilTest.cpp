@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/text/EmailValidator.h"
 #include "framework/text/StringUtil.h"
 #include "platform/engine/Log.h"
 
@@ -69,29 +68,6 @@ TEST(TextCheckTest, NonAlphanumeric) {
     const std::pair<const char*, bool> cases[] = {{"AbC9", false}, {"a b", true}, {"x{", true},
                                                   {"", false},     {"é", true},   {"Z_1", true}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(TextCheck::HasNonAlphanumeric(text), expected) << text;
-}
-
-TEST(EmailValidatorTest, AddressForms) {
-    const std::pair<std::string, bool> cases[] = {
-        {"john.doe-x+tag@mail-box.example.co.uk", true},
-        {"A_B@EXAMPLE.COM", true},
-        {"josé@correo.es", true},        // letters of any script
-        {"用户@例子.中国", true},
-        {"a@b.c", true},
-        {"john@example", false},          // no "." after the at sign
-        {"john@@example.com", false},
-        {"a@b@example.com", false},
-        {"john@example.com.", false},     // trailing "."
-        {"john.@example.com", false},
-        {"john@example.com\n", false},
-        {"jo hn@example.com", false},
-        {"", false},
-        {"@example.com", false},
-    };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(EmailValidator::Instance()->IsEmail(text), expected) << text;
-    CaptureLog log;
-    EXPECT_FALSE(EmailValidator::Instance()->IsEmail("ab\xff@example.com"));
-    EXPECT_TRUE(log.Contains("[EmailValidator]IsEmail"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "framework/text/EmailValidator.h"
+#include "framework/validate/EmailValidator.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
