@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/CommonHelperWiring.h"
 #include "app/InfoWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
@@ -103,6 +104,7 @@ void AppInit::RegisterModules() {
     FrameworkModules::Register();
     InfoModules::Register();
     InfoWiring::Wire();
+    CommonHelperWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();

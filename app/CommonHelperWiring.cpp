@@ -1,0 +1,21 @@
+#include "app/CommonHelperWiring.h"
+
+#include "channel/core/BaseChannel.h"
+#include "channel/core/Channel.h"
+#include "framework/message/Dispatchers.h"
+#include "framework/message/ids/AppMsg.h"
+#include "net/common/CommonHelper.h"
+#include "net/common/CommonHelperHooks.h"
+
+namespace tovrane::app {
+
+void CommonHelperWiring::Wire() {
+    CommonHelperHooks::PlatformLoginState = [] {
+        channel::BaseChannel* current = channel::Channel::Current();
+        return current != nullptr && current->FirebaseIsLogin();
+    };
+    AppDispatcher::Instance().AddOnceListener(
+        AppMsg::GlobalStartUpEnd, AppDispatcher::Listener::FromLambda([](const std::any&) { CommonHelper::Instance()->Init(); }));
+}
+
+}  // namespace tovrane::app
