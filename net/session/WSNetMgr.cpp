@@ -36,13 +36,38 @@ bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// The message's JSON for log lines: against its registered class when it has one.
+bool IsSecretKey(std::string key) {
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    static constexpr std::string_view secrets[] = {"token", "password", "pwd",  "secret", "mobile", "phone",
+                                                   "email", "device", "uuid", "verify", "auth"};
+    return std::any_of(std::begin(secrets), std::end(secrets),
+                       [&](std::string_view s) { return key.find(s) != std::string::npos; });
+}
+
+// Log lines carry the message, but never its tokens, phone numbers, addresses or device ids.
+void Redact(JsonValue& tree) {
+    if (tree.is_array()) {
+        for (auto& item : tree) Redact(item);
+        return;
+    }
+    if (!tree.is_object()) return;
+    for (auto it = tree.begin(); it != tree.end(); ++it) {
+        if (IsSecretKey(it.key()) && !it.value().is_null()) {
+            it.value() = "***";
+        } else {
+            Redact(it.value());
+        }
+    }
+}
+
+// The message's JSON for log lines (secrets masked): against its registered class when it has one.
 std::string MessageJson(const BaseJsonProto& message, bool client) {
     const ProtoRegistry& registry = ProtoRegistry::Instance();
     const ProtoClass* cls = client ? registry.FindClient(message.type) : registry.FindServer(message.type);
     JsonValue tree;
-    if (cls != nullptr && cls->write(message, tree)) return JsonUtil::Dump(tree);
-    return JsonUtil::ToJson(message);
+    if (cls == nullptr || !cls->write(message, tree)) tree = JsonUtil::ToJsonObject(message);
+    Redact(tree);
+    return JsonUtil::Dump(tree);
 }
 
 struct OpLines {
@@ -334,7 +359,12 @@ void WSNetMgr::SendRaw(const BaseC2SJsonProto& message) {
 
 void WSNetMgr::DispatchLocal(std::shared_ptr<BaseS2CJsonProto> message) {
     if (!message) return;
-    if (message->GetRawJson().empty()) message->SetRawJson(MessageJson(*message, false));
+    if (message->GetRawJson().empty()) {
+        const ProtoClass* cls = ProtoRegistry::Instance().FindServer(message->type);
+        JsonValue tree;
+        if (cls == nullptr || !cls->write(*message, tree)) tree = JsonUtil::ToJsonObject(static_cast<const BaseJsonProto&>(*message));
+        message->SetRawJson(JsonUtil::Dump(tree));
+    }
     WSNetDispatcher::Instance().Dispatch(std::move(message));
 }
 

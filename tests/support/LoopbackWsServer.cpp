@@ -136,6 +136,8 @@ struct Conn : std::enable_shared_from_this<Conn> {
                     self->st->targets.emplace_back(self->request.target());
                 }
                 self->buffer.consume(self->buffer.size());
+                // What the test queued while the handshake was finishing goes out now.
+                if (!self->writing) self->Write();
                 self->Read();
             });
         });
@@ -174,10 +176,12 @@ struct Conn : std::enable_shared_from_this<Conn> {
         Read();
     }
 
+    // The client may see the handshake answered before this side has noted it, so what a test
+    // sends meanwhile waits for the open.
     void Send(Out::Kind kind, std::string data, std::uint16_t code = 0) {
-        if (ended || !open) return;
+        if (ended) return;
         outbox.push_back({kind, std::move(data), code});
-        if (!writing) Write();
+        if (open && !writing) Write();
     }
 
     void Write() {
@@ -220,6 +224,7 @@ struct Conn : std::enable_shared_from_this<Conn> {
 
     void GoSilent() {
         silent = true;
+        if (!open) return;
         boost::system::error_code ec;
         Lowest().socket().cancel(ec);
     }

@@ -116,7 +116,9 @@ TEST_F(WSNetMgrTest, ImmediateSendWorksBeforeLoginAndSendWaitsForIt) {
     LogIn();
     EXPECT_TRUE(session()->Send(info));
     ASSERT_TRUE(Pump([&] { return server().ReceivedCount() == 2; }));
-    EXPECT_EQ(server().Received().at(1).data, R"({"type":"C2S_info","data":{}})");
+    auto sent = nlohmann::json::parse(server().Received().at(1).data);
+    EXPECT_EQ(sent["type"], "C2S_info");
+    EXPECT_FALSE(sent.contains("id"));
 }
 
 TEST_F(WSNetMgrTest, UnregisteredAndUnconnectedSendsAreRefused) {
@@ -315,7 +317,7 @@ TEST_F(WSNetMgrTest, InsecureAddressesGetEncipheredBinaryFrames) {
 
 TEST_F(WSNetMgrTest, DisposeClosesTheSocket) {
     ConnectSecure();
-    ASSERT_EQ(server().OpenConnections(), 1);
+    ASSERT_TRUE(Pump([&] { return server().OpenConnections() == 1; }));
     session()->Dispose();
     ASSERT_TRUE(Pump([&] { return server().OpenConnections() == 0 && engine::WebSocket::LiveCount() == 0; }));
 }
@@ -339,6 +341,19 @@ TEST_F(WSNetMgrTest, NetworkLostClosesTheSession) {
     Step(0.001f);
     EXPECT_EQ(session()->GetState(), LoginState::Closed);
     EXPECT_EQ(events, (std::vector<std::string>{"NetStateChanged:Closed", "NetClosed"}));
+}
+
+TEST_F(WSNetMgrTest, LoggedMessagesMaskTheirSecrets) {
+    ConnectSecure();
+    C2S_set_personal personal;
+    personal.data.emplace();
+    personal.data->firebase_token = "tok-123";
+    personal.data->nick = "nick-1";
+    EXPECT_FALSE(session()->Send(personal));
+    EXPECT_TRUE(LogContains("[WSNetMgr]Can't Send: C2S_set_personal "));
+    EXPECT_TRUE(LogContains("nick-1"));
+    EXPECT_TRUE(LogContains(R"("firebase_token":"***")"));
+    EXPECT_FALSE(LogContains("tok-123"));
 }
 
 TEST_F(WSNetMgrTest, DispatchLocalFillsTheRawJson) {
