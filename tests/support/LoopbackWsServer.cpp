@@ -125,6 +125,11 @@ struct Conn : std::enable_shared_from_this<Conn> {
 
     void AcceptWs() {
         if (ended) return;
+        {
+            // Noted before the answer goes out, so a client that saw the open finds it here.
+            std::lock_guard lock(st->mutex);
+            st->targets.emplace_back(request.target());
+        }
         WithWs([&](auto& ws) {
             ws.async_accept(request, [self = shared_from_this()](const boost::system::error_code& ec) {
                 if (ec) return self->End();
@@ -133,7 +138,6 @@ struct Conn : std::enable_shared_from_this<Conn> {
                     std::lock_guard lock(self->st->mutex);
                     ++self->st->accepted;
                     ++self->st->open;
-                    self->st->targets.emplace_back(self->request.target());
                 }
                 self->buffer.consume(self->buffer.size());
                 // What the test queued while the handshake was finishing goes out now.
