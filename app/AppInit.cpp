@@ -4,6 +4,7 @@
 
 #include "app/CommonHelperWiring.h"
 #include "app/InfoWiring.h"
+#include "app/LoginWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/message/DispatcherMgr.h"
@@ -14,6 +15,7 @@
 #include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
+#include "net/login/LoginModules.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/prefs/PrefsModules.h"
 #include "net/protocol/ProtoRegistry.h"
@@ -107,6 +109,8 @@ void AppInit::RegisterModules() {
     PrefsModules::Register();
     InfoModules::Register();
     InfoWiring::Wire();
+    LoginModules::Register();
+    LoginWiring::Wire();
     CommonHelperWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();

@@ -51,7 +51,7 @@
     X(C2S_redeem_history, Typed, C2SJsonProto) \
     X(C2S_redeem_invite, Typed, C2SJsonProto) \
     X(C2S_redeem_spec_coin, Typed, C2SJsonProto) \
-    X(C2S_reg_login, Typed, C2SJsonProto) \
+    X(C2S_reg_login, Own, C2SJsonProto) \
     X(C2S_reward, Typed, C2SJsonProto) \
     X(C2S_reward_control, Typed, C2SJsonProto) \
     X(C2S_set_personal, Own, C2SJsonProto) \
@@ -63,8 +63,8 @@
     X(C2S_update_pay_activity_stats, Typed, C2SJsonProto) \
     X(C2S_update_spec_coin, Own, C2SJsonProto) \
     X(C2S_update_usd, Own, C2SJsonProto) \
-    X(C2S_user_event, Typed, C2SJsonProto) \
-    X(C2S_user_status, Typed, C2SJsonProto) \
+    X(C2S_user_event, Own, C2SJsonProto) \
+    X(C2S_user_status, Own, C2SJsonProto) \
     X(C2S_verify_code, Typed, C2SJsonProto) \
     X(C2S_verify_token, Typed, C2SJsonProto)
 
@@ -110,7 +110,7 @@
     X(S2C_redeem_history, Typed, S2CJsonProto) \
     X(S2C_redeem_invite, Typed, S2CJsonProto) \
     X(S2C_redeem_spec_coin, Typed, S2CJsonProto) \
-    X(S2C_reg_login, Typed, S2CJsonProto) \
+    X(S2C_reg_login, Own, S2CJsonProto) \
     X(S2C_reward, Typed, S2CJsonProto) \
     X(S2C_set_personal, Any, S2CJsonProto) \
     X(S2C_timer_add, Typed, S2CJsonProto) \
