@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/CommonHelperWiring.h"
 #include "app/InfoWiring.h"
 #include "app/LoginWiring.h"
 #include "debug/console/ConsoleMgr.h"
@@ -110,6 +111,7 @@ void AppInit::RegisterModules() {
     InfoWiring::Wire();
     LoginModules::Register();
     LoginWiring::Wire();
+    CommonHelperWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();
