@@ -16,6 +16,7 @@
 #include "net/protocol/ProtoRegistry.h"
 #include "net/scene/MainScene.h"
 #include "net/scene/MainSceneHooks.h"
+#include "net/settings/SettingsModules.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/ScenePreload.h"
@@ -94,6 +95,7 @@ void AppInit::RegisterModules() {
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
     InfoModules::Register();
+    SettingsModules::Register();
     InfoWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();

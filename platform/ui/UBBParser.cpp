@@ -11,6 +11,21 @@ struct Style {
 };
 }  // namespace
 
+std::string EscapeUBB(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '[') {
+            out += kEscapedOpen;
+        } else if (c == ']') {
+            out += kEscapedClose;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 ParsedText ParseUBB(std::string_view text) {
     ParsedText out;
     std::vector<Style> stack{Style{"", TextRun{}}};
@@ -26,6 +41,12 @@ ParsedText ParseUBB(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
+        // An escaped bracket is text, never the start or end of a tag.
+        if (c == '&' && (text.substr(i).starts_with(kEscapedOpen) || text.substr(i).starts_with(kEscapedClose))) {
+            pending += text[i + 2] == '9' && text[i + 3] == '1' ? '[' : ']';
+            i += kEscapedOpen.size();
+            continue;
+        }
         const std::size_t close = c == '[' ? text.find(']', i + 1) : std::string_view::npos;
         if (close == std::string_view::npos) {
             pending += c;
