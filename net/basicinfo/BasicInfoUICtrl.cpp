@@ -48,6 +48,13 @@ void BasicInfoUICtrl::RefreshAll(const std::any& /*param*/) {
     if (!basicInfoUI) return;
     basicInfoUI->RefreshGiftSwitch();
     basicInfoUI->RefreshGPCard();
+    // The balance texts held back during a reward animation catch up here (RefreshBasicInfo comes
+    // when it ends); while one plays they keep waiting.
+    if (!RewardAnimationState::isRewardAnimationPlaying()) {
+        basicInfoUI->RefreshCoins();
+        basicInfoUI->RefreshDiamonds();
+        basicInfoUI->RefreshCash();
+    }
     basicInfoUI->RefreshLayout();
 }
 
