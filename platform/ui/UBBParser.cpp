@@ -19,6 +19,8 @@ std::string EscapeUBB(std::string_view text) {
             out += kEscapedOpen;
         } else if (c == ']') {
             out += kEscapedClose;
+        } else if (c == '&') {
+            out += kEscapedAmp;
         } else {
             out += c;
         }
@@ -42,10 +44,17 @@ ParsedText ParseUBB(std::string_view text) {
     while (i < text.size()) {
         const char c = text[i];
         // An escaped bracket is text, never the start or end of a tag.
-        if (c == '&' && (text.substr(i).starts_with(kEscapedOpen) || text.substr(i).starts_with(kEscapedClose))) {
-            pending += text[i + 2] == '9' && text[i + 3] == '1' ? '[' : ']';
-            i += kEscapedOpen.size();
-            continue;
+        if (c == '&') {
+            const std::string_view rest = text.substr(i);
+            const char literal = rest.starts_with(kEscapedOpen)    ? '['
+                                 : rest.starts_with(kEscapedClose) ? ']'
+                                 : rest.starts_with(kEscapedAmp)   ? '&'
+                                                                   : '\0';
+            if (literal != '\0') {
+                pending += literal;
+                i += kEscapedOpen.size();
+                continue;
+            }
         }
         const std::size_t close = c == '[' ? text.find(']', i + 1) : std::string_view::npos;
         if (close == std::string_view::npos) {
