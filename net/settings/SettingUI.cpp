@@ -4,7 +4,7 @@
 #include "net/config/AppStatics.h"
 #include "net/settings/SettingHooks.h"
 #include "net/settings/SettingModel.h"
-#include "net/settings/WebLink.h"
+#include "net/web/WebLink.h"
 #include "services/media/VibrationUtil.h"
 #include "services/module/ModuleMgr.h"
 

@@ -1,7 +1,7 @@
 #include "net/verify/VerifyCodeUI.h"
 
 #include "net/config/AppStatics.h"
-#include "net/settings/WebLink.h"
+#include "net/web/WebLink.h"
 #include "net/verify/VerifyCodeUICtrl.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/GRoot.h"

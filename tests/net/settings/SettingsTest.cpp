@@ -9,7 +9,7 @@
 #include "net/settings/SettingModel.h"
 #include "net/settings/SettingUI.h"
 #include "net/settings/SettingUICtrl.h"
-#include "net/settings/WebLink.h"
+#include "net/web/WebLink.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/native/UrlOpener.h"
 #include "services/audio/AudioMgr.h"

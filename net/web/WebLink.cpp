@@ -1,4 +1,4 @@
-#include "net/settings/WebLink.h"
+#include "net/web/WebLink.h"
 
 #include <cctype>
 #include <string>
