@@ -4,6 +4,7 @@
 // keys to JSON values), Any (any JSON value, kept untyped), Own (a typed record declared by hand),
 // Class (the message class itself declared by hand, for one that carries constants of its own).
 // C2S_get_preference is a client name whose record has the server base, so no send takes it.
+// C2S_preferences carries its change map as one JSON object, so its keys go out in the order they changed.
 
 #define TOVRANE_C2S_PROTOS(X) \
     X(C2S_add_counter, Own, C2SJsonProto) \
@@ -42,7 +43,7 @@
     X(C2S_lucky_spin, Typed, C2SJsonProto) \
     X(C2S_paypaltrial_reduce_time, Typed, C2SJsonProto) \
     X(C2S_pay_activity_people_count, Typed, C2SJsonProto) \
-    X(C2S_preferences, Map, C2SJsonProto) \
+    X(C2S_preferences, Any, C2SJsonProto) \
     X(C2S_push, Typed, C2SJsonProto) \
     X(C2S_ranking_v2, Typed, C2SJsonProto) \
     X(C2S_redeem, Typed, C2SJsonProto) \
@@ -50,7 +51,7 @@
     X(C2S_redeem_history, Typed, C2SJsonProto) \
     X(C2S_redeem_invite, Typed, C2SJsonProto) \
     X(C2S_redeem_spec_coin, Typed, C2SJsonProto) \
-    X(C2S_reg_login, Typed, C2SJsonProto) \
+    X(C2S_reg_login, Own, C2SJsonProto) \
     X(C2S_reward, Typed, C2SJsonProto) \
     X(C2S_reward_control, Typed, C2SJsonProto) \
     X(C2S_set_personal, Own, C2SJsonProto) \
@@ -62,8 +63,8 @@
     X(C2S_update_pay_activity_stats, Typed, C2SJsonProto) \
     X(C2S_update_spec_coin, Own, C2SJsonProto) \
     X(C2S_update_usd, Own, C2SJsonProto) \
-    X(C2S_user_event, Typed, C2SJsonProto) \
-    X(C2S_user_status, Typed, C2SJsonProto) \
+    X(C2S_user_event, Own, C2SJsonProto) \
+    X(C2S_user_status, Own, C2SJsonProto) \
     X(C2S_verify_code, Own, C2SJsonProto) \
     X(C2S_verify_token, Typed, C2SJsonProto)
 
@@ -109,7 +110,7 @@
     X(S2C_redeem_history, Typed, S2CJsonProto) \
     X(S2C_redeem_invite, Typed, S2CJsonProto) \
     X(S2C_redeem_spec_coin, Typed, S2CJsonProto) \
-    X(S2C_reg_login, Typed, S2CJsonProto) \
+    X(S2C_reg_login, Own, S2CJsonProto) \
     X(S2C_reward, Typed, S2CJsonProto) \
     X(S2C_set_personal, Any, S2CJsonProto) \
     X(S2C_timer_add, Typed, S2CJsonProto) \
