@@ -39,6 +39,11 @@ int main(int argc, char** argv) {
     cli.add_option("--relogin-delay", options.reloginDelay,
                    "answer \"RELOGIN MUST DELAY\" to re-logins sooner than this many seconds")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--verify-code", options.verifyCode, "the phone-check code to send every time (default: random)")
+        ->check([](const std::string& code) {
+            const bool ok = code.size() == 6 && code.find_first_not_of("0123456789") == std::string::npos;
+            return ok ? std::string() : std::string("six digits");
+        });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
