@@ -23,6 +23,7 @@
 #include "net/scene/MainSceneHooks.h"
 #include "net/session/WSNetMgr.h"
 #include "net/session/WSNetProxyMgr.h"
+#include "net/settings/SettingsModules.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/ScenePreload.h"
@@ -108,6 +109,7 @@ void AppInit::RegisterModules() {
     FrameworkModules::Register();
     PrefsModules::Register();
     InfoModules::Register();
+    SettingsModules::Register();
     InfoWiring::Wire();
     LoginModules::Register();
     LoginWiring::Wire();

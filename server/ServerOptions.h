@@ -23,6 +23,9 @@ struct ServerOptions {
     // "RELOGIN MUST DELAY" with the rest of the wait (0: never).
     std::int64_t reloginDelay = 0;
 
+    // The phone-check code every "C2S_get_verify_code" gets (empty: six random digits each time).
+    std::string verifyCode;
+
     // How often due timers are looked for, in seconds of real time (0: only when asked).
     double timerScanSeconds = 1.0;
     std::function<std::int64_t()> clock;
