@@ -13,6 +13,8 @@
 #include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
+#include "net/prefs/PreferencesMgr.h"
+#include "net/prefs/PrefsModules.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "net/scene/MainScene.h"
 #include "net/scene/MainSceneHooks.h"
@@ -66,7 +68,7 @@ void AppInit::RegisterManagers() {
     g->Register(WorldSpaceMgr::Instance());
     g->RegisterPlaceholder("ChannelMgr");
     g->RegisterPlaceholder("GameDataMgr");
-    g->RegisterPlaceholder("PreferencesMgr");
+    g->Register(PreferencesMgr::Instance());
     g->Register(TestMgr_Logic::Instance());
 }
 
@@ -93,6 +95,7 @@ void AppInit::RegisterModules() {
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
     FrameworkModules::Register();
+    PrefsModules::Register();
     InfoModules::Register();
     InfoWiring::Wire();
     ModuleRegister::RegisterModels();

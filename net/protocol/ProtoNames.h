@@ -4,6 +4,7 @@
 // keys to JSON values), Any (any JSON value, kept untyped), Own (a typed record declared by hand),
 // Class (the message class itself declared by hand, for one that carries constants of its own).
 // C2S_get_preference is a client name whose record has the server base, so no send takes it.
+// C2S_preferences carries its change map as one JSON object, so its keys go out in the order they changed.
 
 #define TOVRANE_C2S_PROTOS(X) \
     X(C2S_add_counter, Own, C2SJsonProto) \
@@ -42,7 +43,7 @@
     X(C2S_lucky_spin, Typed, C2SJsonProto) \
     X(C2S_paypaltrial_reduce_time, Typed, C2SJsonProto) \
     X(C2S_pay_activity_people_count, Typed, C2SJsonProto) \
-    X(C2S_preferences, Map, C2SJsonProto) \
+    X(C2S_preferences, Any, C2SJsonProto) \
     X(C2S_push, Typed, C2SJsonProto) \
     X(C2S_ranking_v2, Typed, C2SJsonProto) \
     X(C2S_redeem, Typed, C2SJsonProto) \

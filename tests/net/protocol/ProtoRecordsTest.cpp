@@ -118,9 +118,9 @@ TEST_F(ProtoRecordsTest, EnvelopeIsCompact) {
     EXPECT_EQ(ProtoCodec::ToJsonText(sample),
               R"({"id":7,"type":"C2S_sample","data":{"count":3,"note":"x","name":"","items":[0,0],"counts":{"a":0}}})");
 
-    C2S_preferences prefs;
-    prefs.data = std::map<std::string, JsonValue>{{"k", nullptr}, {"n", 0}};
-    EXPECT_EQ(ProtoCodec::ToJsonText(prefs), R"({"type":"C2S_preferences","data":{"k":null,"n":0}})");
+    C2S_game_data game;
+    game.data = std::map<std::string, JsonValue>{{"k", nullptr}, {"n", 0}};
+    EXPECT_EQ(ProtoCodec::ToJsonText(game), R"({"type":"C2S_game_data","data":{"k":null,"n":0}})");
 }
 
 TEST_F(ProtoRecordsTest, ReadingIgnoresUnknownKeysAndKeepsTheWholeText) {

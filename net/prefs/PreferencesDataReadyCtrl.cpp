@@ -1,0 +1,70 @@
+#include "net/prefs/PreferencesDataReadyCtrl.h"
+
+#include <string>
+#include <utility>
+
+#include "framework/message/Dispatchers.h"
+#include "framework/time/ServerTimeMgr.h"
+#include "net/prefs/PreferencesMgr.h"
+
+namespace tovrane {
+
+namespace {
+
+using CtrlListener = CtrlDispatcher::Listener;
+
+std::function<void()>& NewDayHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void PreferencesDataReadyCtrl::SetNewDayHook(std::function<void()> hook) { NewDayHook() = std::move(hook); }
+
+void PreferencesDataReadyCtrl::AddListener() {
+    ctrlDispatcher->AddListener(CtrlMsg::PreferencesReady,
+                                CtrlListener::Bind<&PreferencesDataReadyCtrl::OnPreferencesReady>(this));
+    ctrlDispatcher->AddListener(CtrlMsg::ShowSceneStep2,
+                                CtrlListener::Bind<&PreferencesDataReadyCtrl::FlushPendingMsgs>(this));
+}
+
+void PreferencesDataReadyCtrl::RemoveListener() {
+    ctrlDispatcher->RemoveListener(CtrlMsg::PreferencesReady,
+                                   CtrlListener::Bind<&PreferencesDataReadyCtrl::OnPreferencesReady>(this));
+    ctrlDispatcher->RemoveListener(CtrlMsg::ShowSceneStep2,
+                                   CtrlListener::Bind<&PreferencesDataReadyCtrl::FlushPendingMsgs>(this));
+}
+
+void PreferencesDataReadyCtrl::OnPreferencesReady(const std::any& /*param*/) {
+    UpdateDayCounters();
+    auto* prefs = PreferencesMgr::Instance();
+    prefs->gameStartCount(prefs->gameStartCount() + 1);
+}
+
+void PreferencesDataReadyCtrl::UpdateDayCounters() {
+    auto* prefs = PreferencesMgr::Instance();
+    std::string today = ServerTimeMgr::FormatDay(ServerTimeMgr::TimestampToDateTime(prefs->LoginNow()));
+    if (today == prefs->date()) {
+        prefs->loginGameTodayTimes(prefs->loginGameTodayTimes() + 1);
+    } else {
+        prefs->date(today);
+        pendingMsgs.push_back(CtrlMsg::NewDay);
+        prefs->loginGameTodayTimes(1);
+        if (auto& hook = NewDayHook()) hook();
+    }
+    if (prefs->LoginDays() != prefs->lastLoginDays()) {
+        prefs->lastLoginDays(prefs->LoginDays());
+        pendingMsgs.push_back(CtrlMsg::NewLoginDay);
+        ctrlDispatcher->Dispatch(CtrlMsg::LoginDaysChanged);
+    }
+}
+
+void PreferencesDataReadyCtrl::FlushPendingMsgs(const std::any& /*param*/) {
+    // Taken out first, so a listener that queues again starts a fresh list.
+    auto msgs = std::move(pendingMsgs);
+    pendingMsgs.clear();
+    for (CtrlMsgId id : msgs) ctrlDispatcher->Dispatch(id);
+}
+
+}  // namespace tovrane
