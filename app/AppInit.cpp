@@ -18,6 +18,7 @@
 #include "net/protocol/ProtoRegistry.h"
 #include "net/scene/MainScene.h"
 #include "net/scene/MainSceneHooks.h"
+#include "net/startup/StartupModules.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/ScenePreload.h"
@@ -97,6 +98,7 @@ void AppInit::RegisterModules() {
     FrameworkModules::Register();
     PrefsModules::Register();
     InfoModules::Register();
+    StartupModules::Register();
     InfoWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();

@@ -243,6 +243,88 @@ struct S2C_get_counter_list_data {
 };
 TOVRANE_JSON_RECORD(S2C_get_counter_list_data, data_list)
 
+// ---- Timers the server keeps. `data` of a callback is whatever JSON the feature that set the timer
+// handed over; it goes to the server and comes back untouched.
+struct TimerCallBackData {
+    std::string tag;
+    JsonValue data;
+};
+TOVRANE_JSON_RECORD(TimerCallBackData, tag, data)
+
+struct TimerData {
+    std::string id;
+    std::int32_t timeout = 0;
+    std::int32_t elapsed = 0;
+    std::optional<TimerCallBackData> data;
+};
+TOVRANE_JSON_RECORD(TimerData, id, timeout, elapsed, data)
+
+struct C2S_timer_add_data {
+    std::string id;
+    std::int32_t timeout = 0;
+    std::optional<TimerCallBackData> data;
+};
+TOVRANE_JSON_RECORD(C2S_timer_add_data, id, timeout, data)
+
+struct C2S_timer_del_data {
+    std::vector<std::string> ids;
+};
+TOVRANE_JSON_RECORD(C2S_timer_del_data, ids)
+
+struct C2S_timer_sync_data {
+    std::optional<std::vector<std::string>> ids;
+};
+TOVRANE_JSON_RECORD(C2S_timer_sync_data, ids)
+
+struct S2C_timer_add_data {
+    std::int32_t timer_cnt = 0;
+};
+TOVRANE_JSON_RECORD(S2C_timer_add_data, timer_cnt)
+
+struct S2C_timer_del_data {
+    std::int32_t timer_cnt = 0;
+};
+TOVRANE_JSON_RECORD(S2C_timer_del_data, timer_cnt)
+
+struct S2C_timer_out_data {
+    std::string id;
+    std::int32_t timeout = 0;
+    std::optional<TimerCallBackData> data;
+};
+TOVRANE_JSON_RECORD(S2C_timer_out_data, id, timeout, data)
+
+// A null entry of `timers` stays none, so the reader can name its position.
+struct S2C_timer_sync_data {
+    std::int32_t min_timeout = 0;
+    std::int32_t max_count = 0;
+    std::vector<std::optional<TimerData>> timers;
+};
+TOVRANE_JSON_RECORD(S2C_timer_sync_data, min_timeout, max_count, timers)
+
+// ---- User statuses and event counts, when they are batched for the server.
+struct UserStatus {
+    std::string name;
+    std::string value;
+};
+TOVRANE_JSON_RECORD(UserStatus, name, value)
+
+struct UserEvent {
+    std::string e;
+    std::int32_t times = 0;
+};
+TOVRANE_JSON_RECORD(UserEvent, e, times)
+
+struct C2S_user_status_data {
+    std::vector<UserStatus> status;
+};
+TOVRANE_JSON_RECORD(C2S_user_status_data, status)
+
+struct C2S_user_event_data {
+    std::int64_t session_time = 0;
+    std::vector<UserEvent> events;
+};
+TOVRANE_JSON_RECORD(C2S_user_event_data, session_time, events)
+
 #define TOVRANE_PROTO_DATA_Typed(Name) \
     struct Name##_data {};             \
     TOVRANE_JSON_RECORD(Name##_data)
