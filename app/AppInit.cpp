@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/InfoWiring.h"
+#include "app/LoginWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/message/DispatcherMgr.h"
@@ -13,11 +14,14 @@
 #include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
+#include "net/login/LoginModules.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/prefs/PrefsModules.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "net/scene/MainScene.h"
 #include "net/scene/MainSceneHooks.h"
+#include "net/session/WSNetMgr.h"
+#include "net/session/WSNetProxyMgr.h"
 #include "net/startup/StartupModules.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
@@ -56,8 +60,8 @@ void AppInit::RegisterManagers() {
     g->Register(ResMgr::Instance());
     g->Register(SceneMgr::Instance());
     g->RegisterPlaceholder("VersionInfo");
-    g->RegisterPlaceholder("WSNetMgr");
-    g->RegisterPlaceholder("WSNetProxyMgr");
+    g->Register(WSNetMgr::Instance());
+    g->Register(WSNetProxyMgr::Instance());
     g->Register(CoroutineMgr::Instance());
     g->RegisterPlaceholder("HttpMgr");
     g->Register(SceneSwitchMgr::Instance());
@@ -100,6 +104,8 @@ void AppInit::RegisterModules() {
     InfoModules::Register();
     StartupModules::Register();
     InfoWiring::Wire();
+    LoginModules::Register();
+    LoginWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();

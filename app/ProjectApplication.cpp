@@ -10,6 +10,7 @@
 #include "framework/time/DelayInvokeUtil.h"
 #include "framework/time/TweenSetup.h"
 #include "channel/core/ChannelInit.h"
+#include "net/session/WSNetMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -79,6 +80,9 @@ void ProjectApplication::Enable() {
     if (AppSetting::ApplyEngineSettings) ApplyEngineSettings();
 
     AppInit::RegisterManagers();
+    // The heartbeat is routine traffic: its sends and arrivals stay out of the log.
+    WSNetMgr::Instance()->AddNoLogC2S("C2S_heartbeat");
+    WSNetMgr::Instance()->AddNoLogS2C("S2C_heartbeat");
     Preloads::RegisterManagers();
     AppInit::RegisterModules();
     Preloads::Run();

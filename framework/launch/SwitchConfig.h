@@ -27,6 +27,7 @@ struct SwitchConfig {
     static constexpr bool EnablePayPalTrial = false;
     static constexpr bool EnableGPCard = false;
     static constexpr bool EnablePPRedeem = false;
+    static constexpr bool EnableSpecCoin = false;
 };
 
 }  // namespace tovrane

@@ -51,7 +51,7 @@
     X(C2S_redeem_history, Typed, C2SJsonProto) \
     X(C2S_redeem_invite, Typed, C2SJsonProto) \
     X(C2S_redeem_spec_coin, Typed, C2SJsonProto) \
-    X(C2S_reg_login, Typed, C2SJsonProto) \
+    X(C2S_reg_login, Own, C2SJsonProto) \
     X(C2S_reward, Typed, C2SJsonProto) \
     X(C2S_reward_control, Typed, C2SJsonProto) \
     X(C2S_set_personal, Own, C2SJsonProto) \
@@ -110,7 +110,7 @@
     X(S2C_redeem_history, Typed, S2CJsonProto) \
     X(S2C_redeem_invite, Typed, S2CJsonProto) \
     X(S2C_redeem_spec_coin, Typed, S2CJsonProto) \
-    X(S2C_reg_login, Typed, S2CJsonProto) \
+    X(S2C_reg_login, Own, S2CJsonProto) \
     X(S2C_reward, Typed, S2CJsonProto) \
     X(S2C_set_personal, Any, S2CJsonProto) \
     X(S2C_timer_add, Own, S2CJsonProto) \

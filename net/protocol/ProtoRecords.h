@@ -13,11 +13,12 @@
 
 #include "framework/message/JsonProto.h"
 #include "framework/util/JsonRecord.h"
+#include "net/protocol/LoginRecords.h"
 #include "net/protocol/ProtoNames.h"
 
 namespace tovrane {
 
-// The heartbeat reply: the server's time.
+// The heartbeat reply: the server's time in whole seconds since 1970, on the login reply's clock.
 struct S2C_heartbeat_data {
     std::int64_t time = 0;
 };

@@ -3,6 +3,7 @@
 // race's result, the session state, sending (text or enciphered binary frames), pairing replies
 // with requests by `id`, and queueing every parsed server message on the dispatcher. It does not
 // log in by itself: the login controller calls Connect, sends the login and sets the login states.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,7 +55,9 @@ public:
     // Stores the state and raises NetStateChanged, also when it did not change.
     void SetState(LoginState state);
 
-    bool IsLogEnabled() const;
+    bool IsLogEnabled() const { return LogEnabled(); }
+    // The session's logging switch (the channel's debug flag), shared by the race's lines.
+    static bool LogEnabled();
     bool IsAllSecure() const;
     // Connected, the device has network and a login holds.
     bool IsOnline() const;
@@ -74,8 +77,30 @@ public:
     void ReceiveProtoMsg(std::string_view text);
     void ReceiveBinary(std::string_view frame);
 
+    // The chosen socket, none while not connected.
+    const std::shared_ptr<IndexedWebSocket>& Socket() const { return socket_; }
+    // Requests waiting for their reply.
+    const std::vector<std::int64_t>& PendingIds() const { return pendingIds_; }
+
+    // The setting naming a PEM file of further trusted roots for "wss://" (a test CA).
+    static constexpr const char* kTrustFileSetting = "WSS_TRUST_FILE";
+
 private:
     friend class WSNetMgrTestAccess;
+    enum class SendOp { Immediate, Send, Rpc, RpcTask };
+
+    void StartConnect();
+    void BuildUrls();
+    void OnProxyConnected(std::shared_ptr<IndexedWebSocket> socket);
+    void OnWebSocketOpen();
+    void OnWebSocketClose(IndexedWebSocket& client, std::uint16_t code, const std::string& message);
+    void OnWebSocketError(IndexedWebSocket& client, const std::string& message);
+    void OnNetworkLost(const std::any& param);
+    bool SendAs(SendOp op, const BaseC2SJsonProto& message, BaseC2SJsonProto* stamp, RpcTaskPtr* task);
+    void SendRaw(const BaseC2SJsonProto& message);
+    void OnParseFailure();
+    void CancelPending();
+    bool IsQuietC2S(const std::string& name) const;
 
     bool connectRequested_ = false;
     bool isConnecting_ = false;

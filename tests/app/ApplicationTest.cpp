@@ -7,6 +7,8 @@
 
 #include "app/Boot.h"
 #include "app/ProjectApplication.h"
+#include "channel/core/BaseChannel.h"
+#include "channel/core/Channel.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/launch/FrameRoot.h"
 #include "framework/launch/MainLauncher.h"
@@ -14,6 +16,7 @@
 #include "framework/message/MainThreadDispatcher.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/MainThreadMsg.h"
+#include "net/login/LoginServices.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EntryRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +25,7 @@
 #include "services/app/AppFacade.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
+#include "services/module/ModuleFactory.h"
 #include "services/module/ModuleMgr.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestPaths.h"
@@ -94,6 +98,16 @@ TEST_F(ApplicationTest, FrameRateEndsAtSixtyAndTheInstallFlagIsStored) {
     EXPECT_EQ(engine::Application::targetFrameRate(), 45);
     EXPECT_FLOAT_EQ(AppSetting::FrameInterval, 1.0f / 45.0f);
     EXPECT_FALSE(App()->IsHFRMode());
+}
+
+TEST_F(ApplicationTest, TheLoginModulesAreRealAndReachTheChannel) {
+    Boot();
+    EXPECT_FALSE(ModuleFactory::IsPlaceholder(ModuleKind::Ctrl, "LoginCtrl"));
+    EXPECT_FALSE(ModuleFactory::IsPlaceholder(ModuleKind::Ctrl, "HeartBeatCtrl"));
+    EXPECT_FALSE(ModuleFactory::IsPlaceholder(ModuleKind::Model, "LoginModel"));
+    ASSERT_NE(channel::Channel::Current(), nullptr);
+    EXPECT_EQ(LoginServices::Value("pg"), channel::Channel::Current()->PackageName());
+    EXPECT_EQ(LoginServices::Value("aid"), channel::Channel::Current()->Aid());
 }
 
 TEST_F(ApplicationTest, GoingAwayIsToldAtOnceComingBackNextFrame) {

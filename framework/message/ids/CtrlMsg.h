@@ -108,6 +108,7 @@ struct CtrlMsg {
     static constexpr Id LoginDelayOver = LoginRetry;
     static constexpr Id ReLoginSucceeded = ReloginSuccess;
     static constexpr Id ReloginSucceeded = ReloginSuccess;
+    static constexpr Id ServerTimeUpdated = ServerTimeSynced;
     static constexpr Id InfoUpdated = InfoUpdate;
     static constexpr Id MainSceneShown = ShowSceneStep1;
     static constexpr Id MainSceneShownEarly = ShowSceneStep1;

@@ -1,0 +1,26 @@
+#include "net/login/LoginModules.h"
+
+#include "net/login/HeartBeatCtrl.h"
+#include "net/login/LoginCtrl.h"
+#include "net/login/LoginModel.h"
+#include "net/prefs/PreferencesMgr.h"
+#include "services/module/ModuleFactory.h"
+
+namespace tovrane {
+
+void LoginModules::Register() {
+    ModuleFactory::RegisterModel<LoginModel>(LoginModel::kName);
+    ModuleFactory::RegisterCtrl<LoginCtrl>(LoginCtrl::kName);
+    ModuleFactory::RegisterCtrl<HeartBeatCtrl>(HeartBeatCtrl::kName);
+    // Before the first login the uid is empty, and the models build their keys afresh each time.
+    BaseModel::SetUidSource([] { return LoginCtrl::CurrentUser().uid; });
+    // The preferences store takes its record and balances from the accepted reply.
+    PreferencesMgr::SetLoginDataSource([]() -> std::optional<PreferencesLoginData> {
+        auto* ctrl = LoginCtrl::Instance();
+        if (ctrl == nullptr || ctrl->loginModel == nullptr || !ctrl->loginModel->loginData) return std::nullopt;
+        const auto& data = *ctrl->loginModel->loginData;
+        return PreferencesLoginData{data.basic, data.preferences, data.now, data.login_days};
+    });
+}
+
+}  // namespace tovrane

@@ -1,0 +1,206 @@
+// Player info, the three balance updates and the profile.
+//
+// Balances: the new value is old + change x times (times 1 when left out, at least 1); a result
+// below zero is refused with `err` and nothing moves. Diamonds stay within 0 .. 2^31 - 1. The
+// limit positions the client names are not applied: this server has no tables to read them from.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "framework/log/LogUtil.h"
+#include "server/MessageRouter.h"
+#include "server/PlayerInfo.h"
+
+namespace tovrane::server {
+
+namespace {
+
+// Sums like 0.3 - 0.1 - 0.2 land a hair below zero: that is zero, not a refusal.
+constexpr double kCashEpsilon = 1e-9;
+
+Player Current(HandlerContext& ctx) {
+    auto player = ctx.store.FindByUid(ctx.client.uid);
+    if (!player) throw StoreError("[InfoHandlers]the logged-in player is not in the store");
+    return *player;
+}
+
+std::int64_t Times(const json& data) {
+    const std::int64_t times = wire::Int(data, "times").value_or(1);
+    if (times < 1 || times > 1000000) throw RequestError("BAD times: not in 1..1000000");
+    return times;
+}
+
+std::string From(const json& data) {
+    std::string from = wire::Text(data, "from").value_or("");
+    if (from.size() > 80) from = from.substr(0, 80) + "...";
+    for (char& c : from)
+        if (c < 0x20 || c == 0x7f) c = '?';
+    return from;
+}
+
+// old + change x times, or none when the result is below zero or not a number.
+std::optional<double> Apply(double old, double change, std::int64_t times) {
+    double value = old + change * static_cast<double>(times);
+    if (!std::isfinite(value)) throw RequestError("BAD change: out of range");
+    if (value < 0 && value > -kCashEpsilon) value = 0;
+    if (value < 0) return std::nullopt;
+    return value;
+}
+
+void UpdateUsd(HandlerContext& ctx) {
+    const json& data = ctx.Data();
+    const double change = wire::Number(data, "change").value_or(0);
+    const std::int64_t times = Times(data);
+    Player player = Current(ctx);
+    auto value = Apply(player.usd, change, times);
+    if (!value) {
+        LogUtil::LogWarningFormat("[InfoHandlers]{0} usd {1} + {2} x {3} refused: below zero", player.uid, player.usd,
+                                  change, times);
+        ctx.Refuse("USD NOT ENOUGH");
+        return;
+    }
+    ctx.store.SetUsd(player.uid, *value);
+    LogUtil::LogFormat("[InfoHandlers]{0} usd {1} -> {2} from {3}", player.uid, player.usd, *value, From(data));
+    ctx.Reply({{"usd", *value}});
+}
+
+void UpdateCredit(HandlerContext& ctx) {
+    const json& data = ctx.Data();
+    const std::int64_t change = wire::Int(data, "change").value_or(0);
+    const std::int64_t times = Times(data);
+    if (change < -1000000000000LL || change > 1000000000000LL) throw RequestError("BAD change: out of range");
+    Player player = Current(ctx);
+    const std::int64_t value = player.credit + change * times;  // |change x times| < 2^60: no overflow
+    if (value < 0) {
+        LogUtil::LogWarningFormat("[InfoHandlers]{0} credit {1} + {2} x {3} refused: below zero", player.uid,
+                                  player.credit, change, times);
+        ctx.Refuse("CREDIT NOT ENOUGH");
+        return;
+    }
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        ctx.Refuse("CREDIT OUT OF RANGE");
+        return;
+    }
+    ctx.store.SetCredit(player.uid, value);
+    LogUtil::LogFormat("[InfoHandlers]{0} credit {1} -> {2} from {3}", player.uid, player.credit, value, From(data));
+    ctx.Reply({{"credit", value}});
+}
+
+void UpdateSpecCoin(HandlerContext& ctx) {
+    const json& data = ctx.Data();
+    // The PayPal card is sent without a type.
+    const std::string type = wire::Text(data, "type").value_or("PP");
+    const auto& types = PlayerStore::SpecCoinTypes();
+    if (std::find(types.begin(), types.end(), type) == types.end()) throw RequestError("BAD type: not PP, GP or AWS");
+    const double change = wire::Number(data, "change").value_or(0);
+    const std::int64_t times = Times(data);
+    Player player = Current(ctx);
+    const double old = type == "PP" ? player.pp : type == "GP" ? player.gp : player.aws;
+    auto value = Apply(old, change, times);
+    if (!value) {
+        LogUtil::LogWarningFormat("[InfoHandlers]{0} {1} {2} + {3} x {4} refused: below zero", player.uid, type, old,
+                                  change, times);
+        ctx.Refuse("SPEC_COIN NOT ENOUGH");
+        return;
+    }
+    ctx.store.SetSpecCoin(player.uid, type, *value);
+    LogUtil::LogFormat("[InfoHandlers]{0} {1} {2} -> {3} from {4}", player.uid, type, old, *value, From(data));
+    ctx.Reply({{"type", type},
+               {"change", change * static_cast<double>(times)},
+               {"spec_coin", *value},
+               {"switch_open", player.giftsSwitch}});
+}
+
+void Info(HandlerContext& ctx) {
+    const json& data = ctx.Data();
+    auto it = data.find("fields");
+    std::vector<std::string> fields;
+    if (it != data.end() && !it->is_null()) {
+        if (!it->is_array()) throw RequestError("BAD fields: not a list");
+        for (const auto& f : *it) {
+            if (!f.is_string()) throw RequestError("BAD fields: not a list of texts");
+            fields.push_back(f.get<std::string>());
+        }
+    }
+    Player player = Current(ctx);
+    ctx.Reply(InfoParts(ctx.store, player, fields));
+}
+
+// Only the names of the fields set reach the log: token, phone and e-mail never do.
+void SetPersonal(HandlerContext& ctx) {
+    const json& data = ctx.Data();
+    static const std::vector<std::string> settable = {"nick", "icon", "sex", "mobile", "email", "firebase_token"};
+    std::string names;
+    for (const auto& field : settable) {
+        auto value = wire::Text(data, field);
+        if (!value) continue;
+        if (value->size() > 4096) {
+            std::string why = "BAD ";
+            why += field;
+            why += ": too long";
+            throw RequestError(why);
+        }
+        ctx.store.SetProfileText(ctx.client.uid, field, *value);
+        if (!names.empty()) names += ", ";
+        names += field;
+    }
+    LogUtil::LogFormat("[InfoHandlers]{0} set_personal: {1}", ctx.client.uid, names.empty() ? "nothing" : names);
+    ctx.Reply(json::object());
+}
+
+}  // namespace
+
+json BasicOf(const Player& p) {
+    return {{"USD", p.usd},
+            {"credit", p.credit},
+            {"gifts_switch", p.giftsSwitch},
+            {"SPEC_COIN", {{"PP", p.pp}, {"GP", p.gp}, {"AWS", p.aws}}},
+            {"IAP_items", json::array()},
+            {"IDP", p.idp}};
+}
+
+json PersonalOf(const Profile& profile) {
+    json personal = {{"mobile", ""}, {"invited", profile.invited}, {"firebase_token", nullptr},
+                     {"redeem_cnt", profile.redeemCount}, {"sex", ""}, {"nick", ""}, {"redeem_email", ""},
+                     {"email", ""}, {"icon", ""}};
+    for (const auto& [field, text] : profile.texts) personal[field] = text;
+    return personal;
+}
+
+json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::string>& fields) {
+    json info = json::object();
+    for (const auto& field : fields) {
+        if (field == "basic") {
+            info["basic"] = BasicOf(player);
+        } else if (field == "personal") {
+            info["personal"] = PersonalOf(store.GetProfile(player.uid));
+        } else if (field == "invite") {
+            info["invite"] = {{"code", player.inviteCode}, {"count", store.GetProfile(player.uid).invited},
+                              {"credit", 0}, {"friends", json::array()}, {"history", json::array()}};
+        } else if (field == "invite_wakeup" || field == "SPEC_COINs" || field == "SPEC_COIN_records" ||
+                   field == "paypal_trial") {
+            info[field] = json::object();
+        } else if (field == "credits" || field == "msgs" || field == "gifts" || field == "share_tasks" ||
+                   field == "redeem_cashes" || field == "games" || field == "rank_commision" ||
+                   field == "redeem_spec_coin_history") {
+            info[field] = json::array();
+        } else {
+            std::string shown = field.substr(0, 40);
+            for (char& c : shown)
+                if (c < 0x20 || c == 0x7f) c = '?';
+            LogUtil::LogWarningFormat("[InfoHandlers]{0} asked for an unknown part \"{1}\"", player.uid, shown);
+        }
+    }
+    return info;
+}
+
+void AddInfoHandlers(MessageRouter& router) {
+    router.Add("C2S_info", Info);
+    router.Add("C2S_update_usd", UpdateUsd);
+    router.Add("C2S_update_credit", UpdateCredit);
+    router.Add("C2S_update_spec_coin", UpdateSpecCoin);
+    router.Add("C2S_set_personal", SetPersonal);
+}
+
+}  // namespace tovrane::server

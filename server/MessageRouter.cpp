@@ -1,0 +1,187 @@
+#include "server/MessageRouter.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "framework/log/LogUtil.h"
+
+namespace tovrane::server {
+
+namespace {
+
+// Names from outside are logged only this long and only with printable characters.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 64)) out.push_back(c >= 0x20 && c < 0x7f ? c : '?');
+    if (text.size() > 64) out += "...";
+    return out;
+}
+
+std::int64_t IdOf(const json& message) {
+    auto it = message.find("id");
+    if (it == message.end() || !it->is_number_integer()) return 0;
+    return it->get<std::int64_t>();
+}
+
+}  // namespace
+
+HandlerContext::HandlerContext(PlayerStore& store_, ClientState& client_, const ServerOptions& options_,
+                               std::int64_t now_, const json& request_, std::vector<Outgoing>& out)
+    : store(store_), client(client_), options(options_), now(now_), request(request_), out_(out) {
+    auto type = request.find("type");
+    if (type != request.end() && type->is_string()) name_ = type->get<std::string>();
+    auto it = request.find("data");
+    data_ = (it != request.end() && it->is_object()) ? *it : json::object();
+}
+
+void HandlerContext::Reply(json data) {
+    out_.push_back({MessageRouter::Envelope(MessageRouter::PairName(name_), IdOf(request), std::move(data)), {}});
+}
+
+void HandlerContext::Refuse(std::string_view err, json data) {
+    refused_ = true;
+    out_.push_back({MessageRouter::Envelope(MessageRouter::PairName(name_), IdOf(request), std::move(data), err), {}});
+}
+
+void HandlerContext::Push(json message, std::function<void(bool)> onSent) {
+    out_.push_back({std::move(message), std::move(onSent)});
+}
+
+MessageRouter::MessageRouter(PlayerStore& store, const ServerOptions& options) : store_(store), options_(options) {}
+
+void MessageRouter::Add(std::string name, Handler handler, bool needsLogin) {
+    handlers_.try_emplace(std::move(name), Entry{std::move(handler), needsLogin});
+}
+
+std::int64_t MessageRouter::Now() const {
+    if (options_.clock) return options_.clock();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string MessageRouter::PairName(std::string_view name) {
+    if (name.starts_with("C2S_")) {
+        std::string pair = "S2C_";
+        pair.append(name.substr(4));
+        return pair;
+    }
+    return "S2C_except";
+}
+
+json MessageRouter::Envelope(std::string_view type, std::int64_t id, json data, std::string_view err) {
+    json message = json::object();
+    message["type"] = std::string(type);
+    if (id != 0) message["id"] = id;
+    if (!data.is_null()) message["data"] = std::move(data);
+    if (!err.empty()) message["err"] = std::string(err);
+    return message;
+}
+
+std::vector<Outgoing> MessageRouter::Handle(ClientState& client, const json& message) {
+    std::vector<Outgoing> out;
+    const auto typeIt = message.find("type");
+    const std::string name = (typeIt != message.end() && typeIt->is_string()) ? typeIt->get<std::string>() : std::string();
+    const auto it = handlers_.find(name);
+    if (it == handlers_.end()) {
+        LogUtil::LogWarningFormat("[MessageRouter]unknown message \"{0}\" from {1}", Printable(name),
+                                  client.loggedIn ? client.uid : std::string("a client not logged in"));
+        HandlerContext ctx(store_, client, options_, Now(), message, out);
+        ctx.Refuse(name.empty() ? "NO MESSAGE TYPE" : "UNKNOWN MESSAGE");
+        return out;
+    }
+    HandlerContext ctx(store_, client, options_, Now(), message, out);
+    if (it->second.needsLogin && !client.loggedIn) {
+        LogUtil::LogWarningFormat("[MessageRouter]{0} before login refused", name);
+        ctx.Refuse("NOT LOGGED IN");
+        return out;
+    }
+    const ClientState before = client;
+    try {
+        store_.Begin();
+        it->second.handler(ctx);
+        if (ctx.Refused()) {
+            store_.Rollback();
+            client = before;
+        } else {
+            store_.Commit();
+        }
+    } catch (const RequestError& e) {
+        store_.Rollback();
+        client = before;
+        out.clear();
+        LogUtil::LogWarningFormat("[MessageRouter]{0} refused: {1}", name, e.what());
+        HandlerContext refusal(store_, client, options_, ctx.now, message, out);
+        refusal.Refuse(e.what());
+    } catch (const std::exception& e) {
+        store_.Rollback();
+        client = before;
+        out.clear();
+        LogUtil::LogErrorFormat("[MessageRouter]{0} failed, nothing stored: {1}", name, e.what());
+        HandlerContext failure(store_, client, options_, ctx.now, message, out);
+        failure.Refuse("SERVER ERROR");
+    }
+    return out;
+}
+
+void MessageRouter::Disconnected(ClientState& client) {
+    if (!client.loggedIn) return;
+    try {
+        store_.Begin();
+        store_.SetLogout(client.uid, Now());
+        store_.Commit();
+    } catch (const std::exception& e) {
+        store_.Rollback();
+        LogUtil::LogErrorFormat("[MessageRouter]logout of {0} not stored: {1}", client.uid, e.what());
+    }
+    client.loggedIn = false;
+}
+
+namespace wire {
+
+namespace {
+const json* Member(const json& data, std::string_view key) {
+    if (!data.is_object()) return nullptr;
+    auto it = data.find(key);
+    if (it == data.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+std::string Wrong(std::string_view key, std::string_view what) {
+    std::string text = "BAD ";
+    text.append(key);
+    text += ": ";
+    text.append(what);
+    return text;
+}
+}  // namespace
+
+std::optional<std::int64_t> Int(const json& data, std::string_view key) {
+    const json* v = Member(data, key);
+    if (!v) return std::nullopt;
+    if (v->is_number_integer()) return v->get<std::int64_t>();
+    // A whole number written with a fraction part ("3.0") is still that number.
+    if (v->is_number_float()) {
+        const double d = v->get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<std::int64_t>(d);
+    }
+    throw RequestError(Wrong(key, "not a whole number"));
+}
+
+std::optional<double> Number(const json& data, std::string_view key) {
+    const json* v = Member(data, key);
+    if (!v) return std::nullopt;
+    if (!v->is_number()) throw RequestError(Wrong(key, "not a number"));
+    const double d = v->get<double>();
+    if (!std::isfinite(d)) throw RequestError(Wrong(key, "not finite"));
+    return d;
+}
+
+std::optional<std::string> Text(const json& data, std::string_view key) {
+    const json* v = Member(data, key);
+    if (!v) return std::nullopt;
+    if (!v->is_string()) throw RequestError(Wrong(key, "not a text"));
+    return v->get<std::string>();
+}
+
+}  // namespace wire
+
+}  // namespace tovrane::server

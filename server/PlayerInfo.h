@@ -1,0 +1,18 @@
+#pragma once
+// The player record in the wire form of "S2C_info" and of the login answer: exactly the parts
+// asked for. Parts that have no rules on this server yet answer empty.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/PlayerStore.h"
+
+namespace tovrane::server {
+
+nlohmann::json BasicOf(const Player& player);
+nlohmann::json PersonalOf(const Profile& profile);
+// Names that are not parts are left out, with a warning line.
+nlohmann::json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::string>& fields);
+
+}  // namespace tovrane::server

@@ -1,0 +1,395 @@
+#include "server/PlayerStore.h"
+
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <system_error>
+
+namespace tovrane::server {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS players (
+  uid TEXT PRIMARY KEY,
+  device TEXT NOT NULL UNIQUE,
+  invite_code TEXT NOT NULL UNIQUE,
+  reg_time INTEGER NOT NULL,
+  last_login_time INTEGER NOT NULL DEFAULT 0,
+  last_logout_time INTEGER NOT NULL DEFAULT 0,
+  login_cnt INTEGER NOT NULL DEFAULT 0,
+  login_days INTEGER NOT NULL DEFAULT 0,
+  last_login_day INTEGER NOT NULL DEFAULT 0,
+  usd REAL NOT NULL DEFAULT 0,
+  credit INTEGER NOT NULL DEFAULT 0,
+  pp REAL NOT NULL DEFAULT 0,
+  gp REAL NOT NULL DEFAULT 0,
+  aws REAL NOT NULL DEFAULT 0,
+  gifts_switch INTEGER NOT NULL DEFAULT 0,
+  idp REAL NOT NULL DEFAULT 0,
+  data_ver INTEGER NOT NULL DEFAULT 0,
+  nick TEXT, icon TEXT, sex TEXT, mobile TEXT, email TEXT, firebase_token TEXT, redeem_email TEXT,
+  invited INTEGER NOT NULL DEFAULT 0,
+  redeem_cnt INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS preferences (
+  uid TEXT NOT NULL REFERENCES players(uid),
+  key TEXT NOT NULL,
+  value TEXT NOT NULL,
+  PRIMARY KEY (uid, key)
+);
+CREATE TABLE IF NOT EXISTS timers (
+  uid TEXT NOT NULL REFERENCES players(uid),
+  id TEXT NOT NULL,
+  timeout INTEGER NOT NULL,
+  start_time INTEGER NOT NULL,
+  data TEXT NOT NULL,
+  PRIMARY KEY (uid, id)
+);
+)sql";
+
+constexpr const char* kPlayerColumns =
+    "uid, device, invite_code, reg_time, last_login_time, last_logout_time, login_cnt, login_days, "
+    "last_login_day, usd, credit, pp, gp, aws, gifts_switch, idp, data_ver";
+
+// Column names that reach SQL text come from these fixed tables only.
+struct Column {
+    const char* field;
+    const char* update;
+};
+constexpr Column kProfileColumns[] = {
+    {"nick", "UPDATE players SET nick = ?1 WHERE uid = ?2"},
+    {"icon", "UPDATE players SET icon = ?1 WHERE uid = ?2"},
+    {"sex", "UPDATE players SET sex = ?1 WHERE uid = ?2"},
+    {"mobile", "UPDATE players SET mobile = ?1 WHERE uid = ?2"},
+    {"email", "UPDATE players SET email = ?1 WHERE uid = ?2"},
+    {"firebase_token", "UPDATE players SET firebase_token = ?1 WHERE uid = ?2"},
+    {"redeem_email", "UPDATE players SET redeem_email = ?1 WHERE uid = ?2"},
+};
+constexpr Column kSpecCoinColumns[] = {
+    {"PP", "UPDATE players SET pp = ?1 WHERE uid = ?2"},
+    {"GP", "UPDATE players SET gp = ?1 WHERE uid = ?2"},
+    {"AWS", "UPDATE players SET aws = ?1 WHERE uid = ?2"},
+};
+
+const char* UpdateOf(const Column* begin, const Column* end, std::string_view field) {
+    for (auto* c = begin; c != end; ++c)
+        if (field == c->field) return c->update;
+    return nullptr;
+}
+
+std::string ColumnText(sqlite3_stmt* s, int i) {
+    const auto* text = sqlite3_column_text(s, i);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(s, i)))
+                : std::string();
+}
+
+}  // namespace
+
+// Binds, steps and resets one cached statement; the reset runs however the use ends.
+class PlayerStore::Statement {
+public:
+    Statement(PlayerStore& store, const char* sql) : db_(store.db_), s_(store.Prepare(sql)) {}
+    ~Statement() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int i, std::string_view text) {
+        Check(sqlite3_bind_text(s_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& Bind(int i, std::int64_t value) {
+        Check(sqlite3_bind_int64(s_, i, value));
+        return *this;
+    }
+    Statement& Bind(int i, double value) {
+        Check(sqlite3_bind_double(s_, i, value));
+        return *this;
+    }
+    // True while a row is there.
+    bool Step() {
+        const int rc = sqlite3_step(s_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw StoreError(std::string("[PlayerStore]step failed: ") + sqlite3_errmsg(db_));
+    }
+    void Run() {
+        while (Step()) {
+        }
+    }
+    sqlite3_stmt* get() const { return s_; }
+    int Changes() const { return sqlite3_changes(db_); }
+
+private:
+    void Check(int rc) {
+        if (rc != SQLITE_OK) throw StoreError(std::string("[PlayerStore]bind failed: ") + sqlite3_errmsg(db_));
+    }
+    sqlite3* db_;
+    sqlite3_stmt* s_;
+};
+
+const std::vector<std::string>& PlayerStore::ProfileTextFields() {
+    static const std::vector<std::string> fields = {"nick", "icon", "sex", "mobile", "email", "firebase_token",
+                                                    "redeem_email"};
+    return fields;
+}
+
+const std::vector<std::string>& PlayerStore::SpecCoinTypes() {
+    static const std::vector<std::string> types = {"PP", "GP", "AWS"};
+    return types;
+}
+
+PlayerStore::~PlayerStore() { Close(); }
+
+bool PlayerStore::Open(const fs::path& file, std::string& why) {
+    Close();
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        why = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    try {
+        {
+            Statement check(*this, "PRAGMA quick_check");
+            if (!check.Step() || ColumnText(check.get(), 0) != "ok") throw StoreError("integrity check failed");
+        }
+        std::int64_t version = 0;
+        {
+            Statement v(*this, "PRAGMA user_version");
+            if (v.Step()) version = sqlite3_column_int64(v.get(), 0);
+        }
+        if (version > kSchemaVersion) {
+            std::string why = "made by a newer server (schema ";
+            why += std::to_string(version);
+            why += ")";
+            throw StoreError(why);
+        }
+        Exec("PRAGMA foreign_keys = ON");
+        Begin();
+        Exec(kSchema);
+        Exec("PRAGMA user_version = 1");
+        Commit();
+    } catch (const std::exception& e) {
+        why = e.what();
+        Rollback();
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void PlayerStore::Close() {
+    for (auto& [sql, s] : statements_) sqlite3_finalize(s);
+    statements_.clear();
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+sqlite3_stmt* PlayerStore::Prepare(const char* sql) {
+    if (!db_) throw StoreError("[PlayerStore]store not open");
+    auto it = statements_.find(sql);
+    if (it != statements_.end()) return it->second;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK)
+        throw StoreError(std::string("[PlayerStore]prepare failed: ") + sqlite3_errmsg(db_));
+    statements_.emplace(sql, s);
+    return s;
+}
+
+void PlayerStore::Exec(const char* sql) {
+    if (!db_) throw StoreError("[PlayerStore]store not open");
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : "failed";
+        sqlite3_free(message);
+        std::string why = "[PlayerStore]";
+        why += text;
+        throw StoreError(why);
+    }
+}
+
+void PlayerStore::Begin() { Exec("BEGIN IMMEDIATE"); }
+void PlayerStore::Commit() { Exec("COMMIT"); }
+void PlayerStore::Rollback() {
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::optional<Player> PlayerStore::FindPlayer(const char* sql, std::string_view value) {
+    Statement s(*this, sql);
+    s.Bind(1, value);
+    if (!s.Step()) return std::nullopt;
+    sqlite3_stmt* r = s.get();
+    Player p;
+    p.uid = ColumnText(r, 0);
+    p.device = ColumnText(r, 1);
+    p.inviteCode = ColumnText(r, 2);
+    p.regTime = sqlite3_column_int64(r, 3);
+    p.lastLoginTime = sqlite3_column_int64(r, 4);
+    p.lastLogoutTime = sqlite3_column_int64(r, 5);
+    p.loginCount = sqlite3_column_int64(r, 6);
+    p.loginDays = sqlite3_column_int64(r, 7);
+    p.lastLoginDay = sqlite3_column_int64(r, 8);
+    p.usd = sqlite3_column_double(r, 9);
+    p.credit = sqlite3_column_int64(r, 10);
+    p.pp = sqlite3_column_double(r, 11);
+    p.gp = sqlite3_column_double(r, 12);
+    p.aws = sqlite3_column_double(r, 13);
+    p.giftsSwitch = sqlite3_column_int64(r, 14) != 0;
+    p.idp = sqlite3_column_double(r, 15);
+    p.dataVer = sqlite3_column_int64(r, 16);
+    return p;
+}
+
+std::optional<Player> PlayerStore::FindByUid(std::string_view uid) {
+    static const std::string sql = std::string("SELECT ") + kPlayerColumns + " FROM players WHERE uid = ?1";
+    return FindPlayer(sql.c_str(), uid);
+}
+
+std::optional<Player> PlayerStore::FindByDevice(std::string_view device) {
+    static const std::string sql = std::string("SELECT ") + kPlayerColumns + " FROM players WHERE device = ?1";
+    return FindPlayer(sql.c_str(), device);
+}
+
+std::string PlayerStore::FreshToken(const char* sqlExists, std::size_t length, std::string_view alphabet) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::vector<unsigned char> bytes(length);
+        if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) throw StoreError("[PlayerStore]no random bytes");
+        std::string token;
+        for (unsigned char b : bytes) token.push_back(alphabet[b % alphabet.size()]);
+        Statement s(*this, sqlExists);
+        s.Bind(1, token);
+        if (!s.Step()) return token;
+    }
+    throw StoreError("[PlayerStore]no free token");
+}
+
+Player PlayerStore::Create(std::string_view device, std::int64_t now) {
+    Player p;
+    p.uid = FreshToken("SELECT 1 FROM players WHERE uid = ?1", 16, "0123456789abcdef");
+    p.inviteCode = FreshToken("SELECT 1 FROM players WHERE invite_code = ?1", 8, "ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+    p.device = std::string(device);
+    p.regTime = now;
+    Statement s(*this, "INSERT INTO players (uid, device, invite_code, reg_time) VALUES (?1, ?2, ?3, ?4)");
+    s.Bind(1, p.uid).Bind(2, p.device).Bind(3, p.inviteCode).Bind(4, now).Run();
+    return p;
+}
+
+void PlayerStore::SaveLogin(const Player& p) {
+    Statement s(*this,
+                "UPDATE players SET last_login_time = ?1, login_cnt = ?2, login_days = ?3, last_login_day = ?4 "
+                "WHERE uid = ?5");
+    s.Bind(1, p.lastLoginTime).Bind(2, p.loginCount).Bind(3, p.loginDays).Bind(4, p.lastLoginDay).Bind(5, p.uid).Run();
+}
+
+void PlayerStore::SetLogout(std::string_view uid, std::int64_t now) {
+    Statement s(*this, "UPDATE players SET last_logout_time = ?1 WHERE uid = ?2");
+    s.Bind(1, now).Bind(2, uid).Run();
+}
+
+void PlayerStore::SetUsd(std::string_view uid, double value) {
+    Statement s(*this, "UPDATE players SET usd = ?1 WHERE uid = ?2");
+    s.Bind(1, value).Bind(2, uid).Run();
+}
+
+void PlayerStore::SetCredit(std::string_view uid, std::int64_t value) {
+    Statement s(*this, "UPDATE players SET credit = ?1 WHERE uid = ?2");
+    s.Bind(1, value).Bind(2, uid).Run();
+}
+
+void PlayerStore::SetSpecCoin(std::string_view uid, std::string_view type, double value) {
+    const char* sql = UpdateOf(std::begin(kSpecCoinColumns), std::end(kSpecCoinColumns), type);
+    if (!sql) throw StoreError("[PlayerStore]no card currency of that type");
+    Statement s(*this, sql);
+    s.Bind(1, value).Bind(2, uid).Run();
+}
+
+Profile PlayerStore::GetProfile(std::string_view uid) {
+    Statement s(*this,
+                "SELECT nick, icon, sex, mobile, email, firebase_token, redeem_email, invited, redeem_cnt "
+                "FROM players WHERE uid = ?1");
+    s.Bind(1, uid);
+    Profile profile;
+    if (!s.Step()) return profile;
+    const auto& fields = ProfileTextFields();
+    for (int i = 0; i < static_cast<int>(fields.size()); ++i)
+        if (sqlite3_column_type(s.get(), i) != SQLITE_NULL) profile.texts[fields[static_cast<std::size_t>(i)]] = ColumnText(s.get(), i);
+    profile.invited = sqlite3_column_int64(s.get(), 7);
+    profile.redeemCount = sqlite3_column_int64(s.get(), 8);
+    return profile;
+}
+
+void PlayerStore::SetProfileText(std::string_view uid, std::string_view field, std::string_view value) {
+    const char* sql = UpdateOf(std::begin(kProfileColumns), std::end(kProfileColumns), field);
+    if (!sql) throw StoreError("[PlayerStore]no profile field of that name");
+    Statement s(*this, sql);
+    s.Bind(1, value).Bind(2, uid).Run();
+}
+
+std::map<std::string, std::string> PlayerStore::GetPreferences(std::string_view uid) {
+    Statement s(*this, "SELECT key, value FROM preferences WHERE uid = ?1 ORDER BY key");
+    s.Bind(1, uid);
+    std::map<std::string, std::string> values;
+    while (s.Step()) values[ColumnText(s.get(), 0)] = ColumnText(s.get(), 1);
+    return values;
+}
+
+void PlayerStore::PutPreference(std::string_view uid, std::string_view key, std::string_view json) {
+    Statement s(*this,
+                "INSERT INTO preferences (uid, key, value) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT (uid, key) DO UPDATE SET value = excluded.value");
+    s.Bind(1, uid).Bind(2, key).Bind(3, json).Run();
+}
+
+void PlayerStore::SetDataVer(std::string_view uid, std::int64_t dataVer) {
+    Statement s(*this, "UPDATE players SET data_ver = ?1 WHERE uid = ?2");
+    s.Bind(1, dataVer).Bind(2, uid).Run();
+}
+
+std::vector<StoredTimer> PlayerStore::Timers(std::string_view uid) {
+    Statement s(*this, "SELECT id, timeout, start_time, data FROM timers WHERE uid = ?1 ORDER BY start_time + timeout, id");
+    s.Bind(1, uid);
+    std::vector<StoredTimer> timers;
+    while (s.Step())
+        timers.push_back({ColumnText(s.get(), 0), sqlite3_column_int64(s.get(), 1), sqlite3_column_int64(s.get(), 2),
+                          ColumnText(s.get(), 3)});
+    return timers;
+}
+
+std::optional<StoredTimer> PlayerStore::FindTimer(std::string_view uid, std::string_view id) {
+    Statement s(*this, "SELECT id, timeout, start_time, data FROM timers WHERE uid = ?1 AND id = ?2");
+    s.Bind(1, uid).Bind(2, id);
+    if (!s.Step()) return std::nullopt;
+    return StoredTimer{ColumnText(s.get(), 0), sqlite3_column_int64(s.get(), 1), sqlite3_column_int64(s.get(), 2),
+                       ColumnText(s.get(), 3)};
+}
+
+void PlayerStore::PutTimer(std::string_view uid, const StoredTimer& t) {
+    Statement s(*this,
+                "INSERT INTO timers (uid, id, timeout, start_time, data) VALUES (?1, ?2, ?3, ?4, ?5) "
+                "ON CONFLICT (uid, id) DO UPDATE SET timeout = excluded.timeout, data = excluded.data");
+    s.Bind(1, uid).Bind(2, t.id).Bind(3, t.timeout).Bind(4, t.startTime).Bind(5, t.dataJson).Run();
+}
+
+bool PlayerStore::DeleteTimer(std::string_view uid, std::string_view id) {
+    Statement s(*this, "DELETE FROM timers WHERE uid = ?1 AND id = ?2");
+    s.Bind(1, uid).Bind(2, id).Run();
+    return s.Changes() > 0;
+}
+
+std::int64_t PlayerStore::TimerCount(std::string_view uid) {
+    Statement s(*this, "SELECT COUNT(*) FROM timers WHERE uid = ?1");
+    s.Bind(1, uid);
+    return s.Step() ? sqlite3_column_int64(s.get(), 0) : 0;
+}
+
+}  // namespace tovrane::server

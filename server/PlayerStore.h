@@ -1,0 +1,120 @@
+#pragma once
+// The server's players in one SQLite file: identity, login counts, balances, profile, preference
+// values and server-kept timers. Every statement is prepared with bound values; the only names put
+// into SQL text come from fixed tables in the source. Callers wrap each message in one
+// transaction (Begin / Commit, Rollback on any failure), so a message is stored whole or not at
+// all. A failing statement throws StoreError.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tovrane::server {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Player {
+    std::string uid;
+    std::string device;
+    std::string inviteCode;
+    std::int64_t regTime = 0;
+    std::int64_t lastLoginTime = 0;
+    std::int64_t lastLogoutTime = 0;
+    std::int64_t loginCount = 0;
+    std::int64_t loginDays = 0;
+    std::int64_t lastLoginDay = 0;  // whole UTC days since 1970
+    double usd = 0;
+    std::int64_t credit = 0;
+    double pp = 0;
+    double gp = 0;
+    double aws = 0;
+    bool giftsSwitch = false;
+    double idp = 0;
+    std::int64_t dataVer = 0;
+};
+
+// The profile strings; absent ones were never set.
+struct Profile {
+    std::map<std::string, std::string> texts;
+    std::int64_t invited = 0;
+    std::int64_t redeemCount = 0;
+};
+
+struct StoredTimer {
+    std::string id;
+    std::int64_t timeout = 0;
+    std::int64_t startTime = 0;
+    std::string dataJson;  // the callback record as JSON text
+};
+
+class PlayerStore {
+public:
+    static constexpr std::string_view kFileName = "players.sqlite";
+    // The profile's text fields, in the order the protocol lists them.
+    static const std::vector<std::string>& ProfileTextFields();
+    // The card currencies of `SPEC_COIN`.
+    static const std::vector<std::string>& SpecCoinTypes();
+
+    PlayerStore() = default;
+    ~PlayerStore();
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
+
+    // Opens or creates the file (its folder too). A file that is not a store of ours, or fails
+    // its integrity check, is left as it is and the open fails with the reason in `why`.
+    bool Open(const std::filesystem::path& file, std::string& why);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+
+    void Begin();
+    void Commit();
+    void Rollback();  // never throws; harmless without an open transaction
+
+    std::optional<Player> FindByUid(std::string_view uid);
+    std::optional<Player> FindByDevice(std::string_view device);
+    // A new player for that device, with a fresh uid and invite code.
+    Player Create(std::string_view device, std::int64_t now);
+    void SaveLogin(const Player& player);
+    void SetLogout(std::string_view uid, std::int64_t now);
+
+    void SetUsd(std::string_view uid, double value);
+    void SetCredit(std::string_view uid, std::int64_t value);
+    void SetSpecCoin(std::string_view uid, std::string_view type, double value);  // type of SpecCoinTypes
+
+    Profile GetProfile(std::string_view uid);
+    void SetProfileText(std::string_view uid, std::string_view field, std::string_view value);  // of ProfileTextFields
+
+    // Preference values as JSON texts by key; data_ver is kept with the player.
+    std::map<std::string, std::string> GetPreferences(std::string_view uid);
+    void PutPreference(std::string_view uid, std::string_view key, std::string_view json);
+    void SetDataVer(std::string_view uid, std::int64_t dataVer);
+
+    std::vector<StoredTimer> Timers(std::string_view uid);
+    std::optional<StoredTimer> FindTimer(std::string_view uid, std::string_view id);
+    void PutTimer(std::string_view uid, const StoredTimer& timer);
+    bool DeleteTimer(std::string_view uid, std::string_view id);
+    std::int64_t TimerCount(std::string_view uid);
+
+private:
+    class Statement;
+    sqlite3_stmt* Prepare(const char* sql);
+    void Exec(const char* sql);
+    std::optional<Player> FindPlayer(const char* sql, std::string_view value);
+    std::string FreshToken(const char* sqlExists, std::size_t length, std::string_view alphabet);
+
+    sqlite3* db_ = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> statements_;
+};
+
+}  // namespace tovrane::server

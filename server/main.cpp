@@ -1,0 +1,77 @@
+// tovrane-server: the local game server. Serves until SIGINT or SIGTERM.
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
+
+#include "platform/engine/Log.h"
+#include "server/GameServer.h"
+#include "server/ServerSetup.h"
+
+namespace {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tovrane-server";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tovrane-server";
+    return "tovrane-server-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using tovrane::engine::LogLevel;
+    tovrane::server::ServerOptions options;
+    options.dataDir = DefaultDataDir();
+    CLI::App cli{"tovrane-server: the local game server (127.0.0.1 only)"};
+    cli.add_option("--port", options.port, "port to listen on; 0 picks a free one")->capture_default_str();
+    cli.add_option("--data", options.dataDir, "data folder (settings.json, the store)")->capture_default_str();
+    cli.add_option("--db", options.dbFile, "the store file (default: DATA/players.sqlite)");
+    cli.add_option("--cert", options.certFile, "certificate chain (PEM): serve wss://")->check(CLI::ExistingFile);
+    cli.add_option("--key", options.keyFile, "private key (PEM) of the certificate")->check(CLI::ExistingFile);
+    cli.add_option("--min-ver-code", options.minVerCode, "answer \"MUST UPDATE\" to clients below this version code");
+    cli.add_option("--update-ver", options.updateVer, "version name offered with \"MUST UPDATE\"");
+    cli.add_option("--update-url", options.updateUrl, "download address offered with \"MUST UPDATE\"");
+    cli.add_option("--relogin-delay", options.reloginDelay,
+                   "answer \"RELOGIN MUST DELAY\" to re-logins sooner than this many seconds")
+        ->check(CLI::NonNegativeNumber);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (options.certFile.empty() != options.keyFile.empty()) {
+        std::cerr << "[tovrane-server] --cert and --key go together\n";
+        return 2;
+    }
+
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    tovrane::engine::LogSink::Instance().SetOutput([](LogLevel level, std::string_view text) {
+        const char* mark = level == LogLevel::Error ? "[ERROR] " : level == LogLevel::Warning ? "[WARNING] " : "";
+        std::fprintf(stdout, "%s%.*s\n", mark, static_cast<int>(text.size()), text.data());
+    });
+
+    tovrane::server::ApplySettings(options.dataDir);
+    tovrane::server::GameServer server(options);
+    std::string why;
+    if (!server.Start(why)) {
+        std::fprintf(stderr, "[tovrane-server] cannot start: %s\n", why.c_str());
+        return 1;
+    }
+    std::printf("[tovrane-server] listening on %s\n", server.Url().c_str());
+
+    // Signals are waited for on a context of their own, so the server's thread stays its own.
+    boost::asio::io_context signals;
+    boost::asio::signal_set set(signals, SIGINT, SIGTERM);
+    set.async_wait([&server](const boost::system::error_code&, int) { server.Stop(); });
+    std::thread waiter([&signals] { signals.run(); });
+    server.Run();
+    signals.stop();
+    waiter.join();
+    std::printf("[tovrane-server] stopped\n");
+    return 0;
+}
