@@ -302,30 +302,6 @@ struct S2C_timer_sync_data {
 };
 TOVRANE_JSON_RECORD(S2C_timer_sync_data, min_timeout, max_count, timers)
 
-// ---- User statuses and event counts, when they are batched for the server.
-struct UserStatus {
-    std::string name;
-    std::string value;
-};
-TOVRANE_JSON_RECORD(UserStatus, name, value)
-
-struct UserEvent {
-    std::string e;
-    std::int32_t times = 0;
-};
-TOVRANE_JSON_RECORD(UserEvent, e, times)
-
-struct C2S_user_status_data {
-    std::vector<UserStatus> status;
-};
-TOVRANE_JSON_RECORD(C2S_user_status_data, status)
-
-struct C2S_user_event_data {
-    std::int64_t session_time = 0;
-    std::vector<UserEvent> events;
-};
-TOVRANE_JSON_RECORD(C2S_user_event_data, session_time, events)
-
 #define TOVRANE_PROTO_DATA_Typed(Name) \
     struct Name##_data {};             \
     TOVRANE_JSON_RECORD(Name##_data)

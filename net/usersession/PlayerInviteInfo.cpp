@@ -22,10 +22,7 @@ std::string TextOrEmpty(const JsonValue* value) {
     return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
 }
 
-std::optional<JsonValue> LoginData() {
-    if (!UserSessionHooks::LoginData) return std::nullopt;
-    return UserSessionHooks::LoginData();
-}
+std::optional<JsonValue> LoginData() { return UserSessionHooks::LoginDataJson(); }
 
 }  // namespace
 

@@ -16,7 +16,7 @@ class InfoModel;
 
 class PlayerInviteInfo : public SimpleSingleton<PlayerInviteInfo> {
 public:
-    // Takes the live player-info model; the login reply comes through UserSessionHooks::LoginData.
+    // Takes the live player-info model; the login reply is the login model's (UserSessionHooks::LoginDataJson).
     void Init();
 
     InfoModel* GetInfoModel() const { return infoModel; }

@@ -142,7 +142,8 @@ bool UserSessionCtrl::SendEvents() {
         data.events[i].times = count;
         ++i;
     }
-    data.session_time = UserSessionHooks::SessionStartTime ? UserSessionHooks::SessionStartTime() : 0;
+    // The record's field is 32 bits: device seconds fit until 2038.
+    data.session_time = static_cast<std::int32_t>(UserSessionHooks::LoginSessionStartTime());
     bool sent = UserSessionHooks::SendMessage(eventMessage);
     if (sent) {
         eventCounts.clear();

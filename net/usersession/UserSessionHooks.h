@@ -19,15 +19,19 @@ struct UserSessionHooks {
     static inline std::function<void(const std::string& name, const std::string& value)> LogNormal;
     static inline std::function<void(const std::string& name, const std::string& json)> LogNormalForJson;
 
-    // `sessionStartTime` of the login model (device seconds at the last login). Unset: 0.
+    // `sessionStartTime` of the login model (device seconds at the last login). Unset: the
+    // registered "LoginModel"'s, or 0 without one.
     static inline std::function<std::int64_t()> SessionStartTime;
-    // `loginData` of the login model as its JSON. Unset or none: no login reply yet.
+    // `loginData` of the login model as its JSON; none before a login. Unset: the registered
+    // "LoginModel"'s.
     static inline std::function<std::optional<JsonValue>()> LoginData;
 
     // The session's IsOnline and Send. Unset: WSNetMgr's.
     static inline std::function<bool()> IsOnline;
     static inline std::function<bool(const BaseC2SJsonProto&)> Send;
 
+    static std::int64_t LoginSessionStartTime();
+    static std::optional<JsonValue> LoginDataJson();
     static bool Online();
     static bool SendMessage(const BaseC2SJsonProto& message);
     static void Clear();

@@ -16,6 +16,7 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/util/JsonUtil.h"
 #include "net/info/InfoModel.h"
+#include "net/login/LoginModel.h"
 #include "net/offline/OfflineTimeCtrl.h"
 #include "net/prefs/PreferencesDataReadyCtrl.h"
 #include "net/prefs/PreferencesMgr.h"
@@ -57,6 +58,7 @@ protected:
         PreferencesDataReadyCtrl::SetNewDayHook([] { StartupState::SetNewDay(true); });
 
         Mgr().RegisterModel("InfoModel", std::make_shared<InfoModel>());
+        Mgr().RegisterModel("LoginModel", std::make_shared<LoginModel>());
         Mgr().RegisterModel("NetTimerModel", std::make_shared<NetTimerModel>());
         Mgr().RegisterCtrl("CommonInitCtrl", std::make_shared<CommonInitCtrl>());
         Mgr().RegisterCtrl("PreferencesDataReadyCtrl", std::make_shared<PreferencesDataReadyCtrl>());

@@ -84,5 +84,18 @@ TEST_F(PlayerInviteInfoTest, AbsentPartsReadZeroAndTheEmptyText) {
     EXPECT_EQ(Invite().GetRewardPerFriendText(), "0.00");
 }
 
+TEST_F(PlayerInviteInfoTest, WithoutAHookTheLoginModelsReplyIsRead) {
+    UserSessionHooks::LoginData = nullptr;
+    auto* model = Mgr().GetModel<LoginModel>("LoginModel");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(Invite().GetShareLink(), "") << "no login yet";
+    model->loginData.emplace();
+    model->loginData->invite_code = "ZZ9";
+    model->loginData->conf.emplace();
+    model->loginData->conf->share_links.emplace();
+    model->loginData->conf->share_links->more = "https://x.test/?c=";
+    EXPECT_EQ(Invite().GetShareLink(), "https://x.test/?c=ZZ9");
+}
+
 }  // namespace
 }  // namespace tovrane
