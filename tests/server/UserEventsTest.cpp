@@ -4,7 +4,14 @@
 namespace tovrane::server::test {
 namespace {
 
-class UserEventsTest : public ServerTest {};
+class UserEventsTest : public ServerTest {
+protected:
+    UserEventsTest() {
+        engine::LogSink::Instance().SetCapture(true);
+        engine::LogSink::Instance().Clear();
+    }
+    ~UserEventsTest() override { engine::LogSink::Instance().SetCapture(false); }
+};
 
 TEST_F(UserEventsTest, BatchesAreRecordedPerEntryAndAnswered) {
     auto client = LoggedIn("device-1");
