@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/CommonHelperWiring.h"
 #include "app/InfoWiring.h"
 #include "app/LoginWiring.h"
 #include "debug/console/ConsoleMgr.h"
@@ -31,6 +32,7 @@
 #include "services/asset/LoadPipelineMgr.h"
 #include "services/asset/ResMgr.h"
 #include "services/audio/AudioMgr.h"
+#include "services/bundle/AssetBundleMgr.h"
 #include "services/camera/CameraMgr.h"
 #include "services/media/ScreenshotMgr.h"
 #include "services/module/ModuleMgr.h"
@@ -40,6 +42,8 @@
 #include "services/ui/UIMgr.h"
 #include "services/ui/WorldSpaceMgr.h"
 #include "services/ui/binder/UIBinderRegistry.h"
+#include "services/version/VersionInfo.h"
+#include "services/version/VersionUpdateMgr.h"
 
 namespace tovrane::app {
 
@@ -48,7 +52,7 @@ void AppInit::RegisterManagers() {
     auto* g = GlobalMgr::Instance();
     g->Register(ModuleMgr::Instance());
     g->Register(AssistDebugMgr::Instance());
-    g->RegisterPlaceholder("AssetBundleMgr");
+    g->Register(AssetBundleMgr::Instance());
     g->Register(ConfigMgr::Instance());
     g->Register(ConsoleMgr::Instance());
     g->Register(ServerTimeMgr::Instance());
@@ -59,7 +63,7 @@ void AppInit::RegisterManagers() {
     g->Register(LoadPipelineMgr::Instance());
     g->Register(ResMgr::Instance());
     g->Register(SceneMgr::Instance());
-    g->RegisterPlaceholder("VersionInfo");
+    g->Register(VersionInfo::Instance());
     g->Register(WSNetMgr::Instance());
     g->Register(WSNetProxyMgr::Instance());
     g->Register(CoroutineMgr::Instance());
@@ -69,7 +73,7 @@ void AppInit::RegisterManagers() {
     g->Register(TestMgr::Instance());
     g->Register(TickMgr::Instance());
     g->Register(TimerMgr::Instance());
-    g->RegisterPlaceholder("VersionUpdateMgr");
+    g->Register(VersionUpdateMgr::Instance());
     g->Register(WorldSpaceMgr::Instance());
     g->RegisterPlaceholder("ChannelMgr");
     g->RegisterPlaceholder("GameDataMgr");
@@ -88,6 +92,9 @@ void AppInit::RegisterModules() {
         LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
     };
     ScenePreload::ReleasePreLoadHook = [](int group) { LoadPipelineMgr::Instance()->ReleasePreLoad(group); };
+    MainSceneHooks::StartVersionUpdate = [](std::function<void()> onDone) {
+        if (VersionUpdateMgr* update = VersionUpdateMgr::Instance()) update->StartUpProcess(std::move(onDone));
+    };
     MainSceneHooks::InitDefaultButtonClickSound = [](const std::string& sound) {
         if (AudioMgr* audio = AudioMgr::Instance()) audio->InitDefaultButtonClickSound(sound);
     };
@@ -106,6 +113,7 @@ void AppInit::RegisterModules() {
     InfoWiring::Wire();
     LoginModules::Register();
     LoginWiring::Wire();
+    CommonHelperWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();

@@ -4,12 +4,14 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 
 #include "platform/engine/Log.h"
+#include "server/AssetServer.h"
 #include "server/GameServer.h"
 #include "server/ServerSetup.h"
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
     cli.add_option("--relogin-delay", options.reloginDelay,
                    "answer \"RELOGIN MUST DELAY\" to re-logins sooner than this many seconds")
         ->check(CLI::NonNegativeNumber);
+    std::string assetRoot;
+    std::uint16_t assetPort = 0;
+    cli.add_option("--asset-root", assetRoot, "serve this folder over HTTP for the version update")->check(CLI::ExistingDirectory);
+    cli.add_option("--asset-port", assetPort, "port of the asset folder; 0 picks a free one");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -63,6 +69,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("[tovrane-server] listening on %s\n", server.Url().c_str());
+    std::unique_ptr<tovrane::server::AssetServer> assets;
+    if (!assetRoot.empty()) {
+        assets = std::make_unique<tovrane::server::AssetServer>(assetRoot, assetPort);
+        if (!assets->Start(why)) {
+            std::fprintf(stderr, "[tovrane-server] cannot serve the assets: %s\n", why.c_str());
+            return 1;
+        }
+        std::printf("[tovrane-server] assets on %s\n", assets->Url().c_str());
+    }
 
     // Signals are waited for on a context of their own, so the server's thread stays its own.
     boost::asio::io_context signals;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 
 namespace tovrane::anim {
 
@@ -26,6 +27,9 @@ public:
 
     // Advance on unscaled time while playing, whatever the time scale.
     bool useUnscaledTime = false;
+    // The emission shape's scale and the start-size multiplier, as effects fit them to the screen.
+    engine::Vector3 shapeScale{1, 1, 1};
+    float startSizeMultiplier = 1;
 
 protected:
     void Update() override;

@@ -179,6 +179,14 @@ void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
     skeleton_.SetData(data_);
 }
 
+std::unique_ptr<engine::Component> SkeletonAnimation::Clone() const {
+    auto copy = std::make_unique<SkeletonAnimation>();
+    copy->Initialize(data_);
+    copy->timeScale = timeScale;
+    copy->unscaledTime = unscaledTime;
+    return copy;
+}
+
 void SkeletonAnimation::Update() {
     const float dt = unscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
     state_.Update(dt * timeScale);

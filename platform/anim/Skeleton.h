@@ -147,6 +147,8 @@ public:
 
 protected:
     void Update() override;
+    // A copy of a template starts from the same data with nothing playing.
+    std::unique_ptr<engine::Component> Clone() const override;
 
 private:
     std::shared_ptr<const SkeletonData> data_;

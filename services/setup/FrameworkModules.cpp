@@ -6,6 +6,7 @@
 #include "services/ui/loading/GameLoadingUICtrl.h"
 #include "services/ui/loading/LoadingUI.h"
 #include "services/ui/loading/LoadingUICtrl.h"
+#include "services/ui/reward/UIEffectUtil.h"
 #include "services/ui/tips/TipsUI.h"
 #include "services/ui/tips/TipsUICtrl.h"
 
@@ -20,6 +21,7 @@ void FrameworkModules::Register() {
     ModuleFactory::RegisterUICtrl<GameLoadingUICtrl>("GameLoadingUICtrl");
     ModuleFactory::RegisterCtrl<LangueCtrl>("LangueCtrl");
     ModuleFactory::RegisterCtrl<LangueGameCtrl>("LangueGameCtrl");
+    UIEffectUtil::RegisterAssetComponents();
 }
 
 }  // namespace tovrane

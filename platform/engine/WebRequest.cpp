@@ -1,0 +1,347 @@
+// Asio 1.74 looks for C++20 coroutines only under GCC; clang (the fuzz build) has them too.
+#if defined(__clang__) && defined(__cpp_impl_coroutine) && !defined(BOOST_ASIO_HAS_CO_AWAIT)
+#define BOOST_ASIO_HAS_STD_COROUTINE 1
+#define BOOST_ASIO_HAS_CO_AWAIT 1
+#endif
+
+#include "platform/engine/WebRequest.h"
+
+#include <openssl/ssl.h>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace tovrane::engine {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+std::mutex trustMutex;
+std::string extraTrustFile;
+std::atomic<std::size_t> liveWorkers{0};
+
+struct Target {
+    bool secure = false;
+    std::string host;
+    std::string port;
+    std::string path;
+};
+
+std::optional<Target> ParseTarget(std::string_view url) {
+    Target t;
+    std::string_view rest;
+    if (url.starts_with("http://")) {
+        rest = url.substr(7);
+    } else if (url.starts_with("https://")) {
+        t.secure = true;
+        rest = url.substr(8);
+    } else {
+        return std::nullopt;
+    }
+    const auto slash = rest.find_first_of("/?");
+    std::string_view authority = rest.substr(0, slash);
+    t.path = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
+    if (t.path.front() == '?') t.path.insert(0, "/");
+    if (authority.find('@') != std::string_view::npos) return std::nullopt;  // no credentials in addresses
+    const auto colon = authority.rfind(':');
+    if (colon != std::string_view::npos && authority.find(']') == std::string_view::npos) {
+        t.host = std::string(authority.substr(0, colon));
+        t.port = std::string(authority.substr(colon + 1));
+        if (t.port.empty() || t.port.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+    } else {
+        t.host = std::string(authority);
+        t.port = t.secure ? "443" : "80";
+    }
+    if (t.host.empty()) return std::nullopt;
+    for (char c : t.path) {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return std::nullopt;  // no header injection
+    }
+    return t;
+}
+
+bool IsIpAddress(const std::string& host) {
+    boost::system::error_code ec;
+    asio::ip::make_address(host, ec);
+    return !ec;
+}
+
+}  // namespace
+
+struct WebRequest::Shared {
+    asio::io_context io;
+    std::mutex mutex;
+    std::atomic<bool> finished{false};
+    // Written by the worker before `finished`, read by the main thread after it.
+    bool networkError = false;
+    long code = 0;
+    std::string error;
+    std::string body;
+    std::thread worker;
+
+    ~Shared() {
+        if (worker.joinable()) worker.join();
+    }
+};
+
+namespace {
+
+template <class Stream>
+asio::awaitable<void> Exchange(Stream& stream, const Target& target, WebRequest::Kind kind,
+                               const std::string& upload, WebRequest::Shared& shared) {
+    http::request<http::string_body> req{
+        kind == WebRequest::Kind::PostForm ? http::verb::post : http::verb::get, target.path, 11};
+    req.set(http::field::host, target.host);
+    req.set(http::field::user_agent, "tovrane");
+    req.set(http::field::connection, "close");
+    if (kind == WebRequest::Kind::PostForm) {
+        req.set(http::field::content_type, "application/x-www-form-urlencoded");
+        req.body() = upload;
+    }
+    req.prepare_payload();
+    co_await http::async_write(stream, req, asio::use_awaitable);
+    beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    parser.body_limit(WebRequest::kMaxBodyBytes);
+    parser.header_limit(64 * 1024);
+    co_await http::async_read(stream, buffer, parser, asio::use_awaitable);
+    shared.code = static_cast<long>(parser.get().result_int());
+    shared.body = std::move(parser.get().body());
+}
+
+asio::awaitable<void> Run(Target target, WebRequest::Kind kind, std::string upload,
+                          WebRequest::Shared& shared) {
+    auto ex = co_await asio::this_coro::executor;
+    tcp::resolver resolver(ex);
+    auto endpoints = co_await resolver.async_resolve(target.host, target.port, asio::use_awaitable);
+    if (!target.secure) {
+        beast::tcp_stream stream(ex);
+        co_await stream.async_connect(endpoints, asio::use_awaitable);
+        co_await Exchange(stream, target, kind, upload, shared);
+        boost::system::error_code ignored;
+        stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        co_return;
+    }
+    ssl::context context(ssl::context::tls_client);
+    context.set_verify_mode(ssl::verify_peer);
+    boost::system::error_code ec;
+    context.set_default_verify_paths(ec);
+    {
+        std::lock_guard lock(trustMutex);
+        if (!extraTrustFile.empty()) {
+            context.load_verify_file(extraTrustFile, ec);
+            if (ec) throw boost::system::system_error(ec, "trusted roots file");
+        }
+    }
+    beast::ssl_stream<beast::tcp_stream> stream(ex, context);
+    if (!IsIpAddress(target.host)) SSL_set_tlsext_host_name(stream.native_handle(), target.host.c_str());
+    stream.set_verify_callback(ssl::host_name_verification(target.host));
+    co_await beast::get_lowest_layer(stream).async_connect(endpoints, asio::use_awaitable);
+    co_await stream.async_handshake(ssl::stream_base::client, asio::use_awaitable);
+    co_await Exchange(stream, target, kind, upload, shared);
+    // The answer is complete; a peer that drops the connection without a TLS close changes nothing.
+    beast::get_lowest_layer(stream).close();
+}
+
+bool IsPng(std::string_view b) {
+    return b.size() >= 24 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8) &&
+           b.substr(12, 4) == "IHDR";
+}
+
+std::uint32_t Be32(std::string_view b, std::size_t at) {
+    return (std::uint32_t(std::uint8_t(b[at])) << 24) | (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
+           (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint32_t(std::uint8_t(b[at + 3]));
+}
+
+}  // namespace
+
+WebRequest::WebRequest(Kind kind, std::string url) : kind_(kind), url_(std::move(url)) {}
+
+WebRequest::~WebRequest() {
+    if (shared_) shared_->io.stop();
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::make_shared<WebRequest>(Kind::Get, std::move(url));
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url,
+                                                 std::vector<std::pair<std::string, std::string>> fields) {
+    auto req = std::make_shared<WebRequest>(Kind::PostForm, std::move(url));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) req->upload_ += '&';
+        req->upload_ += UrlEncode(fields[i].first);
+        req->upload_ += '=';
+        req->upload_ += UrlEncode(fields[i].second);
+    }
+    return req;
+}
+
+std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
+    return std::make_shared<WebRequest>(Kind::Texture, std::move(url));
+}
+
+std::string WebRequest::UrlEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
+            u == '_' || u == '.' || u == '~') {
+            out += c;
+        } else if (u == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
+void WebRequest::SendWebRequest() {
+    if (sent_) return;
+    sent_ = true;
+    startedAt_ = Time::realtimeSinceStartup();
+    shared_ = std::make_shared<Shared>();
+    auto target = ParseTarget(url_);
+    if (!target) {
+        shared_->networkError = true;
+        shared_->error = "Cannot resolve destination host";
+        shared_->finished = true;
+    } else {
+        // Everything the worker touches lives in Shared, whose destructor joins it; the handlers
+        // hold plain pointers so the io_context owns no reference back to its owner.
+        Shared* shared = shared_.get();
+        asio::co_spawn(
+            shared->io, Run(*target, kind_, upload_, *shared), [shared](std::exception_ptr failure) {
+                if (failure) {
+                    shared->networkError = true;
+                    try {
+                        std::rethrow_exception(failure);
+                    } catch (const boost::system::system_error& e) {
+                        shared->error = e.code() == http::error::body_limit ? "Response body too large"
+                                                                            : e.code().message();
+                    } catch (const std::exception& e) {
+                        shared->error = e.what();
+                    }
+                }
+            });
+        ++liveWorkers;
+        shared_->worker = std::thread([raw = shared_.get()] {
+            try {
+                raw->io.run();
+            } catch (...) {
+                raw->networkError = true;
+                raw->error = "Request failed";
+            }
+            raw->finished = true;
+            --liveWorkers;
+        });
+    }
+    AsyncOperation::Track(shared_from_this());
+}
+
+void WebRequest::Abort() {
+    if (!sent_ || isDone()) return;
+    if (shared_->io.stopped() && shared_->finished) return;
+    shared_->io.stop();
+    if (shared_->worker.joinable()) shared_->worker.join();
+    shared_->networkError = true;
+    shared_->code = 0;
+    shared_->body.clear();
+    shared_->error = "Request aborted";
+}
+
+void WebRequest::Tick() {
+    if (!shared_) return;
+    if (!shared_->finished && timeout > 0 && Time::realtimeSinceStartup() - startedAt_ >= timeout) {
+        Abort();
+        shared_->error = "Request timeout";
+    }
+    if (!shared_->finished && !shared_->io.stopped()) return;
+    Finish();
+}
+
+void WebRequest::Finish() {
+    if (shared_->worker.joinable()) shared_->worker.join();
+    networkError_ = shared_->networkError;
+    error_ = shared_->error;
+    if (!networkError_) {
+        responseCode_ = shared_->code;
+        body_ = std::move(shared_->body);
+        httpError_ = responseCode_ >= 400;
+        if (httpError_) error_ = "HTTP/1.1 " + std::to_string(responseCode_);
+        if (kind_ == Kind::Texture && !httpError_) {
+            texture_ = DecodeTexture(body_, url_);
+            if (!texture_) {
+                networkError_ = true;
+                error_ = "Failed to decode texture";
+            }
+        }
+    }
+    shared_.reset();
+    Complete();
+}
+
+std::shared_ptr<Texture> WebRequest::DecodeTexture(std::string_view b, std::string name) {
+    auto tex = std::make_shared<Texture>();
+    tex->name = std::move(name);
+    if (IsPng(b)) {
+        tex->width = static_cast<int>(Be32(b, 16) & 0x7fffffff);
+        tex->height = static_cast<int>(Be32(b, 20) & 0x7fffffff);
+    } else if (b.size() >= 4 && std::uint8_t(b[0]) == 0xFF && std::uint8_t(b[1]) == 0xD8) {
+        // Walk the JPEG segments to the first start-of-frame, which holds the size.
+        std::size_t at = 2;
+        bool found = false;
+        while (at + 4 <= b.size() && std::uint8_t(b[at]) == 0xFF) {
+            const auto marker = std::uint8_t(b[at + 1]);
+            const std::size_t len = (std::size_t(std::uint8_t(b[at + 2])) << 8) | std::uint8_t(b[at + 3]);
+            if (len < 2) break;
+            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+                if (at + 9 > b.size()) break;
+                tex->height = (int(std::uint8_t(b[at + 5])) << 8) | std::uint8_t(b[at + 6]);
+                tex->width = (int(std::uint8_t(b[at + 7])) << 8) | std::uint8_t(b[at + 8]);
+                found = true;
+                break;
+            }
+            at += 2 + len;
+        }
+        if (!found) return nullptr;
+        tex->format = TextureFormat::RGB24;
+    } else {
+        return nullptr;
+    }
+    if (tex->width <= 0 || tex->height <= 0) return nullptr;
+    tex->rawData.assign(b.begin(), b.end());
+    return tex;
+}
+
+void WebRequest::SetExtraTrustFile(std::string path) {
+    std::lock_guard lock(trustMutex);
+    extraTrustFile = std::move(path);
+}
+
+std::size_t WebRequest::LiveCount() { return liveWorkers.load(); }
+
+}  // namespace tovrane::engine
