@@ -15,11 +15,8 @@ namespace {
 using SuffixTable = std::array<std::string, NumberFormat::kSuffixCount>;
 
 SuffixTable MakeSuffixes() {
-    SuffixTable table;
-    table[1] = "K";
-    table[2] = "M";
-    table[3] = "B";
-    table[4] = "T";
+    // Constructed in place: GCC 12's Release build misreads assigning literals here as overlapping.
+    SuffixTable table{"", "K", "M", "B", "T"};
     int index = 5;
     // "a" and "b" run to z; "c" and "d" stop at y.
     for (char first : {'a', 'b', 'c', 'd'}) {

@@ -119,8 +119,15 @@ void LoginWssConfig::OnLoginGameSettings(const S2C_reg_login& reply, const std::
                            info->latest_ver);
         // The hash is outside text: written as it came only when it is a name we could use.
         const std::string hash = info->hash.value_or(std::string());
-        LogUtil::Log("[LoginWssConfig]Server WssGameConfig Hash: " +
-                     (SettingsPath(hash) || hash.empty() ? hash : "<" + std::to_string(hash.size()) + " characters, not hexadecimal>"));
+        std::string shown = "[LoginWssConfig]Server WssGameConfig Hash: ";
+        if (SettingsPath(hash) || hash.empty()) {
+            shown += hash;
+        } else {
+            shown += "<";
+            shown += std::to_string(hash.size());
+            shown += " characters, not hexadecimal>";
+        }
+        LogUtil::Log(shown);
         if (info->zip && !info->zip->empty()) StoreSettings(*info);
     }
     if (continuation) continuation();

@@ -375,7 +375,10 @@ void WSNetProxyMgr::DumpWeights() const {
     for (const auto& [key, d] : *datas_) {
         LogUtil::LogFormat("[WSNetProxyMgr]Url:{0} StartIdx:{1} Count:{2}", key, d.idx, d.sort.size());
         std::string line = "[WSNetProxyMgr]SortValue:";
-        for (int s : d.sort) line += " " + std::to_string(s);
+        for (int s : d.sort) {
+            line += ' ';
+            line += std::to_string(s);
+        }
         LogUtil::Log(line);
     }
 }

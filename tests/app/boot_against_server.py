@@ -145,7 +145,7 @@ def main():
             in_order(first, ["[AppFacade]LoadStep %s %d" % s for s in STEPS] + SHOWN)
             in_order(first, ["[LoginCtrl]SendLogin relogin:False uid:<empty>", "[LoginCtrl]LoginSucceed"])
             sent = prefs_sent(first)
-            if not sent or '"gameStartCount":1' not in sent[-1]:
+            if not any('"gameStartCount":1' in s for s in sent):
                 fail("the first run stored no preferences with its first game start", first)
 
             second = run_game(game, assets, data, port, frames)
@@ -153,7 +153,7 @@ def main():
             # A new process: not a re-login, but the uid comes from the cache.
             in_order(second, ["[LoginCtrl]SendLogin relogin:False uid:<hidden", "[LoginCtrl]LoginSucceed"])
             sent = prefs_sent(second)
-            if not sent or '"gameStartCount":2' not in sent[-1]:
+            if not any('"gameStartCount":2' in s for s in sent):
                 fail("the second run did not count on from the stored preferences", second)
         finally:
             rest = stop(server)

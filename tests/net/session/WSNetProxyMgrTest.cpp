@@ -45,7 +45,12 @@ TEST_F(WSNetProxyMgrTest, TheFirstRaceOpensEveryAddressAtOnceAndTheFirstToOpenWi
     EXPECT_EQ(Scores(2), std::vector<int>{0});
     EXPECT_TRUE(session()->IsConnected());
     const std::string stored = PrefsUtil::ReadString(WSNetProxyMgr::kWeightsKey);
-    EXPECT_NE(stored.find("\"" + Url(1) + "\":{\"url\":\"" + Url(1) + "\",\"sort\":[3]}"), std::string::npos) << stored;
+    std::string entry = "\"";
+    entry += Url(1);
+    entry += "\":{\"url\":\"";
+    entry += Url(1);
+    entry += "\",\"sort\":[3]}";
+    EXPECT_NE(stored.find(entry), std::string::npos) << stored;
 }
 
 TEST_F(WSNetProxyMgrTest, WhenTwoOpenTheFirstScoresTwoTheSecondOneAndTheThirdIsCut) {
