@@ -1,5 +1,5 @@
 #pragma once
-// Fills the login hooks for the game-settings download of clients on plain addresses.
+// Registers the reconnect controller and fills the login hooks it and the game-settings download answer.
 namespace tovrane::app {
 
 struct ReconnectWiring {
