@@ -23,6 +23,9 @@ struct ServerOptions {
     // "RELOGIN MUST DELAY" with the rest of the wait (0: never).
     std::int64_t reloginDelay = 0;
 
+    // Sent as `game_settings_url` in every login answer when not empty (plain ws:// servers).
+    std::string gameSettingsUrl;
+
     // How often due timers are looked for, in seconds of real time (0: only when asked).
     double timerScanSeconds = 1.0;
     std::function<std::int64_t()> clock;
