@@ -25,6 +25,7 @@
 #include "net/scene/MainSceneHooks.h"
 #include "net/session/WSNetMgr.h"
 #include "net/session/WSNetProxyMgr.h"
+#include "net/settings/SettingsModules.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/ScenePreload.h"
@@ -110,6 +111,7 @@ void AppInit::RegisterModules() {
     FrameworkModules::Register();
     PrefsModules::Register();
     InfoModules::Register();
+    SettingsModules::Register();
     InfoWiring::Wire();
     LoginModules::Register();
     LoginWiring::Wire();

@@ -2,12 +2,15 @@
 
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
+#include "framework/launch/AppInfo.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "net/common/CommonHelper.h"
 #include "net/common/CommonHelperHooks.h"
 #include "net/login/LoginModel.h"
 #include "net/prefs/PreferencesMgr.h"
+#include "net/settings/SettingHooks.h"
+#include "services/media/VibrationUtil.h"
 #include "services/module/ModuleMgr.h"
 
 namespace tovrane::app {
@@ -36,6 +39,16 @@ void CommonHelperWiring::Wire() {
     CommonHelperHooks::Coins = [] { return PreferencesMgr::HasInstance() ? PreferencesMgr::Instance()->coin() : 0.0; };
     CommonHelperHooks::OfflineTimestamp = [] {
         return PreferencesMgr::HasInstance() ? PreferencesMgr::Instance()->offline_timestamp() : std::int64_t{0};
+    };
+    // The vibration switch is VibrationUtil's; timed vibrations and the version go to the channel.
+    CommonHelperHooks::VibrationSwitch = [] { return VibrationUtil::IsOpenVibration(); };
+    CommonHelperHooks::SetVibrationSwitch = [](bool on) { VibrationUtil::SetOpenVibration(on); };
+    VibrationUtil::ChannelVibrate = [](std::int64_t milliseconds, std::int32_t amplitude) {
+        if (channel::BaseChannel* current = channel::Channel::Current()) current->Vibrate(milliseconds, amplitude);
+    };
+    SettingHooks::AppVersion = []() -> std::string {
+        channel::BaseChannel* current = channel::Channel::Current();
+        return current != nullptr ? current->Ver() : AppInfo::AppVersion;
     };
     AppDispatcher::Instance().AddOnceListener(
         AppMsg::GlobalStartUpEnd, AppDispatcher::Listener::FromLambda([](const std::any&) { CommonHelper::Instance()->Init(); }));

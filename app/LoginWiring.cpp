@@ -5,7 +5,14 @@
 #include "app/ProjectApplication.h"
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
+#include "framework/launch/AppSetting.h"
+#include "framework/log/LogUtil.h"
+#include "framework/message/Dispatchers.h"
+#include "framework/message/ids/AppMsg.h"
+#include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
+#include "net/login/LoginWssConfig.h"
+#include "net/scene/MainSceneHooks.h"
 
 namespace tovrane::app {
 
@@ -46,6 +53,21 @@ void ChannelCall(std::string_view call, const std::string& text) {
     else if (call == "setTrackEventTokenMap") c->SetTrackEventTokenMap(text);
 }
 
+// Clients on plain addresses: this build has no HTTP download, so the packaged tables stay the
+// settings in use whether or not the reply names a settings file.
+void OnLoginGameSettingsUrl(const S2C_reg_login& reply, const std::function<void()>& done) {
+    const bool named = reply.data && reply.data->game_settings_url;
+    if (!named) {
+        LogUtil::Log("[LoginObsoleteConfig]Login to the server and cancel the offline login");
+    } else {
+        LogUtil::LogWarning("[LoginObsoleteConfig]No HTTP download here: the packaged settings stay in use");
+    }
+    const std::string& stamp = AppSetting::BuildStamp;
+    if (AppSetting::RemoteConfigName.empty() && !stamp.empty() && stamp != LoginWssConfig::kNoInternalVersion)
+        AppSetting::RemoteConfigName = stamp;
+    done();
+}
+
 }  // namespace
 
 void LoginWiring::Wire() {
@@ -61,6 +83,22 @@ void LoginWiring::Wire() {
         if (BaseChannel* c = channel::Channel::Current()) c->OnFBEvent(name);
     };
     LoginServices::IsNewInstall = [] { return ProjectApplication::Instance()->IsNewInstall; };
+    if (!LoginServices::OnLoginGameSettingsUrl) LoginServices::OnLoginGameSettingsUrl = &OnLoginGameSettingsUrl;
+    // The main scene's connect-and-login step; hooks a test filled stay.
+    if (!MainSceneHooks::PrepareLoginCache) {
+        MainSceneHooks::PrepareLoginCache = [] {
+            if (auto* ctrl = LoginCtrl::Instance()) ctrl->PrepareLocalCache();
+        };
+    }
+    if (!MainSceneHooks::ConnectLogin) {
+        MainSceneHooks::ConnectLogin = [] {
+            // No settings request goes out before the login here, so the login itself arms the
+            // loading window's stall timer: 5 s without a login asks for the reconnect window.
+            AppDispatcher::Instance().Dispatch(AppMsg::LoginConfigRequest);
+            auto* ctrl = LoginCtrl::Instance();
+            return ctrl != nullptr && ctrl->ConnectLogin();
+        };
+    }
 }
 
 }  // namespace tovrane::app

@@ -104,11 +104,13 @@ void AddLoginHandlers(MessageRouter& router);
 void AddPreferenceHandlers(MessageRouter& router);
 void AddInfoHandlers(MessageRouter& router);
 void AddTimerHandlers(MessageRouter& router);
+void AddVerifyCodeHandlers(MessageRouter& router);
 inline void AddAllHandlers(MessageRouter& router) {
     AddLoginHandlers(router);
     AddPreferenceHandlers(router);
     AddInfoHandlers(router);
     AddTimerHandlers(router);
+    AddVerifyCodeHandlers(router);
 }
 
 // The timers of a logged-in client that are due now, taken out of the store, as S2C_timer_out

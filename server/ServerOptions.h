@@ -26,6 +26,9 @@ struct ServerOptions {
     // Sent as `game_settings_url` in every login answer when not empty (plain ws:// servers).
     std::string gameSettingsUrl;
 
+    // The phone-check code every "C2S_get_verify_code" gets (empty: six random digits each time).
+    std::string verifyCode;
+
     // How often due timers are looked for, in seconds of real time (0: only when asked).
     double timerScanSeconds = 1.0;
     std::function<std::int64_t()> clock;

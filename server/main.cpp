@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
     std::string gameSettings;
     cli.add_option("--game-settings", gameSettings, "game-settings file served over HTTP to ws:// clients")
         ->check(CLI::ExistingFile);
+    cli.add_option("--verify-code", options.verifyCode, "the phone-check code to send every time (default: random)")
+        ->check([](const std::string& code) {
+            const bool ok = code.size() == 6 && code.find_first_not_of("0123456789") == std::string::npos;
+            return ok ? std::string() : std::string("six digits");
+        });
     std::string assetRoot;
     std::uint16_t assetPort = 0;
     cli.add_option("--asset-root", assetRoot, "serve this folder over HTTP for the version update")->check(CLI::ExistingDirectory);

@@ -3,6 +3,7 @@
 #include "net/login/HeartBeatCtrl.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginModel.h"
+#include "net/login/ReconnectCtrl.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "services/module/ModuleFactory.h"
 
@@ -12,6 +13,7 @@ void LoginModules::Register() {
     ModuleFactory::RegisterModel<LoginModel>(LoginModel::kName);
     ModuleFactory::RegisterCtrl<LoginCtrl>(LoginCtrl::kName);
     ModuleFactory::RegisterCtrl<HeartBeatCtrl>(HeartBeatCtrl::kName);
+    ModuleFactory::RegisterCtrl<ReconnectCtrl>(ReconnectCtrl::kName);
     // Before the first login the uid is empty, and the models build their keys afresh each time.
     BaseModel::SetUidSource([] { return LoginCtrl::CurrentUser().uid; });
     // The preferences store takes its record and balances from the accepted reply.

@@ -31,7 +31,7 @@
     X(C2S_get_counter_list, Own, C2SJsonProto) \
     X(C2S_get_order, Typed, C2SJsonProto) \
     X(C2S_get_preference, Typed, S2CJsonProto) \
-    X(C2S_get_verify_code, Typed, C2SJsonProto) \
+    X(C2S_get_verify_code, Own, C2SJsonProto) \
     X(C2S_gift_country, Typed, C2SJsonProto) \
     X(C2S_gift_list, Typed, C2SJsonProto) \
     X(C2S_heartbeat, Typed, C2SJsonProto) \
@@ -65,7 +65,7 @@
     X(C2S_update_usd, Own, C2SJsonProto) \
     X(C2S_user_event, Own, C2SJsonProto) \
     X(C2S_user_status, Own, C2SJsonProto) \
-    X(C2S_verify_code, Typed, C2SJsonProto) \
+    X(C2S_verify_code, Own, C2SJsonProto) \
     X(C2S_verify_token, Typed, C2SJsonProto)
 
 #define TOVRANE_S2C_PROTOS(X) \
@@ -89,7 +89,7 @@
     X(S2C_get_counter_list, Own, S2CJsonProto) \
     X(S2C_get_order, Typed, S2CJsonProto) \
     X(S2C_get_preference, Typed, S2CJsonProto) \
-    X(S2C_get_verify_code, Typed, S2CJsonProto) \
+    X(S2C_get_verify_code, Own, S2CJsonProto) \
     X(S2C_gift_country, Typed, S2CJsonProto) \
     X(S2C_gift_list, Typed, S2CJsonProto) \
     X(S2C_heartbeat, Own, S2CJsonProto) \
@@ -125,5 +125,5 @@
     X(S2C_update_usd, Own, S2CJsonProto) \
     X(S2C_user_event, Any, S2CJsonProto) \
     X(S2C_user_status, Any, S2CJsonProto) \
-    X(S2C_verify_code, Typed, S2CJsonProto) \
+    X(S2C_verify_code, Own, S2CJsonProto) \
     X(S2C_verify_token, Typed, S2CJsonProto)

@@ -244,6 +244,30 @@ struct S2C_get_counter_list_data {
 };
 TOVRANE_JSON_RECORD(S2C_get_counter_list_data, data_list)
 
+// ---- Phone check: a code sent to the number by text message, then the code the player typed.
+struct C2S_get_verify_code_data {
+    std::string phone_number;
+};
+TOVRANE_JSON_RECORD(C2S_get_verify_code_data, phone_number)
+
+// `status` 200: the text message was sent.
+struct S2C_get_verify_code_data {
+    std::int32_t status = 0;
+};
+TOVRANE_JSON_RECORD(S2C_get_verify_code_data, status)
+
+struct C2S_verify_code_data {
+    std::string phone_number;
+    std::string code;
+};
+TOVRANE_JSON_RECORD(C2S_verify_code_data, phone_number, code)
+
+// `status` 200: the code was right.
+struct S2C_verify_code_data {
+    std::int32_t status = 0;
+};
+TOVRANE_JSON_RECORD(S2C_verify_code_data, status)
+
 #define TOVRANE_PROTO_DATA_Typed(Name) \
     struct Name##_data {};             \
     TOVRANE_JSON_RECORD(Name##_data)

@@ -200,8 +200,12 @@ void MainScene::ShowScene() {
 
     LogUtil::Log("<color=green>[MainScene]ShowScene</color>");
     auto& ctrl = CtrlDispatcher::Instance();
+    // Each message named as it goes, so a log shows the three in their order.
+    LogUtil::Log("[MainScene]ShowSceneStep1");
     ctrl.Dispatch(CtrlMsg::ShowSceneStep1);
+    LogUtil::Log("[MainScene]ShowSceneStep2");
     ctrl.Dispatch(CtrlMsg::ShowSceneStep2);
+    LogUtil::Log("[MainScene]ShowSceneStep3");
     ctrl.Dispatch(CtrlMsg::ShowSceneStep3);
     OnlineState::isMainSceneShown = true;
     if (MainSceneHooks::HaveBeenGameStart && !MainSceneHooks::HaveBeenGameStart()) {

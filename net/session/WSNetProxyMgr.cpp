@@ -95,6 +95,14 @@ void ConcurrentConnectStrategy::OnOpen(IndexedWebSocket& client) {
     for (auto& [c, s] : rest) c->CloseSocket();
 }
 
+void ConcurrentConnectStrategy::Abandon() {
+    stopped_ = true;
+    auto self = shared_from_this();  // the attempts' events may hold the last references
+    auto rest = std::move(provisional_);
+    provisional_.clear();
+    for (auto& [c, s] : rest) c->Close();
+}
+
 void ConcurrentConnectStrategy::CountDown() {
     if (--pendingCount_ != 0) return;
     LogUtil::Log("[WSNetProxyMgr]全部连接失败!");
@@ -182,7 +190,7 @@ void PollingConnectStrategy::OnOpen(IndexedWebSocket& client) {
 void WSNetProxyMgr::Init() { ManagerFlags::Init(); }
 
 void WSNetProxyMgr::Dispose() {
-    if (strategy_) strategy_->Stop();
+    if (strategy_) strategy_->Abandon();
     strategy_.reset();
     chosen_.reset();
     callback_ = nullptr;

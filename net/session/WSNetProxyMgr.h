@@ -43,6 +43,9 @@ public:
     virtual void Start() = 0;
     // Only marks the race stopped: a later success closes its socket instead of reporting.
     virtual void Stop() = 0;
+    // The manager goes: attempts still under way are closed and their events cleared, so none
+    // keeps the race (and the race them) alive past it.
+    virtual void Abandon() { Stop(); }
     virtual void OnError(IndexedWebSocket& client, const std::string& message);
     virtual void OnOpen(IndexedWebSocket& client);
     virtual void OnClose(IndexedWebSocket& client, std::uint16_t code, const std::string& message);
@@ -60,6 +63,7 @@ public:
 
     void Start() override;
     void Stop() override { stopped_ = true; }
+    void Abandon() override;
     void OnError(IndexedWebSocket& client, const std::string& message) override;
     void OnOpen(IndexedWebSocket& client) override;
     void OnClose(IndexedWebSocket& client, std::uint16_t code, const std::string& message) override;

@@ -104,7 +104,10 @@ public:
 };
 
 // How a texture's pixels are stored; the PVRTC kinds are the block-compressed ones of phones.
-enum class TextureFormat { RGBA32, RGB24, Alpha8, PVRTC_RGB2, PVRTC_RGBA2, PVRTC_RGB4, PVRTC_RGBA4, ETC_RGB4, ETC2_RGBA8 };
+enum class TextureFormat {
+    RGBA32, RGB24, Alpha8, PVRTC_RGB2, PVRTC_RGBA2, PVRTC_RGB4, PVRTC_RGBA4, ETC_RGB4, ETC2_RGBA8,
+    DXT1, DXT5, ETC2_RGB, ASTC_RGB_4x4, ASTC_RGBA_4x4
+};
 
 struct Texture {
     std::string name;

@@ -36,6 +36,10 @@ public:
                                ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight);
     float contentScaleFactor() const { return contentScale_; }
 
+    // The object that takes the keyboard (a text input); none once it is disposed or replaced.
+    void SetFocus(const std::shared_ptr<GObject>& object) { focus_ = object; }
+    std::shared_ptr<GObject> focus() const { return focus_.lock(); }
+
     void ShowWindow(const std::shared_ptr<Window>& window);
     void HideWindow(Window* window);
     void BringToFront(Window* window);
@@ -62,6 +66,7 @@ protected:
     void HandleSizeChanged() override;
 
 private:
+    std::weak_ptr<GObject> focus_;
     enum class Phase { Begin, Move, End, Click };
     void Dispatch(Phase phase, GObject* from, Vector2 rootPoint, int touchId, bool doubleClick = false);
     void ApplyScale();

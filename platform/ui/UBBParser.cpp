@@ -11,6 +11,23 @@ struct Style {
 };
 }  // namespace
 
+std::string EscapeUBB(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '[') {
+            out += kEscapedOpen;
+        } else if (c == ']') {
+            out += kEscapedClose;
+        } else if (c == '&') {
+            out += kEscapedAmp;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 ParsedText ParseUBB(std::string_view text) {
     ParsedText out;
     std::vector<Style> stack{Style{"", TextRun{}}};
@@ -26,6 +43,19 @@ ParsedText ParseUBB(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
+        // An escaped bracket is text, never the start or end of a tag.
+        if (c == '&') {
+            const std::string_view rest = text.substr(i);
+            const char literal = rest.starts_with(kEscapedOpen)    ? '['
+                                 : rest.starts_with(kEscapedClose) ? ']'
+                                 : rest.starts_with(kEscapedAmp)   ? '&'
+                                                                   : '\0';
+            if (literal != '\0') {
+                pending += literal;
+                i += kEscapedOpen.size();
+                continue;
+            }
+        }
         const std::size_t close = c == '[' ? text.find(']', i + 1) : std::string_view::npos;
         if (close == std::string_view::npos) {
             pending += c;

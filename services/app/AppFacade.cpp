@@ -5,6 +5,7 @@
 
 #include "framework/launch/AppConfig.h"
 #include "framework/launch/AppSetting.h"
+#include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/time/DelayCallMgr.h"
@@ -61,6 +62,8 @@ void AppFacade::SetLoadStep(LoadStep step, bool delay) {
 }
 
 void AppFacade::SetLoadStep(const std::string& name, int progress, bool delay) {
+    // The one trace of the start-up road in a log: the loading window shows no step names.
+    LogUtil::LogFormat("[AppFacade]LoadStep {0} {1}", name, progress);
     Post(AppMsg::SetLoadingUIText, std::any(name));
     SetLoadingUIProgress(progress, delay);
 }

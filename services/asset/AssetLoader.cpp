@@ -25,6 +25,9 @@ Asset AssetLoader::SyncLoadAsset(std::string_view path, AssetClass type) {
 }
 
 void AssetLoader::UnloadLoadedAssets() {
+    // After the resource manager is gone (late at quit) its cache went with it: nothing to remove,
+    // and asking for it would make a new, empty manager that reports every path missing.
+    if (!ResMgr::HasInstance()) return;
     for (const auto& path : loadedPaths_) mgr()->RemoveCachedAsset(path);
 }
 

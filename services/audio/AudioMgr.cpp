@@ -48,6 +48,10 @@ void AudioMgr::Init() {
     LoadSwitches();
 }
 
+// An engine torn down without the managers' dispose pass must not leave ResMgr calling into a
+// freed manager at the next start-up.
+AudioMgr::~AudioMgr() { ResMgr::RemovePermanentAssetsHandler(permanentHandler_); }
+
 void AudioMgr::Dispose() {
     BaseMonoMgr::Dispose();
     if (listening_) {

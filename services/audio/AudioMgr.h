@@ -27,6 +27,7 @@ public:
     static constexpr std::string_view BgmLobbyScene = "bgm_LobbyScene";
     static constexpr std::string_view BgmGamePlayScene = "bgm_GamePlayScene";
 
+    ~AudioMgr() override;
     void Init() override;
     void Dispose() override;
 

@@ -8,7 +8,9 @@
 
 namespace tovrane {
 
-void CameraAdaptiveMB::DoAdaptive(bool orthographic, float size) {
+void CameraAdaptiveMB::DoAdaptive(bool orthographic_, float size) {
+    orthographic = orthographic_;
+    baseSize = size;
     auto* camera = GetComponent<engine::Camera>();
     if (!camera) return;
     camera->orthographic = orthographic;

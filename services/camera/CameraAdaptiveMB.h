@@ -7,6 +7,10 @@ namespace tovrane {
 // On a camera: orthographic size or field of view such that the design width always fits.
 class CameraAdaptiveMB : public engine::Component {
 public:
+    bool orthographic = true;
+    float baseSize = 0;
+
+    // Keeps both values and adapts the camera on this object once; nothing without a camera.
     void DoAdaptive(bool orthographic, float size);
 
 protected:

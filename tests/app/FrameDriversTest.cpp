@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EntryRegistry.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/TestPaths.h"
 
@@ -41,6 +42,9 @@ protected:
         app::Boot(test::SourceAssetsDir().string(), data_.string());
     }
     void TearDown() override {
+        // The process-wide dispatchers and module lists go with the boot: kept, they would call
+        // into the controllers this engine's boot made once the next test boots.
+        engine::ResetRegistry::ResetAll();
         engine_.reset();
         fs::remove_all(data_);
     }

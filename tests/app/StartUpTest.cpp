@@ -17,6 +17,7 @@
 #include "platform/engine/EntryRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/TestPaths.h"
 
@@ -46,6 +47,9 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
     }
     void TearDown() override {
+        // The process-wide dispatchers and module lists go with the boot: kept, they would call
+        // into the controllers this engine's boot made once the next test boots.
+        engine::ResetRegistry::ResetAll();
         engine_.reset();
         LauncherSetting::EnableLog = true;
         AppSetting::EnableDebugLog = true;

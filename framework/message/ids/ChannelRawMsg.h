@@ -44,6 +44,7 @@ struct ChannelRawMsg {
     // Other spellings of the same messages; the names above are the ones MsgUtil reports.
     static constexpr Id NetworkConnected = OnNetConnected;
     static constexpr Id NetworkLost = OnNetDisconnected;
+    static constexpr Id PhoneConfirmed = OnAccountKitMobile;
 
     static const MsgTable& Table();
 };

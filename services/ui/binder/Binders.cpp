@@ -4,7 +4,10 @@
 #include "services/ui/binder/C505_tips.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 #include "services/ui/binder/CS608_loading.h"
+#include "services/ui/binder/CS609_basicInfo.h"
+#include "services/ui/binder/CS612_amazon_sns.h"
 #include "services/ui/binder/DiamondExchange.h"
+#include "services/ui/binder/G004_setting.h"
 
 namespace tovrane {
 
@@ -44,6 +47,25 @@ void NewMakeup_DiamondExchangeBinder::BindAll() {
 void NM_DiamondExchangeBinder::BindAll() {
     using namespace NM_DiamondExchange;
     RegisterAll<btn_close, com_gift, com_diamonds, com_exchange>();
+}
+
+void G004_settingBinder::BindAll() {
+    using namespace G004_setting;
+    RegisterAll<com_setting, btn_setting, btn_tos, btn_privacyPolicy>();
+}
+
+void G015_privacyNoticeBinder::BindAll() { RegisterAll<G015_privacyNotice::com_privacyNotice>(); }
+
+void CS609_basicInfoBinder::BindAll() {
+    using namespace CS609_basicInfo;
+    RegisterAll<btn_lv, com_propertyInfo, com_basicInfo>();
+}
+
+// The get-code window's own classes (lvso0 … lvso3, the country list button) come with the exchange
+// windows.
+void CS612_amazon_snsBinder::BindAll() {
+    using namespace CS612_amazon_sns;
+    RegisterAll<btn_terms, btn_privacy, com_verify_code_2>();
 }
 
 }  // namespace tovrane

@@ -9,7 +9,10 @@
 #include "services/ui/binder/C505_tips.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 #include "services/ui/binder/CS608_loading.h"
+#include "services/ui/binder/CS609_basicInfo.h"
+#include "services/ui/binder/CS612_amazon_sns.h"
 #include "services/ui/binder/DiamondExchange.h"
+#include "services/ui/binder/G004_setting.h"
 
 namespace tovrane {
 
@@ -22,7 +25,7 @@ const std::array<UIBinderRegistry::PackageBinder, 43>& UIBinderRegistry::Binders
         {"C501_invite", &BindsNothingYet},
         {"C503_redeem", &BindsNothingYet},
         {"CS608_loading", &CS608_loadingBinder::BindAll},
-        {"CS609_basicInfo", &BindsNothingYet},
+        {"CS609_basicInfo", &CS609_basicInfoBinder::BindAll},
         {"CS610_paypalTrial", &BindsNothingYet},
         {"CS613_pp_redeem", &BindsNothingYet},
         {"A000_common", &A000_commonBinder::BindAll},
@@ -39,17 +42,17 @@ const std::array<UIBinderRegistry::PackageBinder, 43>& UIBinderRegistry::Binders
         {"CS606_sprintActivity", &BindsNothingYet},
         {"CS607_broadcast", &BindsNothingYet},
         {"CS611_googleplayCard", &BindsNothingYet},
-        {"CS612_amazon_sns", &BindsNothingYet},
+        {"CS612_amazon_sns", &CS612_amazon_snsBinder::BindAll},
         {"G001_main", &BindsNothingYet},
         {"G002_pause", &BindsNothingYet},
         {"G003_top", &BindsNothingYet},
-        {"G004_setting", &BindsNothingYet},
+        {"G004_setting", &G004_settingBinder::BindAll},
         {"G005_gameOver", &BindsNothingYet},
         {"G006_chooseItem", &BindsNothingYet},
         {"G007_congratulations", &BindsNothingYet},
         {"G008_com_orderRecord", &BindsNothingYet},
         {"G008_rewards", &BindsNothingYet},
-        {"G015_privacyNotice", &BindsNothingYet},
+        {"G015_privacyNotice", &G015_privacyNoticeBinder::BindAll},
         {"NewMakeup_DiamondExchange", &NewMakeup_DiamondExchangeBinder::BindAll},
         {"NewMakeup_invite", &BindsNothingYet},
         {"NewMakeup_makeup", &BindsNothingYet},

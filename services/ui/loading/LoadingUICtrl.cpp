@@ -1,6 +1,7 @@
 #include "services/ui/loading/LoadingUICtrl.h"
 
 #include "framework/launch/SwitchConfig.h"
+#include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
@@ -59,7 +60,10 @@ void LoadingUICtrl::OnLoginDone(const std::any& /*data*/) {
     TimerUtil::ScaledSimpleTimer()->RemoveTimer(Delegate<void()>::Bind<&LoadingUICtrl::OnStall>(this));
 }
 
-void LoadingUICtrl::OnStall() { OpenReconnect(); }
+void LoadingUICtrl::OnStall() {
+    LogUtil::LogWarning("[LoadingUICtrl]No login 5 s after the request: OpenReconnectUI");
+    OpenReconnect();
+}
 
 void LoadingUICtrl::OpenReconnect() { UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenReconnectUI); }
 

@@ -74,6 +74,18 @@ TEST_F(TextFeaturesTest, RichTextTagsBecomeStyledRuns) {
     EXPECT_EQ(ParseUBB("[size=30]x[/size]").runs[0].size, 30);
 }
 
+TEST_F(TextFeaturesTest, EscapedTextShowsItsBracketsAndOpensNoTag) {
+    const char* texts[] = {"[b]x[/b]", "a]b[c", "[color=#ff0000]", "[/color]", "&#91;", "plain"};
+    for (const char* text : texts) {
+        const ParsedText parsed = ParseUBB("[color=#33ffff]" + EscapeUBB(text) + "[/color]");
+        EXPECT_EQ(parsed.plain, text) << text;
+        ASSERT_EQ(parsed.runs.size(), 1u) << text;
+        EXPECT_TRUE(parsed.runs[0].color) << text;
+        EXPECT_FALSE(parsed.runs[0].bold) << text;
+    }
+    EXPECT_EQ(ParseUBB("&#91;b&#93;").plain, "[b]");
+}
+
 TEST_F(TextFeaturesTest, InputsKeepTheirRestrictionAndLength) {
     auto input = com_->GetChildAt<GTextInput>(2);
     EXPECT_EQ(input->restrict(), "0-9A-Z");

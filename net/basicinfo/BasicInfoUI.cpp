@@ -1,0 +1,122 @@
+#include "net/basicinfo/BasicInfoUI.h"
+
+#include "framework/launch/SwitchConfig.h"
+#include "framework/message/Dispatchers.h"
+#include "framework/message/ids/CtrlMsg.h"
+#include "framework/text/Format.h"
+#include "net/basicinfo/BasicInfoHooks.h"
+#include "net/basicinfo/BasicInfoLayout.h"
+#include "net/info/InfoModel.h"
+#include "net/info/PlayerBalances.h"
+#include "platform/ui/GProgressBar.h"
+
+namespace tovrane {
+
+std::string BasicInfoHooks::Coins() { return CoinsText ? CoinsText() : std::string("0"); }
+std::int32_t BasicInfoHooks::CurrentLevel() { return Level ? Level() : 1; }
+double BasicInfoHooks::CurrentLevelProgress() { return LevelProgress ? LevelProgress() : 0.0; }
+std::string BasicInfoHooks::Currency() { return CurrencyText ? CurrencyText() : std::string("$"); }
+bool BasicInfoHooks::ReminderDue() { return DiamondReminderDue ? DiamondReminderDue() : false; }
+bool BasicInfoHooks::ShowGPCard() { return GPCardShown ? GPCardShown() : SwitchConfig::EnableGPCard; }
+
+namespace {
+
+const Basic* HeldBasic() {
+    const InfoModel* model = InfoModel::Current();
+    return model != nullptr ? model->GetBasic() : nullptr;
+}
+
+ui::Vector2 RootPosition(const std::shared_ptr<ui::GImage>& icon) {
+    return icon ? static_cast<const ui::GObject&>(*icon).LocalToRoot({0, 0}) : ui::Vector2{};
+}
+
+}  // namespace
+
+void BasicInfoUI::SetUIConfig(UIConfiglike& config) {
+    config.packageName = "CS609_basicInfo";
+    config.assetName = "com_basicInfo";
+    config.layer = UILayer::Top;
+}
+
+void BasicInfoUI::OnCreate() {
+    view = std::dynamic_pointer_cast<CS609_basicInfo::com_basicInfo>(uiComponent);
+    if (!view) return;
+    propertyInfo = view->com_propertyInfo_;
+    gpCardText = view->txt_gpCard;
+    gpCardController = view->c_gpCard;
+    if (!propertyInfo) return;
+    coinIcon = propertyInfo->img_coin;
+    coinText = propertyInfo->txt_coin;
+    levelProgress = propertyInfo->pb_level;
+    levelText = propertyInfo->btn_lv_ ? propertyInfo->btn_lv_->txt_lv : nullptr;
+}
+
+void BasicInfoUI::OnOpen(const std::any& /*data*/) {
+    RefreshGiftSwitch();
+    RefreshGPCard();
+    RefreshLevel();
+    RefreshCoins();
+    RefreshDiamonds();
+    RefreshCash();
+    RefreshLayout();
+}
+
+void BasicInfoUI::RefreshGiftSwitch() {
+    const Basic* basic = HeldBasic();
+    if (giftSwitchController) giftSwitchController->SetSelectedIndex(basic != nullptr && basic->gifts_switch ? 1 : 0);
+}
+
+void BasicInfoUI::RefreshGPCard() {
+    const Basic* basic = HeldBasic();
+    const double amount = basic != nullptr && basic->SPEC_COIN ? basic->SPEC_COIN->GP : 0.0;
+    if (gpCardText) gpCardText->SetText("$ " + Format("{0:F2}", amount));
+    if (gpCardController)
+        gpCardController->SetSelectedIndex(BasicInfoHooks::ShowGPCard() ? CS609_basicInfo::com_basicInfo::CardShown
+                                                                        : CS609_basicInfo::com_basicInfo::CardHidden);
+}
+
+void BasicInfoUI::RefreshLayout() {
+    BasicInfoLayout layout;
+    layout.coinIconPos = RootPosition(coinIcon);
+    layout.coinText = coinText;
+    layout.diamondIconPos = RootPosition(diamondIcon);
+    layout.diamondText = diamondText;
+    // The cash strip has no icon of its own: its amount text marks where cash flies to.
+    layout.cashIconPos = cashText ? static_cast<const ui::GObject&>(*cashText).LocalToRoot({0, 0}) : ui::Vector2{};
+    layout.cashText = cashText;
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::BasicInfoLayoutChanged, std::any(layout));
+}
+
+void BasicInfoUI::RefreshLevel() {
+    if (levelProgress) levelProgress->SetValue(BasicInfoHooks::CurrentLevelProgress() * levelProgress->max());
+    if (levelText) levelText->SetText(std::to_string(BasicInfoHooks::CurrentLevel()));
+}
+
+void BasicInfoUI::RefreshCoins() {
+    if (coinText) coinText->SetText(BasicInfoHooks::Coins());
+}
+
+void BasicInfoUI::RefreshDiamonds() {
+    if (diamondText) diamondText->SetText(std::to_string(PlayerBalances::Instance().credit()));
+    if (reminderButton) reminderButton->SetVisible(BasicInfoHooks::ReminderDue());
+}
+
+void BasicInfoUI::RefreshCash() {
+    if (cashText) cashText->SetText(Format("{0:F2}", PlayerBalances::Instance().usd()));
+    if (currencyText) currencyText->SetText(BasicInfoHooks::Currency());
+}
+
+void PropertyBasicInfoUI::OnCreate() {
+    BasicInfoUI::OnCreate();
+    if (!propertyInfo) return;
+    diamondIcon = propertyInfo->img_diamond;
+    diamondButton = propertyInfo->btn_diamond;
+    diamondText = propertyInfo->txt_diamond;
+    reminderButton = propertyInfo->btn_reminder;
+    currencyText = propertyInfo->txt_currency;
+    cashButton = propertyInfo->btn_cash;
+    cashText = propertyInfo->txt_cash;
+    giftSwitchController = propertyInfo->c_giftSwitch;
+}
+
+}  // namespace tovrane

@@ -1,0 +1,43 @@
+#pragma once
+// Starts the login again with a doubling back-off (1, 2, 4 … 60 s of game time) when the session
+// drops or errs, and checks every 10 s that a session once asked for is still up, so a server that
+// was down when the game started is reached once it comes up.
+#include <any>
+
+#include "framework/time/Timer.h"
+#include "services/module/BaseCtrl.h"
+
+namespace tovrane {
+
+class ReconnectCtrl : public BaseCtrl {
+public:
+    static constexpr const char* kName = "ReconnectCtrl";
+    static constexpr float kFirstDelay = 1.0f;
+    static constexpr float kMaxDelay = 60.0f;
+    static constexpr float kCheckInterval = 10.0f;
+
+    static ReconnectCtrl* Instance() { return instance_; }
+
+    void ResetBackoff();
+    void AutoReConnectLogin();
+    void OnRetryTimer();
+    void OnPeriodicCheck(TimerTask& task);
+    void OnNetLost(const std::any& param);
+
+    bool isAutoReConnecting = false;
+    int retryCount = 0;
+    float retryDelay = kFirstDelay;
+
+protected:
+    void OnInit() override;
+    void OnStartUp() override;
+    void OnDispose() override;
+    void AddListener() override;
+    void RemoveListener() override;
+
+private:
+    TimerTaskPtr loopTask_;
+    static inline ReconnectCtrl* instance_ = nullptr;
+};
+
+}  // namespace tovrane

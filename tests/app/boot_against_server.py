@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Runs the game twice against a local game server, each in temp folders, and checks the start-up
+road to the main screen, then that the second run logs in as the same player and finds the
+preferences the first one stored. With --stall the server is down when the game starts: the
+reconnect window is asked for after 5 s, then the server comes up and the game still reaches its
+main screen. Usage: boot_against_server.py [--stall] TOVRANE TOVRANE_SERVER ASSETS [FRAMES]"""
+import os
+import select
+import socket
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+STEPS = [("VersionUpdate", 0), ("AssetsInit", 20), ("PermanentAssetsInit", 25), ("ConnectLogin", 30),
+         ("PreferencesInit", 60), ("ConfigInit", 70), ("PreloadStart", 80), ("ShowScene", 100)]
+SHOWN = ["[ModuleMgr]AllModuleGameStart", "<color=green>[MainScene]ShowScene</color>",
+         "[MainScene]ShowSceneStep1", "[MainScene]ShowSceneStep2", "[MainScene]ShowSceneStep3"]
+LINE_LIMIT_S = 30
+RUN_LIMIT_S = 120
+
+
+def fail(message, output=""):
+    sys.stderr.write(message + "\n")
+    if output:
+        sys.stderr.write("--- output ---\n" + output + "\n")
+    sys.exit(1)
+
+
+def in_order(output, expected):
+    at = 0
+    for line in expected:
+        found = output.find(line, at)
+        if found < 0:
+            fail("missing or out of order: " + line, output)
+        at = found + len(line)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def start_server(exe, data, port=0):
+    server = subprocess.Popen([exe, "--port", str(port), "--data", data], stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+    deadline = time.monotonic() + LINE_LIMIT_S
+    while time.monotonic() < deadline:
+        line = server.stdout.readline()
+        if not line:
+            break
+        m = re.match(r"\[tovrane-server\] listening on ws://127\.0\.0\.1:(\d+)$", line.strip())
+        if m:
+            return server, int(m.group(1))
+    server.kill()
+    fail("the server printed no listening line")
+
+
+def run_game(exe, assets, data, port, frames):
+    env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port)
+    done = subprocess.run([exe, "--headless", "--frames", str(frames), "--assets", assets, "--data", data],
+                          env=env, capture_output=True, text=True, timeout=RUN_LIMIT_S)
+    if done.returncode != 0:
+        fail("tovrane exited %d" % done.returncode, done.stdout + done.stderr)
+    return done.stdout
+
+
+def prefs_sent(output):
+    return [m.group(1) for m in re.finditer(r'\{"type":"C2S_preferences","data":(\{.*\})\}', output)]
+
+
+def stop(server):
+    server.terminate()
+    try:
+        rest, _ = server.communicate(timeout=LINE_LIMIT_S)
+    except subprocess.TimeoutExpired:
+        server.kill()
+        rest, _ = server.communicate()
+    return rest
+
+
+def stall(game, server_exe, assets, frames):
+    """The game starts with its server down; once it asked for the reconnect window the server
+    starts on the address it was given, and the game's retries log in."""
+    with tempfile.TemporaryDirectory(prefix="tovrane-stall-") as tmp:
+        port = free_port()
+        env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port)
+        proc = subprocess.Popen([game, "--headless", "--frames", str(frames), "--assets", assets, "--data",
+                                 os.path.join(tmp, "game")], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True)
+        server = None
+        lines = []
+        deadline = time.monotonic() + RUN_LIMIT_S
+        try:
+            while time.monotonic() < deadline:
+                ready, _, _ = select.select([proc.stdout], [], [], 1.0)
+                if not ready:
+                    continue
+                line = proc.stdout.readline()
+                if not line:
+                    break
+                lines.append(line)
+                if server is None and "[LoadingUICtrl]No login 5 s after the request" in line:
+                    if any("[MainScene]ShowScene" in l for l in lines):
+                        fail("the main screen came before the stall", "".join(lines))
+                    server, _ = start_server(server_exe, os.path.join(tmp, "server"), port)
+            proc.wait(timeout=LINE_LIMIT_S)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+            if server is not None:
+                stop(server)
+        output = "".join(lines)
+        if proc.returncode != 0:
+            fail("tovrane exited %d" % proc.returncode, output)
+        if server is None:
+            fail("no reconnect request while the server was down", output)
+        in_order(output, ["[AppFacade]LoadStep ConnectLogin 30", "[WSNetMgr]ProxyConnection Fail",
+                          "[LoadingUICtrl]No login 5 s after the request: OpenReconnectUI",
+                          "[LoginCtrl]AutoReConnectLogin", "[LoginCtrl]LoginSucceed",
+                          "[AppFacade]LoadStep ShowScene 100"] + SHOWN)
+    print("stall: the reconnect window was asked for, and the game finished once the server came up")
+
+
+def main():
+    args = sys.argv[1:]
+    stalled = bool(args) and args[0] == "--stall"
+    if stalled:
+        args = args[1:]
+    if len(args) < 3:
+        fail(__doc__)
+    game, server_exe, assets = args[:3]
+    frames = int(args[3]) if len(args) > 3 else 300
+    if stalled:
+        stall(game, server_exe, assets, frames)
+        return
+    with tempfile.TemporaryDirectory(prefix="tovrane-e2e-") as tmp:
+        server, port = start_server(server_exe, os.path.join(tmp, "server"))
+        try:
+            data = os.path.join(tmp, "game")
+            first = run_game(game, assets, data, port, frames)
+            in_order(first, ["[AppFacade]LoadStep %s %d" % s for s in STEPS] + SHOWN)
+            in_order(first, ["[LoginCtrl]SendLogin relogin:False uid:<empty>", "[LoginCtrl]LoginSucceed"])
+            sent = prefs_sent(first)
+            if not sent or '"gameStartCount":1' not in sent[-1]:
+                fail("the first run stored no preferences with its first game start", first)
+
+            second = run_game(game, assets, data, port, frames)
+            in_order(second, ["[AppFacade]LoadStep %s %d" % s for s in STEPS] + SHOWN)
+            # A new process: not a re-login, but the uid comes from the cache.
+            in_order(second, ["[LoginCtrl]SendLogin relogin:False uid:<hidden", "[LoginCtrl]LoginSucceed"])
+            sent = prefs_sent(second)
+            if not sent or '"gameStartCount":2' not in sent[-1]:
+                fail("the second run did not count on from the stored preferences", second)
+        finally:
+            rest = stop(server)
+        logins = re.findall(r"\[LoginHandlers\](\S+) logged in \((new player|known player|re-login), login (\d+)", rest)
+        expected = [("new player", "1"), ("known player", "2")]
+        if len(logins) != 2 or logins[0][0] != logins[1][0] or [(k, n) for _, k, n in logins] != expected:
+            fail("the server did not see one player log in twice: %r" % (logins,), rest)
+    print("boot against the local server: both runs reached the main screen as one player")
+
+
+if __name__ == "__main__":
+    main()
