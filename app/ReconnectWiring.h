@@ -1,5 +1,5 @@
 #pragma once
-// Registers the reconnect controller and fills the login hooks it and the game-settings download answer.
+// Fills the login hook of the game-settings download of clients on plain addresses.
 namespace tovrane::app {
 
 struct ReconnectWiring {
