@@ -26,6 +26,7 @@
 #include "net/session/WSNetMgr.h"
 #include "net/session/WSNetProxyMgr.h"
 #include "net/settings/SettingsModules.h"
+#include "net/startup/StartupModules.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/ScenePreload.h"
@@ -112,6 +113,7 @@ void AppInit::RegisterModules() {
     PrefsModules::Register();
     InfoModules::Register();
     SettingsModules::Register();
+    StartupModules::Register();
     InfoWiring::Wire();
     LoginModules::Register();
     LoginWiring::Wire();

@@ -14,9 +14,9 @@
 #include "framework/text/StringUtil.h"
 #include "framework/util/NumberFormat.h"
 
-namespace {
+#include "bench/AllocationCounter.h"
 
-std::atomic<std::int64_t> g_allocations{0};
+namespace {
 
 const std::vector<std::int64_t>& Amounts() {
     static const std::vector<std::int64_t> amounts = [] {
@@ -60,7 +60,7 @@ void BM_FixedStringFormatter(benchmark::State& state) {
     tovrane::FixedStringFormatter::Format("{0}", 1);  // the shared text is made on first use
     const std::string name = "a name longer than the small-text buffer";
     std::int64_t calls = 0;
-    const std::int64_t before = g_allocations.load();
+    const long before = gAllocations.load();
     for (auto _ : state) {
         const std::string& text = tovrane::FixedStringFormatter::Format("{0}: {1}/{2} ({3:F2}) {4:D6}", name,
                                                                         calls, 1000, 0.25 * calls, 42);
@@ -68,18 +68,10 @@ void BM_FixedStringFormatter(benchmark::State& state) {
         ++calls;
     }
     state.counters["allocs_per_call"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(calls > 0 ? calls : 1);
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(calls > 0 ? calls : 1);
 }
 BENCHMARK(BM_FixedStringFormatter);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

@@ -105,12 +105,14 @@ void AddPreferenceHandlers(MessageRouter& router);
 void AddInfoHandlers(MessageRouter& router);
 void AddTimerHandlers(MessageRouter& router);
 void AddVerifyCodeHandlers(MessageRouter& router);
+void AddUserEventHandlers(MessageRouter& router);
 inline void AddAllHandlers(MessageRouter& router) {
     AddLoginHandlers(router);
     AddPreferenceHandlers(router);
     AddInfoHandlers(router);
     AddTimerHandlers(router);
     AddVerifyCodeHandlers(router);
+    AddUserEventHandlers(router);
 }
 
 // The timers of a logged-in client that are due now, taken out of the store, as S2C_timer_out

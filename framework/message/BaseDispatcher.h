@@ -39,6 +39,8 @@ public:
     void Dispatch(KeyView key) requires std::is_same_v<Param, const std::any&> { Dispatch(key, std::any{}); }
 
     void Clear() { this->ClearTables(); }
+    // Whether a dispatch of the key would reach anyone.
+    bool HasListeners(KeyView key) const { return this->HeardAt(key); }
 
     // The next Instance makes a new dispatcher. This one is kept, empty, so references cached
     // elsewhere never dangle.

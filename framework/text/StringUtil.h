@@ -31,6 +31,13 @@ public:
     // The spare builder, emptied.
     static std::string& GetSpareBuilder();
     static bool StartsWithOrdinal(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+    // The view without leading and trailing white space (space, tab, CR, LF, form feed, vertical tab).
+    static std::string_view Trim(std::string_view s) {
+        const auto first = s.find_first_not_of(" \t\r\n\f\v");
+        if (first == std::string_view::npos) return {};
+        const auto last = s.find_last_not_of(" \t\r\n\f\v");
+        return s.substr(first, last - first + 1);
+    }
 
 private:
     static std::string& MainBuilder();

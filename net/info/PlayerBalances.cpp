@@ -113,23 +113,39 @@ std::string PlayerBalances::PositionText(const JsonValue& position) {
     return text;
 }
 
+namespace {
+
+// A balance request starts from its source row's position; without one it is not sent.
+template <class Message>
+std::optional<Message> SourcedMessage(const BaseVO* sourceRow, std::string_view sourceField,
+                                      std::string_view operation) {
+    auto source = PlayerBalances::Position(sourceRow, sourceField);
+    if (!source) {
+        std::string line(kTag);
+        line.append(operation).append(": no source row; not sent");
+        LogUtil::LogError(line);
+        return std::nullopt;
+    }
+    Message message;
+    auto& data = message.data.emplace();
+    data.from = PlayerBalances::PositionText(*source);
+    data.conf_pos = std::move(*source);
+    return message;
+}
+
+}  // namespace
+
 std::optional<C2S_update_usd> PlayerBalances::BuildUsd(float change, const BaseVO* sourceRow,
                                                        std::string_view sourceField,
                                                        const BaseVO* dayLimitRow,
                                                        std::string_view dayLimitField,
                                                        const BaseVO* totalLimitRow,
                                                        std::string_view totalLimitField, std::int32_t times) {
-    auto source = Position(sourceRow, sourceField);
-    if (!source) {
-        LogUtil::LogError("[PlayerBalances]AddUsd: no source row; not sent");
-        return std::nullopt;
-    }
-    C2S_update_usd message;
-    auto& data = message.data.emplace();
+    auto message = SourcedMessage<C2S_update_usd>(sourceRow, sourceField, "AddUsd");
+    if (!message) return std::nullopt;
+    auto& data = *message->data;
     data.change = change;
     data.times = times;
-    data.from = PositionText(*source);
-    data.conf_pos = std::move(*source);
     if (auto day = Position(dayLimitRow, dayLimitField)) data.day_limit_conf_pos = std::move(*day);
     if (auto total = Position(totalLimitRow, totalLimitField)) data.total_limit_conf_pos = std::move(*total);
     return message;
@@ -138,33 +154,19 @@ std::optional<C2S_update_usd> PlayerBalances::BuildUsd(float change, const BaseV
 std::optional<C2S_update_credit> PlayerBalances::BuildCredit(std::int32_t change, const BaseVO* sourceRow,
                                                              std::string_view sourceField,
                                                              std::int32_t times) {
-    auto source = Position(sourceRow, sourceField);
-    if (!source) {
-        LogUtil::LogError("[PlayerBalances]AddCredit: no source row; not sent");
-        return std::nullopt;
-    }
-    C2S_update_credit message;
-    auto& data = message.data.emplace();
-    data.change = change;
-    data.times = times;
-    data.from = PositionText(*source);
-    data.conf_pos = std::move(*source);
+    auto message = SourcedMessage<C2S_update_credit>(sourceRow, sourceField, "AddCredit");
+    if (!message) return std::nullopt;
+    message->data->change = change;
+    message->data->times = times;
     return message;
 }
 
 std::optional<C2S_update_spec_coin> PlayerBalances::BuildSpecCoin(float change, const BaseVO* sourceRow,
                                                                   std::string_view sourceField, bool amazon) {
-    auto source = Position(sourceRow, sourceField);
-    if (!source) {
-        LogUtil::LogError("[PlayerBalances]AddSpecCoin: no source row; not sent");
-        return std::nullopt;
-    }
-    C2S_update_spec_coin message;
-    auto& data = message.data.emplace();
-    if (amazon) data.type = "AWS";
-    data.change = change;
-    data.from = PositionText(*source);
-    data.conf_pos = std::move(*source);
+    auto message = SourcedMessage<C2S_update_spec_coin>(sourceRow, sourceField, "AddSpecCoin");
+    if (!message) return std::nullopt;
+    if (amazon) message->data->type = "AWS";
+    message->data->change = change;
     return message;
 }
 

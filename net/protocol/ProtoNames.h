@@ -55,9 +55,9 @@
     X(C2S_reward, Typed, C2SJsonProto) \
     X(C2S_reward_control, Typed, C2SJsonProto) \
     X(C2S_set_personal, Own, C2SJsonProto) \
-    X(C2S_timer_add, Typed, C2SJsonProto) \
-    X(C2S_timer_del, Typed, C2SJsonProto) \
-    X(C2S_timer_sync, Typed, C2SJsonProto) \
+    X(C2S_timer_add, Own, C2SJsonProto) \
+    X(C2S_timer_del, Own, C2SJsonProto) \
+    X(C2S_timer_sync, Own, C2SJsonProto) \
     X(C2S_update_credit, Own, C2SJsonProto) \
     X(C2S_update_order_state, Typed, C2SJsonProto) \
     X(C2S_update_pay_activity_stats, Typed, C2SJsonProto) \
@@ -113,10 +113,10 @@
     X(S2C_reg_login, Own, S2CJsonProto) \
     X(S2C_reward, Typed, S2CJsonProto) \
     X(S2C_set_personal, Any, S2CJsonProto) \
-    X(S2C_timer_add, Typed, S2CJsonProto) \
-    X(S2C_timer_del, Typed, S2CJsonProto) \
-    X(S2C_timer_out, Typed, S2CJsonProto) \
-    X(S2C_timer_sync, Typed, S2CJsonProto) \
+    X(S2C_timer_add, Own, S2CJsonProto) \
+    X(S2C_timer_del, Own, S2CJsonProto) \
+    X(S2C_timer_out, Own, S2CJsonProto) \
+    X(S2C_timer_sync, Own, S2CJsonProto) \
     X(S2C_unlogined, Any, S2CJsonProto) \
     X(S2C_update_credit, Own, S2CJsonProto) \
     X(S2C_update_order_state, Typed, S2CJsonProto) \

@@ -268,6 +268,64 @@ struct S2C_verify_code_data {
 };
 TOVRANE_JSON_RECORD(S2C_verify_code_data, status)
 
+// ---- Timers the server keeps. `data` of a callback is whatever JSON the feature that set the timer
+// handed over; it goes to the server and comes back untouched.
+struct TimerCallBackData {
+    std::string tag;
+    JsonValue data;
+};
+TOVRANE_JSON_RECORD(TimerCallBackData, tag, data)
+
+struct TimerData {
+    std::string id;
+    std::int32_t timeout = 0;
+    std::int32_t elapsed = 0;
+    std::optional<TimerCallBackData> data;
+};
+TOVRANE_JSON_RECORD(TimerData, id, timeout, elapsed, data)
+
+struct C2S_timer_add_data {
+    std::string id;
+    std::int32_t timeout = 0;
+    std::optional<TimerCallBackData> data;
+};
+TOVRANE_JSON_RECORD(C2S_timer_add_data, id, timeout, data)
+
+struct C2S_timer_del_data {
+    std::vector<std::string> ids;
+};
+TOVRANE_JSON_RECORD(C2S_timer_del_data, ids)
+
+struct C2S_timer_sync_data {
+    std::optional<std::vector<std::string>> ids;
+};
+TOVRANE_JSON_RECORD(C2S_timer_sync_data, ids)
+
+struct S2C_timer_add_data {
+    std::int32_t timer_cnt = 0;
+};
+TOVRANE_JSON_RECORD(S2C_timer_add_data, timer_cnt)
+
+struct S2C_timer_del_data {
+    std::int32_t timer_cnt = 0;
+};
+TOVRANE_JSON_RECORD(S2C_timer_del_data, timer_cnt)
+
+struct S2C_timer_out_data {
+    std::string id;
+    std::int32_t timeout = 0;
+    std::optional<TimerCallBackData> data;
+};
+TOVRANE_JSON_RECORD(S2C_timer_out_data, id, timeout, data)
+
+// A null entry of `timers` stays none, so the reader can name its position.
+struct S2C_timer_sync_data {
+    std::int32_t min_timeout = 0;
+    std::int32_t max_count = 0;
+    std::vector<std::optional<TimerData>> timers;
+};
+TOVRANE_JSON_RECORD(S2C_timer_sync_data, min_timeout, max_count, timers)
+
 #define TOVRANE_PROTO_DATA_Typed(Name) \
     struct Name##_data {};             \
     TOVRANE_JSON_RECORD(Name##_data)

@@ -6,20 +6,10 @@
 #include <algorithm>
 
 #include "framework/log/LogUtil.h"
+#include "framework/text/StringUtil.h"
 #include "platform/engine/Files.h"
 
 namespace tovrane {
-
-namespace {
-
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n\f\v");
-    return s.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 const IniFileEntry* IniFileSection::Find(std::string_view key) const {
     for (const auto& [k, e] : entries_) {
@@ -72,7 +62,7 @@ void IniFile::Parse(std::string_view text) {
         auto end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         ++lineNo;
-        const std::string_view line = Trim(text.substr(start, end - start));
+        const std::string_view line = StringUtil::Trim(text.substr(start, end - start));
         start = end + 1;
         if (line.empty()) {
             if (end == text.size()) break;
@@ -91,8 +81,8 @@ void IniFile::Parse(std::string_view text) {
                 LogUtil::LogError("[IniFile]" + error_);
                 return;
             }
-            SetValue(current, Trim(line.substr(0, eq)), std::string(Trim(line.substr(eq + 1))),
-                     pendingComment);
+            SetValue(current, StringUtil::Trim(line.substr(0, eq)),
+                     std::string(StringUtil::Trim(line.substr(eq + 1))), pendingComment);
         }
         if (end == text.size()) break;
     }

@@ -1,20 +1,10 @@
 #include "services/files/LineTable.h"
 
 #include "framework/log/LogUtil.h"
+#include "framework/text/StringUtil.h"
 #include "platform/engine/Files.h"
 
 namespace tovrane {
-
-namespace {
-
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n\f\v");
-    return s.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 LineTable::LineTable(const std::filesystem::path& file) {
     auto text = engine::Files::ReadFile(file);
@@ -37,7 +27,7 @@ void LineTable::Read(std::string_view text) {
     while (start < text.size()) {
         auto end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        const std::string line(Trim(text.substr(start, end - start)));
+        const std::string line(StringUtil::Trim(text.substr(start, end - start)));
         start = end + 1;
         lines_.push_back(line);
         std::vector<std::string> parts;

@@ -204,30 +204,28 @@ std::string SubtractDigits(std::string_view a, std::string_view b) {
 
 int ScaleOf(std::optional<int> scale) { return std::max(scale.value_or(BigDecimal::_scale), 0); }
 
+// Integers and floating values read alike; only the message for a text that is no number differs.
 template <typename T>
-T ParseInteger(const std::optional<std::string>& value) {
+T ParseNumber(const std::optional<std::string>& value, const char* notANumber) {
     std::string_view text = value ? std::string_view(*value) : std::string_view{};
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     T result{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
     if (ec == std::errc::result_out_of_range) throw std::out_of_range("BigDecimal: number out of range");
     if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) {
-        throw std::invalid_argument("BigDecimal: not an integer");
+        throw std::invalid_argument(notANumber);
     }
     return result;
 }
 
 template <typename T>
+T ParseInteger(const std::optional<std::string>& value) {
+    return ParseNumber<T>(value, "BigDecimal: not an integer");
+}
+
+template <typename T>
 T ParseFloating(const std::optional<std::string>& value) {
-    std::string_view text = value ? std::string_view(*value) : std::string_view{};
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    T result{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
-    if (ec == std::errc::result_out_of_range) throw std::out_of_range("BigDecimal: number out of range");
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) {
-        throw std::invalid_argument("BigDecimal: not a number");
-    }
-    return result;
+    return ParseNumber<T>(value, "BigDecimal: not a number");
 }
 
 template <typename T>

@@ -5,20 +5,15 @@
 #include <charconv>
 #include <unordered_map>
 
+#include "framework/text/StringUtil.h"
+
 namespace tovrane {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n\f\v");
-    return s.substr(first, last - first + 1);
-}
-
 template <class T>
 T ParseInt(std::string_view text) {
-    text = Trim(text);
+    text = StringUtil::Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     T value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -45,7 +40,7 @@ std::size_t Fields(std::string_view line, std::string_view* out, std::size_t wan
 
 std::optional<std::vector<std::string>> VersionFiles::ParseVersionText(std::string_view text,
                                                                        std::string* error) {
-    text = Trim(text);
+    text = StringUtil::Trim(text);
     const auto eq = text.find('=');
     if (eq == std::string_view::npos) {
         if (error) *error = "version text has no \"=\"";
@@ -94,7 +89,7 @@ std::int64_t VersionFiles::ParseInt64(std::string_view text) { return ParseInt<s
 
 std::vector<std::string_view> VersionFiles::SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    text = Trim(text);
+    text = StringUtil::Trim(text);
     if (text.empty()) return lines;
     std::size_t from = 0;
     for (;;) {

@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "framework/text/StringUtil.h"
-#include "platform/engine/Log.h"
+#include "tests/support/CaptureLog.h"
 
 namespace tovrane {
 namespace {
 
-class CaptureLog {
-public:
-    CaptureLog() {
-        engine::LogSink::Instance().SetCapture(true);
-        engine::LogSink::Instance().Clear();
-    }
-    ~CaptureLog() {
-        engine::LogSink::Instance().Clear();
-        engine::LogSink::Instance().SetCapture(false);
-    }
-    bool Contains(const std::string& text) const { return engine::LogSink::Instance().Contains(text); }
-};
+using test::CaptureLog;
 
 TEST(StringUtilTest, SharedBuilders) {
     EXPECT_EQ(StringUtil::Format("{0} of {1}", 3, "five"), "3 of five");
@@ -30,6 +21,12 @@ TEST(StringUtilTest, SharedBuilders) {
     EXPECT_TRUE(StringUtil::GetSpareBuilder().empty());
     EXPECT_TRUE(StringUtil::StartsWithOrdinal("Preferences_coin", "Preferences_"));
     EXPECT_FALSE(StringUtil::StartsWithOrdinal("preferences_coin", "Preferences_"));
+}
+
+TEST(StringUtilTest, TrimDropsWhiteSpaceAtBothEndsOnly) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""}, {" \t\r\n\f\v", ""}, {"a", "a"}, {"  a b \r\n", "a b"}, {"\ta=b\t", "a=b"}};
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(StringUtil::Trim(text), trimmed) << text;
 }
 
 TEST(FixedStringFormatterTest, WritesFromTheStartAndKeepsItsStorage) {

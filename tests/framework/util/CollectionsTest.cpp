@@ -10,7 +10,7 @@
 
 #include "framework/util/Collections.h"
 #include "framework/util/EnumUtil.h"
-#include "platform/engine/Log.h"
+#include "tests/support/CaptureLog.h"
 
 namespace tovrane {
 
@@ -24,18 +24,7 @@ struct EnumInfo<Fruit> {
 
 namespace {
 
-class CaptureLog {
-public:
-    CaptureLog() {
-        engine::LogSink::Instance().SetCapture(true);
-        engine::LogSink::Instance().Clear();
-    }
-    ~CaptureLog() {
-        engine::LogSink::Instance().Clear();
-        engine::LogSink::Instance().SetCapture(false);
-    }
-    bool Contains(const std::string& text) const { return engine::LogSink::Instance().Contains(text); }
-};
+using test::CaptureLog;
 
 TEST(SortByKeyTest, SortsByKeyCallingItOncePerItem) {
     std::vector<std::string> items{"ccc", "a", "dddd", "bb"};

@@ -5,23 +5,12 @@
 #include <string>
 
 #include "framework/util/NumberFormat.h"
-#include "platform/engine/Log.h"
+#include "tests/support/CaptureLog.h"
 
 namespace tovrane {
 namespace {
 
-class CaptureLog {
-public:
-    CaptureLog() {
-        engine::LogSink::Instance().SetCapture(true);
-        engine::LogSink::Instance().Clear();
-    }
-    ~CaptureLog() {
-        engine::LogSink::Instance().Clear();
-        engine::LogSink::Instance().SetCapture(false);
-    }
-    bool Contains(const std::string& text) const { return engine::LogSink::Instance().Contains(text); }
-};
+using test::CaptureLog;
 
 TEST(NumberFormatTest, DigitCountCountsDivisionsWhileAboveOne) {
     const std::pair<double, int> cases[] = {{10, 1},   {11, 2},   {1, 0},   {0.5, 0},   {1000, 3},

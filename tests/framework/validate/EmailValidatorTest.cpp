@@ -3,23 +3,12 @@
 #include <string>
 
 #include "framework/validate/EmailValidator.h"
-#include "platform/engine/Log.h"
+#include "tests/support/CaptureLog.h"
 
 namespace tovrane {
 namespace {
 
-class CaptureLog {
-public:
-    CaptureLog() {
-        engine::LogSink::Instance().SetCapture(true);
-        engine::LogSink::Instance().Clear();
-    }
-    ~CaptureLog() {
-        engine::LogSink::Instance().Clear();
-        engine::LogSink::Instance().SetCapture(false);
-    }
-    bool Contains(const std::string& text) const { return engine::LogSink::Instance().Contains(text); }
-};
+using test::CaptureLog;
 
 TEST(EmailValidatorTest, AddressForms) {
     const std::pair<std::string, bool> cases[] = {

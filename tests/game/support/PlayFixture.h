@@ -16,6 +16,7 @@
 #include "game/table/GameTables.h"
 #include "services/table/ConfigMgr.h"
 #include "tests/game/support/FakeBoard.h"
+#include "tests/game/support/GameTablesFixture.h"
 #include "tests/services/table/ConfigTestTables.h"
 
 namespace tovrane::test {
@@ -30,15 +31,15 @@ inline std::string AllTypesDiceRows() {
     return rows;
 }
 
-class PlayFixture : public ConfigFixture {
+class PlayFixture : public GameTablesFixture {
 protected:
     void SetUp() override {
-        ConfigFixture::SetUp();
+        GameTablesFixture::SetUp();
         LoadTables("", AllTypesDiceRows());
     }
     void TearDown() override {
         play_.reset();
-        ConfigFixture::TearDown();
+        GameTablesFixture::TearDown();
     }
 
     // The Common rows (after the built-in defaults) and Dice rows of a client document; the play
@@ -47,12 +48,7 @@ protected:
         play_.reset();
         std::string json = R"({"Common":[)";
         json.append(commonRows).append(R"(],"Dice":[)").append(diceRows).append(R"(],"DiceMerageReward":[]})");
-        WriteDocument("Client", json);
-        RestartEngine();
-        ConfigMgr::Instance()->RegisterConfig("Common", CommonVOModel::Instance());
-        ConfigMgr::Instance()->RegisterConfig("Dice", DiceVOModel::Instance());
-        ConfigMgr::Instance()->RegisterConfig("DiceMerageReward", DiceMerageRewardVOModel::Instance());
-        ConfigMgr::Instance()->ParseClientConfigs();
+        LoadClient(json);
         MakePlay();
     }
 

@@ -11,23 +11,14 @@
 #include "net/config/ConfigTableRegistry.h"
 #include "platform/engine/Application.h"
 #include "services/table/ConfigMgr.h"
+#include "tests/game/support/GameTablesFixture.h"
 #include "tests/services/table/ConfigTestTables.h"
 #include "tests/support/TestPaths.h"
 
 namespace tovrane::test {
 namespace {
 
-class GameTablesTest : public ConfigFixture {
-protected:
-    void LoadClient(std::string_view json) {
-        WriteDocument("Client", json);
-        RestartEngine();
-        ConfigMgr::Instance()->RegisterConfig("Common", CommonVOModel::Instance());
-        ConfigMgr::Instance()->RegisterConfig("Dice", DiceVOModel::Instance());
-        ConfigMgr::Instance()->RegisterConfig("DiceMerageReward", DiceMerageRewardVOModel::Instance());
-        ConfigMgr::Instance()->ParseClientConfigs();
-    }
-};
+class GameTablesTest : public GameTablesFixture {};
 
 TEST_F(GameTablesTest, SettingsTakeTheTablesValuesAndKeepDefaultsForMissingOrBadRows) {
     LoadClient(R"({"Common":[

@@ -1,0 +1,226 @@
+#include "net/startup/CommonInitCtrl.h"
+
+#include <cstdint>
+
+#include "framework/log/LogUtil.h"
+#include "framework/message/MsgParam.h"
+#include "framework/time/ServerTimeMgr.h"
+#include "net/info/InfoModel.h"
+#include "net/prefs/PreferencesMgr.h"
+#include "net/startup/StartupHooks.h"
+#include "net/startup/StartupPopupSwitches.h"
+#include "net/usersession/PlayerInviteInfo.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/ResetRegistry.h"
+
+namespace tovrane {
+
+namespace {
+
+using AnyListener = Delegate<void(const std::any&)>;
+using Step = SequenceTask::Function;
+
+// Per process: whether the flow has started at the main screen, and whether the preferences
+// store has counted this launch already.
+struct ProcessState {
+    bool flowStarted = false;
+    bool launchCounted = false;
+};
+
+ProcessState& State() {
+    static ProcessState state;
+    static const bool registered = [] {
+        engine::ResetRegistry::Add("CommonInitCtrl", [] { State() = ProcessState{}; });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
+bool IsVip() { return StartupHooks::IsVip ? StartupHooks::IsVip() : false; }
+
+bool IsGiftsOpen() {
+    if (StartupHooks::IsGiftsOpen) return StartupHooks::IsGiftsOpen();
+    return PlayerInviteInfo::Instance()->IsGiftsEnabled();
+}
+
+bool IsLongOffline() {
+    if (StartupHooks::IsLongOffline) return StartupHooks::IsLongOffline();
+    auto* prefs = PreferencesMgr::Instance();
+    std::int64_t stamp = prefs->offline_timestamp();
+    return stamp > 0 && ServerTimeMgr::Instance()->GetServerTime() - stamp > 300;
+}
+
+bool IsInvited() { return PlayerInviteInfo::Instance()->IsInvited(); }
+
+}  // namespace
+
+void StartupHooks::Clear() {
+    InitCommonHelper = nullptr;
+    InitCheckInData = nullptr;
+    InitTaskConfig = nullptr;
+    IsCheckInAvailable = nullptr;
+    IsVip = nullptr;
+    IsLongOffline = nullptr;
+    IsGiftsOpen = nullptr;
+    QuerySubscriptions = nullptr;
+    ReportTaskCount = nullptr;
+}
+
+void CommonInitCtrl::ResetProcessState() { State() = ProcessState{}; }
+
+void CommonInitCtrl::AddListener() {
+    ctrlDispatcher->AddListener(kStartPopupFlow, AnyListener::Bind<&CommonInitCtrl::StartPopupFlow>(this));
+    ctrlDispatcher->AddListener(CtrlMsg::PopUpDone, AnyListener::Bind<&CommonInitCtrl::NextPopup>(this));
+    ctrlDispatcher->AddListener(CtrlMsg::PreferencesReady, AnyListener::Bind<&CommonInitCtrl::OnPreferencesReady>(this));
+    ctrlDispatcher->AddListener(CtrlMsg::InviteInfoUpdate, AnyListener::Bind<&CommonInitCtrl::OnInviteInfoUpdate>(this));
+    ctrlDispatcher->AddListener(CtrlMsg::ShowSceneStep2, AnyListener::Bind<&CommonInitCtrl::OnMainSceneShown>(this));
+    // Late, so the day notices that the preferences flush at this step have gone out first.
+    ctrlDispatcher->AddLateListener(CtrlMsg::ShowSceneStep2,
+                                    AnyListener::Bind<&CommonInitCtrl::OnMainSceneShownLate>(this));
+}
+
+void CommonInitCtrl::RemoveListener() {
+    ctrlDispatcher->RemoveListener(kStartPopupFlow, AnyListener::Bind<&CommonInitCtrl::StartPopupFlow>(this));
+    ctrlDispatcher->RemoveListener(CtrlMsg::PopUpDone, AnyListener::Bind<&CommonInitCtrl::NextPopup>(this));
+    ctrlDispatcher->RemoveListener(CtrlMsg::PreferencesReady,
+                                   AnyListener::Bind<&CommonInitCtrl::OnPreferencesReady>(this));
+    ctrlDispatcher->RemoveListener(CtrlMsg::InviteInfoUpdate,
+                                   AnyListener::Bind<&CommonInitCtrl::OnInviteInfoUpdate>(this));
+    ctrlDispatcher->RemoveListener(CtrlMsg::ShowSceneStep2, AnyListener::Bind<&CommonInitCtrl::OnMainSceneShown>(this));
+    ctrlDispatcher->RemoveLateListener(CtrlMsg::ShowSceneStep2,
+                                       AnyListener::Bind<&CommonInitCtrl::OnMainSceneShownLate>(this));
+}
+
+void CommonInitCtrl::OnPreferencesReady(const std::any& /*param*/) {
+    // The preferences store counts a launch at each ready; the flow then must not count it again.
+    State().launchCounted = true;
+    if (StartupHooks::InitCommonHelper) StartupHooks::InitCommonHelper();
+    if (StartupHooks::InitCheckInData) StartupHooks::InitCheckInData();
+    PlayerInviteInfo::Instance()->Init();
+    if (StartupHooks::InitTaskConfig) StartupHooks::InitTaskConfig();
+}
+
+void CommonInitCtrl::OnInviteInfoUpdate(const std::any& param) {
+    const auto* count = ParamAs<std::int32_t>(param);
+    if (count == nullptr || *count <= 0 || !StartupHooks::ReportTaskCount) return;
+    StartupHooks::ReportTaskCount(kInviteTaskKind, *count);
+}
+
+void CommonInitCtrl::OnMainSceneShown(const std::any& /*param*/) {
+    const InfoModel* info = InfoModel::Current();
+    const Invite* invite = info != nullptr ? info->GetInvite() : nullptr;
+    if (invite != nullptr && invite->count > 0 && StartupHooks::ReportTaskCount) {
+        StartupHooks::ReportTaskCount(kInviteTaskKind, invite->count);
+    }
+}
+
+void CommonInitCtrl::OnMainSceneShownLate(const std::any& param) {
+    if (State().flowStarted) return;
+    State().flowStarted = true;
+    StartPopupFlow(param);
+}
+
+void CommonInitCtrl::StartPopupFlow(const std::any& /*param*/) {
+    auto* prefs = PreferencesMgr::Instance();
+    if (!State().launchCounted) prefs->gameStartCount(prefs->gameStartCount() + 1);
+    State().launchCounted = false;
+
+    // A new flow drops the old one; its step no longer answers PopUpDone.
+    currentStep = nullptr;
+    popupSequence = std::make_unique<TaskSequence>();
+    popupSequence->Add(StartupPopupSwitches::checkInPopupEnabled, Step::Bind<&CommonInitCtrl::CheckInStep>(this));
+    popupSequence->Add(StartupPopupSwitches::offlinePopupEnabled, Step::Bind<&CommonInitCtrl::OfflineStep>(this));
+    AddVipOrReferralStep();
+    popupSequence->Add(StartupPopupSwitches::rafflePopupEnabled, Step::Bind<&CommonInitCtrl::RaffleStep>(this));
+    popupSequence->Add(Step::Bind<&CommonInitCtrl::FinishStep>(this));
+    popupSequence->Run();
+}
+
+void CommonInitCtrl::AddVipOrReferralStep() {
+    bool v = StartupPopupSwitches::vipPopupEnabled;
+    bool r = StartupPopupSwitches::referralPopupEnabled;
+    auto referral = Step::Bind<&CommonInitCtrl::ReferralStep>(this);
+    auto vip = Step::Bind<&CommonInitCtrl::VipStep>(this);
+    if ((r && !v) || (r && IsVip())) {
+        popupSequence->Add(r, referral);
+    } else if ((v && !r) || (v && IsInvited())) {
+        popupSequence->Add(v, vip);
+    } else {
+        std::int32_t launches = PreferencesMgr::Instance()->gameStartCount();
+        const auto& weights = launches % 2 != 0 ? vipWeightsOdd : vipWeightsEven;
+        float draw = engine::Random::value();
+        if (draw <= weights[0]) {
+            popupSequence->Add(v, vip);
+        } else {
+            popupSequence->Add(r, referral);
+        }
+    }
+}
+
+void CommonInitCtrl::NextPopup(const std::any& /*param*/) {
+    if (currentStep != nullptr) currentStep->Next();
+}
+
+void CommonInitCtrl::Request(SequenceTask& task, CtrlMsgId request) {
+    // A request no window answers would hold the flow at this step for good.
+    if (!ctrlDispatcher->HasListeners(request)) {
+        LogUtil::LogFormat("[CommonInitCtrl] no window answers {0}, next pop-up", request.value());
+        task.Next();
+        return;
+    }
+    ctrlDispatcher->Dispatch(request);
+}
+
+void CommonInitCtrl::CheckInStep(SequenceTask& task) {
+    currentStep = &task;
+    if (StartupHooks::IsCheckInAvailable && StartupHooks::IsCheckInAvailable()) {
+        Request(task, CtrlMsg::PopUpCheckIn);
+    } else {
+        task.Next();
+    }
+}
+
+void CommonInitCtrl::OfflineStep(SequenceTask& task) {
+    currentStep = &task;
+    if (IsLongOffline()) {
+        Request(task, CtrlMsg::PopUpStep2);
+    } else {
+        task.Next();
+    }
+}
+
+void CommonInitCtrl::VipStep(SequenceTask& task) {
+    currentStep = &task;
+    if (StartupHooks::QuerySubscriptions) StartupHooks::QuerySubscriptions();
+    if (!IsVip()) {
+        Request(task, CtrlMsg::PopUpStep3);
+    } else {
+        task.Next();
+    }
+}
+
+void CommonInitCtrl::ReferralStep(SequenceTask& task) {
+    currentStep = &task;
+    if (IsInvited() || IsGiftsOpen()) {
+        task.Next();
+    } else {
+        Request(task, CtrlMsg::PopUpReferralCode);
+    }
+}
+
+void CommonInitCtrl::RaffleStep(SequenceTask& task) {
+    currentStep = &task;
+    if (IsGiftsOpen() && PreferencesMgr::Instance()->loginGameTodayTimes() == 2) {
+        Request(task, CtrlMsg::PopUpRaffle);
+    } else {
+        task.Next();
+    }
+}
+
+void CommonInitCtrl::FinishStep(SequenceTask& /*task*/) {
+    currentStep = nullptr;
+    LogUtil::Log("游戏启动弹窗流程结束");
+}
+
+}  // namespace tovrane

@@ -1,0 +1,29 @@
+#include "net/startup/StartupModules.h"
+
+#include "net/common/CommonHelper.h"
+#include "net/offline/OfflineTimeCtrl.h"
+#include "net/startup/StartupHooks.h"
+#include "net/prefs/PreferencesDataReadyCtrl.h"
+#include "net/startup/CommonInitCtrl.h"
+#include "net/startup/StartupState.h"
+#include "net/timer/NetTimerCtrl.h"
+#include "net/timer/NetTimerModel.h"
+#include "net/usersession/UserSessionCtrl.h"
+#include "services/module/ModuleFactory.h"
+
+namespace tovrane {
+
+void StartupModules::Register() {
+    ModuleFactory::RegisterModel<NetTimerModel>("NetTimerModel");
+    ModuleFactory::RegisterCtrl<CommonInitCtrl>("CommonInitCtrl");
+    ModuleFactory::RegisterCtrl<NetTimerCtrl>("NetTimerCtrl");
+    ModuleFactory::RegisterCtrl<OfflineTimeCtrl>("OfflineTimeCtrl");
+    ModuleFactory::RegisterCtrl<UserSessionCtrl>("UserSessionCtrl");
+    PreferencesDataReadyCtrl::SetNewDayHook([] { StartupState::SetNewDay(true); });
+    // The common helper's answers; a hook filled before start-up (a stand-in) is kept.
+    if (!StartupHooks::InitCommonHelper) StartupHooks::InitCommonHelper = [] { CommonHelper::Instance()->Init(); };
+    if (!StartupHooks::IsVip) StartupHooks::IsVip = [] { return CommonHelper::Instance()->IsVip(); };
+    if (!StartupHooks::IsGiftsOpen) StartupHooks::IsGiftsOpen = [] { return CommonHelper::Instance()->IsGiftsOpen(); };
+}
+
+}  // namespace tovrane

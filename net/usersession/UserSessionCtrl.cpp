@@ -1,0 +1,174 @@
+#include "net/usersession/UserSessionCtrl.h"
+
+#include "framework/log/LogUtil.h"
+#include "framework/message/ids/AppMsg.h"
+#include "framework/message/ids/CtrlMsg.h"
+#include "framework/time/TimerUtil.h"
+#include "net/usersession/UserSessionHooks.h"
+#include "services/config/PrefsUtil.h"
+
+namespace tovrane {
+
+namespace {
+
+using AnyListener = Delegate<void(const std::any&)>;
+
+}  // namespace
+
+UserSessionCtrl::UserSessionCtrl() {
+    statusMessage.data.emplace();
+    eventMessage.data.emplace();
+}
+
+void UserSessionCtrl::AddListener() {
+    // The main screen's second step: the session and the login model are there by then.
+    ctrlDispatcher->AddListener(CtrlMsg::ShowSceneStep2, AnyListener::Bind<&UserSessionCtrl::OnMainSceneShown>(this));
+    AppDispatcher::Instance().AddListener(AppMsg::AppPaused, AnyListener::Bind<&UserSessionCtrl::OnAppPaused>(this));
+}
+
+void UserSessionCtrl::RemoveListener() {
+    ctrlDispatcher->RemoveListener(CtrlMsg::ShowSceneStep2,
+                                   AnyListener::Bind<&UserSessionCtrl::OnMainSceneShown>(this));
+    AppDispatcher::Instance().RemoveListener(AppMsg::AppPaused, AnyListener::Bind<&UserSessionCtrl::OnAppPaused>(this));
+}
+
+void UserSessionCtrl::OnDispose() {
+    for (TimerTaskPtr* task : {&statusTimer, &eventTimer}) {
+        if (*task) (*task)->Kill();
+        task->reset();
+    }
+    OnAppPaused({});
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void UserSessionCtrl::CountEvent(const std::string& name) {
+    if (useCoreSdk) {
+        if (UserSessionHooks::LogUserEvent) UserSessionHooks::LogUserEvent(name, 1);
+        return;
+    }
+    ++eventCounts[name];
+}
+
+void UserSessionCtrl::SetStatus(const std::string& name, const std::string& value) {
+    if (useCoreSdk) {
+        if (UserSessionHooks::LogUserStatus) UserSessionHooks::LogUserStatus(name, value);
+        return;
+    }
+    statusMap[name] = value;
+}
+
+void UserSessionCtrl::SetStatus(const std::string& name, std::int32_t value) { SetStatus(name, std::to_string(value)); }
+
+void UserSessionCtrl::LogNormal(const std::string& name, const std::string& value) {
+    if (UserSessionHooks::LogNormal) UserSessionHooks::LogNormal(name, value);
+}
+
+void UserSessionCtrl::LogZeraroziLoss(const std::string& value) { LogNormal("zerarozi_loss", value); }
+
+void UserSessionCtrl::LogJson(const std::string& name, const std::map<std::string, JsonValue>& map) {
+    if (UserSessionHooks::LogNormalForJson) UserSessionHooks::LogNormalForJson(name, JsonUtil::ToJson(map));
+}
+
+void UserSessionCtrl::OnMainSceneShown(const std::any& /*param*/) {
+    if (useCoreSdk) return;
+    // Once per controller life: a second showing keeps the running loops.
+    if (!statusTimer) {
+        statusTimer = TimerUtil::ScaledTimer()->AddLoopTimer(
+            statusInterval, TimerTask::Callback::Bind<&UserSessionCtrl::OnStatusTimer>(this));
+    }
+    if (!eventTimer) {
+        eventTimer = TimerUtil::ScaledTimer()->AddLoopTimer(
+            eventInterval, TimerTask::Callback::Bind<&UserSessionCtrl::OnEventTimer>(this));
+    }
+    RestoreSaved();
+    if (UserSessionHooks::Online()) {
+        SendStatus();
+        SendEvents();
+    }
+}
+
+void UserSessionCtrl::RestoreSaved() {
+    // The stored copy is taken out as it is read: left in place, a batch sent after this start
+    // would come back and go out again at every later start. What this run collected meanwhile is
+    // newer, so its statuses win and its counts add up.
+    if (PrefsUtil::HasKey(kStatusKey)) {
+        if (auto saved = PrefsUtil::ReadObject<std::map<std::string, std::string>>(kStatusKey)) {
+            for (auto& [name, value] : *saved) statusMap.try_emplace(name, std::move(value));
+            PrefsUtil::DeleteKey(kStatusKey);
+        }
+    }
+    if (PrefsUtil::HasKey(kEventsKey)) {
+        if (auto saved = PrefsUtil::ReadObject<std::map<std::string, std::int32_t>>(kEventsKey)) {
+            for (const auto& [name, count] : *saved) eventCounts[name] += count;
+            PrefsUtil::DeleteKey(kEventsKey);
+        }
+    }
+}
+
+void UserSessionCtrl::OnStatusTimer(TimerTask& /*task*/) {
+    if (UserSessionHooks::Online()) SendStatus();
+}
+
+void UserSessionCtrl::OnEventTimer(TimerTask& /*task*/) {
+    if (UserSessionHooks::Online()) SendEvents();
+}
+
+bool UserSessionCtrl::SendStatus() {
+    if (statusMap.empty()) return true;
+    auto& list = statusMessage.data->status;
+    list.resize(statusMap.size());
+    std::size_t i = 0;
+    for (const auto& [name, value] : statusMap) {
+        list[i].name = name;
+        list[i].value = value;
+        ++i;
+    }
+    bool sent = UserSessionHooks::SendMessage(statusMessage);
+    if (sent) {
+        statusMap.clear();
+        // A copy saved at an earlier pause went out with this batch.
+        if (PrefsUtil::HasKey(kStatusKey)) PrefsUtil::DeleteKey(kStatusKey);
+    }
+    return sent;
+}
+
+bool UserSessionCtrl::SendEvents() {
+    if (eventCounts.empty()) return true;
+    auto& data = *eventMessage.data;
+    data.events.resize(eventCounts.size());
+    std::size_t i = 0;
+    for (const auto& [name, count] : eventCounts) {
+        data.events[i].e = name;
+        data.events[i].times = count;
+        ++i;
+    }
+    // The record's field is 32 bits: device seconds fit until 2038.
+    data.session_time = static_cast<std::int32_t>(UserSessionHooks::LoginSessionStartTime());
+    bool sent = UserSessionHooks::SendMessage(eventMessage);
+    if (sent) {
+        eventCounts.clear();
+        if (PrefsUtil::HasKey(kEventsKey)) PrefsUtil::DeleteKey(kEventsKey);
+    }
+    return sent;
+}
+
+void UserSessionCtrl::OnAppPaused(const std::any& /*param*/) {
+    if (useCoreSdk) return;
+    if (UserSessionHooks::Online()) {
+        if (!SendStatus()) SaveStatus();
+        if (!SendEvents()) SaveEvents();
+    } else {
+        SaveEvents();
+        SaveStatus();
+    }
+}
+
+void UserSessionCtrl::SaveStatus() {
+    if (!statusMap.empty()) PrefsUtil::WriteObject(kStatusKey, statusMap);
+}
+
+void UserSessionCtrl::SaveEvents() {
+    if (!eventCounts.empty()) PrefsUtil::WriteObject(kEventsKey, eventCounts);
+}
+
+}  // namespace tovrane
