@@ -5,8 +5,10 @@
 #include "app/CommonHelperWiring.h"
 #include "app/InfoWiring.h"
 #include "app/LoginWiring.h"
+#include "app/ReconnectWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
+#include "framework/http/HttpMgr.h"
 #include "framework/message/DispatcherMgr.h"
 #include "framework/time/CoroutineMgr.h"
 #include "framework/time/ServerTimeMgr.h"
@@ -68,7 +70,7 @@ void AppInit::RegisterManagers() {
     g->Register(WSNetMgr::Instance());
     g->Register(WSNetProxyMgr::Instance());
     g->Register(CoroutineMgr::Instance());
-    g->RegisterPlaceholder("HttpMgr");
+    g->Register(HttpMgr::Instance());
     g->Register(SceneSwitchMgr::Instance());
     g->Register(ScreenshotMgr::Instance());
     g->Register(TestMgr::Instance());
@@ -115,6 +117,7 @@ void AppInit::RegisterModules() {
     InfoWiring::Wire();
     LoginModules::Register();
     LoginWiring::Wire();
+    ReconnectWiring::Wire();
     CommonHelperWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();

@@ -138,6 +138,7 @@ void Login(HandlerContext& ctx) {
                    {"preferences", PreferencesOf(ctx.store, *player)},
                    {"conf_hash", ConfHash()}};
     if (wire::Text(data, "conf_hash").value_or("") != ConfHash()) answer["conf"] = Conf();
+    if (!ctx.options.gameSettingsUrl.empty()) answer["game_settings_url"] = ctx.options.gameSettingsUrl;
     const auto extra = ExtraFields(data);
     if (!extra.empty()) answer["extra_fields"] = InfoParts(ctx.store, *player, extra);
 

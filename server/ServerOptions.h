@@ -23,6 +23,9 @@ struct ServerOptions {
     // "RELOGIN MUST DELAY" with the rest of the wait (0: never).
     std::int64_t reloginDelay = 0;
 
+    // Sent as `game_settings_url` in every login answer when not empty (plain ws:// servers).
+    std::string gameSettingsUrl;
+
     // The phone-check code every "C2S_get_verify_code" gets (empty: six random digits each time).
     std::string verifyCode;
 

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Log.h"
 #include "server/AssetServer.h"
+#include "server/GameSettingsServer.h"
 #include "server/GameServer.h"
 #include "server/ServerSetup.h"
 
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     cli.add_option("--relogin-delay", options.reloginDelay,
                    "answer \"RELOGIN MUST DELAY\" to re-logins sooner than this many seconds")
         ->check(CLI::NonNegativeNumber);
+    std::string gameSettings;
+    cli.add_option("--game-settings", gameSettings, "game-settings file served over HTTP to ws:// clients")
+        ->check(CLI::ExistingFile);
     cli.add_option("--verify-code", options.verifyCode, "the phone-check code to send every time (default: random)")
         ->check([](const std::string& code) {
             const bool ok = code.size() == 6 && code.find_first_not_of("0123456789") == std::string::npos;
@@ -67,6 +71,18 @@ int main(int argc, char** argv) {
     });
 
     tovrane::server::ApplySettings(options.dataDir);
+    // Plain-address clients take the game settings by HTTP, named in the login answer.
+    std::unique_ptr<tovrane::server::GameSettingsServer> settings;
+    if (!options.Secure()) {
+        std::string settingsWhy;
+        settings = std::make_unique<tovrane::server::GameSettingsServer>(options.dataDir, gameSettings);
+        if (!settings->Start(settingsWhy)) {
+            std::fprintf(stderr, "[tovrane-server] cannot serve the game settings: %s\n", settingsWhy.c_str());
+            return 1;
+        }
+        options.gameSettingsUrl = settings->Url();
+        std::printf("[tovrane-server] game settings on %s\n", settings->Url().c_str());
+    }
     tovrane::server::GameServer server(options);
     std::string why;
     if (!server.Start(why)) {

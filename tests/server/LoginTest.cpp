@@ -138,3 +138,24 @@ TEST_F(LoginTest, MessagesThatNeedALoginAreRefusedBeforeIt) {
 
 }  // namespace
 }  // namespace tovrane::server::test
+
+namespace tovrane::server::test {
+namespace {
+
+class GameSettingsUrlTest : public ServerTest {};
+
+TEST_F(GameSettingsUrlTest, TheAnswerNamesTheSettingsAddressOnlyWhenOneIsSet) {
+    {
+        auto client = Connect();
+        json reply = client->Call(Login("device-g"));
+        EXPECT_FALSE(reply["data"].contains("game_settings_url"));
+    }
+    running.reset();
+    options.gameSettingsUrl = "http://127.0.0.1:1/v2.json";
+    auto client = Connect();
+    json reply = client->Call(Login("device-g"));
+    EXPECT_EQ(reply["data"]["game_settings_url"], "http://127.0.0.1:1/v2.json");
+}
+
+}  // namespace
+}  // namespace tovrane::server::test
