@@ -78,14 +78,14 @@ void ReconnectCtrl::AutoReConnectLogin() {
 }
 
 void ReconnectCtrl::OnRetryTimer() {
+    // The wait is over whatever this retry does: a connection it starts and that then fails must be
+    // able to trigger the next one.
+    isAutoReConnecting = false;
     auto* session = WSNetMgr::Instance();
     if (session->IsConnected()) return;
     auto* login = LoginCtrl::Instance();
     if (login == nullptr || login->isDelayLogin) return;
-    if (!login->ConnectLogin() && !session->IsConnected() && LoginServices::NetAvailable()) {
-        isAutoReConnecting = false;
-        AutoReConnectLogin();
-    }
+    if (!login->ConnectLogin() && !session->IsConnected() && LoginServices::NetAvailable()) AutoReConnectLogin();
 }
 
 void ReconnectCtrl::OnPeriodicCheck(TimerTask&) {

@@ -64,6 +64,17 @@ TEST_F(ReconnectTest, AnErrorRetriesOnceAfterTheWaitAndARepeatDoesNotAddASecondR
     EXPECT_EQ(ConnectLogins(), 1);
 }
 
+TEST_F(ReconnectTest, ARetryThatStartedAConnectionLetsTheNextTriggerThrough) {
+    AppDispatcher::Instance().Dispatch(AppMsg::NetError);
+    Seconds(1.1f);
+    ASSERT_EQ(ConnectLogins(), 1);
+    UntilRaceFailed();
+    EXPECT_FALSE(reconnect->isAutoReConnecting);
+    AppDispatcher::Instance().Dispatch(AppMsg::NetClosed);
+    Seconds(2.1f);
+    EXPECT_EQ(ConnectLogins(), 2);
+}
+
 TEST_F(ReconnectTest, TheLoginRequestResetsTheBackoff) {
     reconnect->AutoReConnectLogin();
     reconnect->isAutoReConnecting = false;
