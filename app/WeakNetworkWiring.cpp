@@ -1,6 +1,8 @@
 #include "app/WeakNetworkWiring.h"
 
+#include "framework/launch/AppSetting.h"
 #include "net/info/InfoHooks.h"
+#include "net/login/LoginWssConfig.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/reconnect/LoginObsoleteConfig.h"
 #include "net/scene/MainSceneHooks.h"
@@ -12,6 +14,21 @@ namespace tovrane::app {
 void WeakNetworkWiring::Wire() {
     WeakNetworkCtrl::ObsoleteConfigUsable = [] {
         return !LoginObsoleteConfig::HasObsoleteConfig() || LoginObsoleteConfig::CanReadObsoleteConfig();
+    };
+    WeakNetworkCtrl::UseOfflineGameSettings = [] {
+        const std::string url = LoginObsoleteConfig::GetConfigLocalUrl();
+        const std::string stem = LoginObsoleteConfig::FileStem(url);
+        if (!url.empty() && LoginObsoleteConfig::IsSafeStem(stem) && LoginObsoleteConfig::CanReadObsoleteConfig()) {
+            AppSetting::ConfigVersion = stem;
+            AppSetting::RemoteConfigName = stem;
+            return;
+        }
+        // Never downloaded: the packaged settings, as when the server names their stamp.
+        const std::string& stamp = AppSetting::BuildStamp;
+        if (!stamp.empty() && stamp != LoginWssConfig::kNoInternalVersion) {
+            AppSetting::ConfigVersion = stamp;
+            AppSetting::RemoteConfigName = stamp;
+        }
     };
     PreferencesMgr::SetWeakNetworkSync([] {
         if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();

@@ -131,6 +131,9 @@ std::shared_ptr<S2C_reg_login> WeakNetworkCtrl::GetCachedLoginReply() {
     reply->data->preferences = std::move(*server);
     // The cached `now` is the day of the last real login; the day counters need today's.
     reply->data->now = DeviceSeconds() + StoredServerOffset();
+    // Secure addresses named their settings while the request was built.
+    const bool secure = WSNetMgr::HasInstance() && WSNetMgr::Instance()->IsAllSecure();
+    if (!secure && UseOfflineGameSettings) UseOfflineGameSettings();
     return reply;
 }
 

@@ -33,6 +33,9 @@ public:
     // Whether the settings of plain-address clients are usable offline (never downloaded, or a
     // cache that reads). Filled at start-up; unset: usable.
     static inline std::function<bool()> ObsoleteConfigUsable;
+    // Names the settings a plain-address client used last, as its online settings step would; a
+    // login from the caches skips that step. Filled at start-up.
+    static inline std::function<void()> UseOfflineGameSettings;
 
     static WeakNetworkCtrl* Instance() { return instance_; }
 
