@@ -2,6 +2,7 @@
 // The network-error window (System layer, modal; the mask does not close it): the session's state,
 // refreshed once a second, a retry and an offline button, and a box that makes the answer stick.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
