@@ -69,6 +69,12 @@ protected:
     }
     Json Snapshot() const { return weak->serverSnapshot ? Json::parse(JsonUtil::Dump(*weak->serverSnapshot)) : Json(); }
 
+    static std::string SceneLog() {
+        std::string all;
+        for (const auto& line : engine::LogSink::Instance().Lines()) all += line.text + "\n";
+        return all;
+    }
+
     std::unique_ptr<MainScene> scene_;
 };
 
@@ -115,11 +121,14 @@ TEST_F(WeakNetworkCtrlTest, ALoggedInClientStartsOfflineFromItsCachesAndIsRefuse
                                            CtrlDispatcher::Listener::FromLambda([&](const std::any&) {
                                                deviceAtLogin = engine::Clock::NowUnixMs() / 1000;
                                            }));
+    engine::LogSink::Instance().Clear();
     EnterMainScene();
+    // The asset steps before it may take frames of their own; the wait counts from the connect step.
+    ASSERT_TRUE(PumpUntil([this] { return LogContains("[LoginCtrl]ConnectLogin"); }, [this] { Step(1.0f / 60); }));
     StepFrames(5 * 60 + 30, 1.0f / 60);
     EXPECT_EQ(Count("WeakNetworkLoginSucceeded"), 0);
     StepFrames(60, 1.0f / 60);
-    ASSERT_EQ(Count("WeakNetworkLoginSucceeded"), 1);
+    ASSERT_EQ(Count("WeakNetworkLoginSucceeded"), 1) << SceneLog();
     EXPECT_EQ(Count("LoginSucceeded"), 0);
     EXPECT_TRUE(LogContains("[MainScene]Can Offline Login"));
     EXPECT_TRUE(weak->IsInWeakNetworkMode());
