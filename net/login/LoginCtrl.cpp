@@ -142,6 +142,8 @@ void LoginCtrl::OnLoginResp(const BaseS2CJsonProto& message) {
         LogUtil::LogError("[LoginCtrl]Login Resp Error: the reply is no S2C_reg_login record");
         return;
     }
+    // A server answer that arrives after an offline start from the caches is still the server's.
+    fromCache_ = false;
     HandleReply(std::make_shared<S2C_reg_login>(*typed));
 }
 

@@ -1,7 +1,7 @@
 // The network-error window from the packaged UI: its settings and children, the state line
 // refreshed at most once a second, the two answers with and without the remember box, and one
 // window for two requests. The weak-network controller acts on the answers; the session points at
-// a loopback port that refuses, so the client stays offline.
+// a loopback server that never completes a handshake, so the client stays offline.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,8 +38,9 @@ protected:
         AppConfig::IsWeakNetworkEnabled = true;
         ProtoRegistry::RegisterAll();
         LoginServices::Clear();
-        const std::string refused = "ws://127.0.0.1:" + std::to_string(test::LoopbackWsServer::UnusedPort());
-        ::setenv("TOVRANE_WSS_URLS", refused.c_str(), 1);
+        // A server that never completes a handshake keeps the client offline on a port of its own.
+        down_.HoldHandshakes(true);
+        ::setenv("TOVRANE_WSS_URLS", down_.BaseUrl().c_str(), 1);
         WSNetMgr::Instance()->Init();
         WSNetProxyMgr::Instance()->Init();
         for (CtrlMsgId id : {CtrlMsg::OpenNetworkErrorWindow, CtrlMsg::NetworkErrorChoice}) {
@@ -92,6 +93,7 @@ protected:
     std::vector<std::string> choices;
 
 private:
+    test::LoopbackWsServer down_;
     bool savedSwitch_ = false;
 };
 

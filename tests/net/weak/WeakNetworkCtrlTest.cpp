@@ -55,10 +55,13 @@ protected:
         return store;
     }
 
-    // The server is gone: the next start's session points at a port that refuses.
+    // The server is unreachable: the next start's session points at one that never completes a
+    // handshake (a port of its own, so no other test's server can answer there).
     void TakeServerAway() {
         StopProgram();
-        UseServers({"ws://127.0.0.1:" + std::to_string(LoopbackWsServer::UnusedPort())});
+        auto& down = AddServer(true);
+        down.HoldHandshakes(true);
+        UseServers({down.BaseUrl()});
         StartSession();
     }
 
@@ -153,6 +156,26 @@ TEST_F(WeakNetworkCtrlTest, ALoggedInClientStartsOfflineFromItsCachesAndIsRefuse
     EXPECT_FALSE(PlayerBalances::Instance().AddCredit(5, std::string("test_row"), 1));
     EXPECT_EQ(Count("OpenNetworkErrorWindow"), 1);
     EXPECT_FALSE(WeakNetworkCtrl::MayShowReconnect());
+}
+
+TEST_F(WeakNetworkCtrlTest, AServerAnswerThatComesAfterTheOfflineStartIsTakenAsTheServers) {
+    SetServerPreferences({{"data_ver", 7}, {"highScore", 3}});
+    ASSERT_TRUE(LogInOnline());
+    StopProgram();
+    // The server is up again but answers the login only after the offline start.
+    server().HoldReplies(true);
+    StartModules();
+    engine::LogSink::Instance().Clear();
+    EnterMainScene();
+    ASSERT_TRUE(PumpUntil([this] { return LogContains("[LoginCtrl]SendLogin"); }, [this] { Step(1.0f / 60); }));
+    StepFrames(7 * 60, 1.0f / 60);
+    ASSERT_EQ(Count("WeakNetworkLoginSucceeded"), 1) << SceneLog();
+
+    server().ReleaseReplies();
+    ASSERT_TRUE(Pump([&] { return Count("LoginSucceeded") == 1; })) << SceneLog();
+    EXPECT_EQ(Count("WeakNetworkLoginSucceeded"), 1);
+    EXPECT_TRUE(session()->IsOnline());
+    EXPECT_FALSE(weak->IsOfflineBlocked());
 }
 
 TEST_F(WeakNetworkCtrlTest, ReconcilingTheTwoCopiesAtLogin) {
