@@ -64,7 +64,7 @@ void ReconnectCtrl::AddListener() {
                                                       ChannelListener::Bind<&ReconnectCtrl::OnNetworkConnected>(this));
     MainThreadDispatcher::Instance().AddPriorityListener(MainThreadMsg::AppResumed,
                                                          MainThreadListener::Bind<&ReconnectCtrl::OnAppResumed>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
+    CtrlDispatcher::Instance().AddListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
 }
 
 void ReconnectCtrl::RemoveListener() {
@@ -75,7 +75,7 @@ void ReconnectCtrl::RemoveListener() {
                                                          ChannelListener::Bind<&ReconnectCtrl::OnNetworkConnected>(this));
     MainThreadDispatcher::Instance().RemovePriorityListener(MainThreadMsg::AppResumed,
                                                             MainThreadListener::Bind<&ReconnectCtrl::OnAppResumed>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
+    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
 }
 
 void ReconnectCtrl::ResetBackoff() {
