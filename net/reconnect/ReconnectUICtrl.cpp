@@ -1,6 +1,7 @@
 #include "net/reconnect/ReconnectUICtrl.h"
 
 #include "framework/launch/SwitchConfig.h"
+#include "framework/log/LogUtil.h"
 #include "framework/message/ChannelDispatcher.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
@@ -49,7 +50,11 @@ void ReconnectUICtrl::OpenUI(const std::any& data) {
     ui = UIFactory::Create<ReconnectUI>(this, this);
     auto window = ui;
     window->Open(data);
-    if (ui == window && !window->isOpen) ui.reset();
+    if (ui == window && !window->isOpen) {
+        ui.reset();
+        return;
+    }
+    LogUtil::Log("[ReconnectUICtrl]ReconnectUI opened");
 }
 
 void ReconnectUICtrl::CloseUI(const std::any& /*data*/) {
@@ -58,6 +63,7 @@ void ReconnectUICtrl::CloseUI(const std::any& /*data*/) {
         auto window = std::move(ui);
         ui.reset();
         window->Close();
+        LogUtil::Log("[ReconnectUICtrl]ReconnectUI closed");
     }
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::HideLoadingMask);
 }
