@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/clock/TimeSource.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/text/Format.h"
 #include "framework/time/SimpleTimer.h"
@@ -10,7 +11,6 @@
 #include "net/reconnect/LoginStateName.h"
 #include "net/reconnect/ReconnectUICtrl.h"
 #include "net/session/WSNetMgr.h"
-#include "platform/engine/Time.h"
 #include "services/ui/UIMgr.h"
 
 namespace tovrane {
@@ -58,7 +58,7 @@ void ReconnectUI::OnUpdate() {
     ShowState(WSNetMgr::Instance()->GetState());
     int remaining = 0;
     if (countdown > 0.0f) {
-        countdown -= engine::Time::deltaTime();
+        countdown -= TimeSource::DeltaTime();
         remaining = countdown > 0.0f ? static_cast<int>(std::ceil(countdown)) : 0;
     }
     if (view && view->txt_countdown) view->txt_countdown->SetText(Format(kCountdownFormat, remaining));
