@@ -31,13 +31,7 @@ std::int64_t Times(const json& data) {
     return times;
 }
 
-std::string From(const json& data) {
-    std::string from = wire::Text(data, "from").value_or("");
-    if (from.size() > 80) from = from.substr(0, 80) + "...";
-    for (char& c : from)
-        if (c < 0x20 || c == 0x7f) c = '?';
-    return from;
-}
+std::string From(const json& data) { return LogText(wire::Text(data, "from").value_or(""), 80); }
 
 // old + change x times, or none when the result is below zero or not a number.
 std::optional<double> Apply(double old, double change, std::int64_t times) {
@@ -186,10 +180,8 @@ json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::
                    field == "redeem_spec_coin_history") {
             info[field] = json::array();
         } else {
-            std::string shown = field.substr(0, 40);
-            for (char& c : shown)
-                if (c < 0x20 || c == 0x7f) c = '?';
-            LogUtil::LogWarningFormat("[InfoHandlers]{0} asked for an unknown part \"{1}\"", player.uid, shown);
+            LogUtil::LogWarningFormat("[InfoHandlers]{0} asked for an unknown part \"{1}\"", player.uid,
+                                      LogText(field, 40));
         }
     }
     return info;

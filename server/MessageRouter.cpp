@@ -10,14 +10,6 @@ namespace tovrane::server {
 
 namespace {
 
-// Names from outside are logged only this long and only with printable characters.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char c : text.substr(0, 64)) out.push_back(c >= 0x20 && c < 0x7f ? c : '?');
-    if (text.size() > 64) out += "...";
-    return out;
-}
-
 std::int64_t IdOf(const json& message) {
     auto it = message.find("id");
     if (it == message.end() || !it->is_number_integer()) return 0;
@@ -83,7 +75,7 @@ std::vector<Outgoing> MessageRouter::Handle(ClientState& client, const json& mes
     const std::string name = (typeIt != message.end() && typeIt->is_string()) ? typeIt->get<std::string>() : std::string();
     const auto it = handlers_.find(name);
     if (it == handlers_.end()) {
-        LogUtil::LogWarningFormat("[MessageRouter]unknown message \"{0}\" from {1}", Printable(name),
+        LogUtil::LogWarningFormat("[MessageRouter]unknown message \"{0}\" from {1}", LogText(name, 64),
                                   client.loggedIn ? client.uid : std::string("a client not logged in"));
         HandlerContext ctx(store_, client, options_, Now(), message, out);
         ctx.Refuse(name.empty() ? "NO MESSAGE TYPE" : "UNKNOWN MESSAGE");
@@ -134,6 +126,14 @@ void MessageRouter::Disconnected(ClientState& client) {
         LogUtil::LogErrorFormat("[MessageRouter]logout of {0} not stored: {1}", client.uid, e.what());
     }
     client.loggedIn = false;
+}
+
+std::string LogText(std::string_view text, std::size_t limit) {
+    std::string out(text.substr(0, limit));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    if (text.size() > limit) out += "...";
+    return out;
 }
 
 namespace wire {

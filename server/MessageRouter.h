@@ -120,6 +120,10 @@ inline void AddAllHandlers(MessageRouter& router) {
 std::vector<Outgoing> CollectDueTimers(MessageRouter& router, ClientState& client);
 
 // Readers of request members: none for an absent or null member, RequestError for a wrong type.
+// Outside text made fit for one log line: cut to `limit` bytes ("..." marks a cut) and control
+// characters replaced by '?'; other bytes, UTF-8 included, stay as sent.
+std::string LogText(std::string_view text, std::size_t limit);
+
 namespace wire {
 std::optional<std::int64_t> Int(const json& data, std::string_view key);
 std::optional<double> Number(const json& data, std::string_view key);

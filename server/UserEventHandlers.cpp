@@ -16,11 +16,7 @@ constexpr std::size_t kMaxText = 80;
 constexpr std::size_t kMaxEntries = 200;
 
 std::string Printable(const json& value) {
-    std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-    if (text.size() > kMaxText) text = text.substr(0, kMaxText) + "...";
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return text;
+    return LogText(value.is_string() ? value.get<std::string>() : value.dump(), kMaxText);
 }
 
 const json& List(const json& data, const char* key) {

@@ -102,6 +102,34 @@ TEST_F(PlayerDataTest, SpecCoinAnswerNamesTypeAndAppliedChange) {
     EXPECT_DOUBLE_EQ(reply["data"]["spec_coin"].get<double>(), 3.0);
 }
 
+// The source of a balance change is logged on one line, with what it names in any script intact.
+TEST_F(PlayerDataTest, BalanceSourceIsLoggedAsSentSaveControlCharacters) {
+    engine::LogSink::Instance().SetCapture(true);
+    engine::LogSink::Instance().Clear();
+    auto client = LoggedIn("device-1");
+    json reply = client->Call(Message("C2S_update_usd", {{"change", 0.5}, {"from", "奖励_1\ncash"}}));
+    EXPECT_FALSE(reply.contains("err"));
+    EXPECT_TRUE(engine::LogSink::Instance().Contains("from 奖励_1?cash"));
+    engine::LogSink::Instance().SetCapture(false);
+}
+
+TEST(LogTextTest, CutsAndReplacesOnlyControlCharacters) {
+    struct Case {
+        std::string_view text;
+        std::size_t limit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"plain", 80, "plain"},
+        {"a\nb\tc\x7f", 80, "a?b?c?"},
+        {"Münze 奖励", 80, "Münze 奖励"},
+        {"abcdef", 3, "abc..."},
+        {"abc", 3, "abc"},
+        {"", 3, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LogText(c.text, c.limit), c.expected) << c.text;
+}
+
 TEST_F(PlayerDataTest, BalancesAndPreferencesSurviveAServerRestart) {
     std::string uid;
     {
