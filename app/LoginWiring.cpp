@@ -51,6 +51,8 @@ void ChannelCall(std::string_view call, const std::string& text) {
     else if (call == "setAdLimitConfig") c->SetAdLimitConfig(text);
     else if (call == "setAdConfig") c->SetAdConfig(text);
     else if (call == "setTrackEventTokenMap") c->SetTrackEventTokenMap(text);
+    else if (call == "updateApp") c->UpdateApp(text);
+    else if (call == "feedback") c->Feedback(text);
 }
 
 // Clients on plain addresses: this build has no HTTP download, so the packaged tables stay the

@@ -4,6 +4,13 @@
 
 #include "net/login/LoginServices.h"
 #include "net/reconnect/LoginObsoleteConfig.h"
+#include "net/reconnect/ReconnectUI.h"
+#include "net/reconnect/ReconnectUICtrl.h"
+#include "net/update/UpdataUI.h"
+#include "net/update/UpdataUICtrl.h"
+#include "net/update/WaterMaskUI.h"
+#include "net/update/WaterMaskUICtrl.h"
+#include "services/module/ModuleFactory.h"
 
 namespace tovrane::app {
 
@@ -11,6 +18,12 @@ void ReconnectWiring::Wire() {
     LoginServices::OnLoginGameSettingsUrl = [](const S2C_reg_login& reply, std::function<void()> done) {
         LoginObsoleteConfig::OnLoginGameSettingsUrl(reply, std::move(done));
     };
+    ModuleFactory::RegisterUIType<ReconnectUI>("ReconnectUI");
+    ModuleFactory::RegisterUICtrl<ReconnectUICtrl>(ReconnectUICtrl::kName);
+    ModuleFactory::RegisterUIType<UpdataUI>("UpdataUI");
+    ModuleFactory::RegisterUICtrl<UpdataUICtrl>(UpdataUICtrl::kName);
+    ModuleFactory::RegisterUIType<WaterMaskUI>("WaterMaskUI");
+    ModuleFactory::RegisterUICtrl<WaterMaskUICtrl>(WaterMaskUICtrl::kName);
 }
 
 }  // namespace tovrane::app

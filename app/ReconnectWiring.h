@@ -1,5 +1,6 @@
 #pragma once
-// Fills the login hook of the game-settings download of clients on plain addresses.
+// Fills the login hook of the game-settings download of clients on plain addresses, and registers
+// the reconnect, update and watermark windows.
 namespace tovrane::app {
 
 struct ReconnectWiring {

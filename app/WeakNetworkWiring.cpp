@@ -5,6 +5,7 @@
 #include "net/login/LoginWssConfig.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/reconnect/LoginObsoleteConfig.h"
+#include "net/reconnect/ReconnectUICtrl.h"
 #include "net/scene/MainSceneHooks.h"
 #include "net/session/WSNetMgr.h"
 #include "net/weak/WeakNetworkCtrl.h"
@@ -30,6 +31,8 @@ void WeakNetworkWiring::Wire() {
             AppSetting::RemoteConfigName = stamp;
         }
     };
+    // Offline play from the caches keeps the reconnect window away unless a feature needs the server.
+    ReconnectUICtrl::MayShowReconnect = [] { return WeakNetworkCtrl::MayShowReconnect(); };
     PreferencesMgr::SetWeakNetworkSync([] {
         if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
     });

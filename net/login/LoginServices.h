@@ -18,7 +18,7 @@ struct LoginServices {
     // A channel value by its key ("pg", "ver_code", "debug", "aid", "ids" …); none when unknown.
     static inline std::function<std::optional<std::string>(std::string_view key)> ChannelValue;
     // A channel call with one text argument: "sendUID", "onProfileSignIn", "setAdLimitConfig",
-    // "setAdConfig", "setTrackEventTokenMap".
+    // "setAdConfig", "setTrackEventTokenMap"; the windows' "updateApp" and "feedback".
     static inline std::function<void(std::string_view call, const std::string& text)> ChannelCall;
     static inline std::function<void(std::int32_t seconds)> SetIntstitlAdInterval;
     // The channel manager's timing: the start in milliseconds under a name, then the elapsed time

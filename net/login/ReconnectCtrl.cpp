@@ -3,19 +3,29 @@
 #include <algorithm>
 
 #include "framework/log/LogUtil.h"
+#include "framework/message/ChannelDispatcher.h"
 #include "framework/message/Dispatchers.h"
+#include "framework/message/MainThreadDispatcher.h"
 #include "framework/message/ids/AppMsg.h"
+#include "framework/message/ids/ChannelRawMsg.h"
+#include "framework/message/ids/CtrlMsg.h"
+#include "framework/message/ids/MainThreadMsg.h"
 #include "framework/time/SimpleTimer.h"
 #include "framework/time/TimerUtil.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
 #include "net/session/LoginState.h"
 #include "net/session/WSNetMgr.h"
+#include "services/app/AppFacade.h"
+#include "services/app/VXApplication.h"
 
 namespace tovrane {
 
 namespace {
 using AppListener = AppDispatcher::Listener;
+using CtrlListener = CtrlDispatcher::Listener;
+using ChannelListener = ChannelDispatcher::Listener;
+using MainThreadListener = MainThreadDispatcher::Listener;
 SimpleTimer::Action RetryAction(ReconnectCtrl* self) {
     return SimpleTimer::Action::Bind<&ReconnectCtrl::OnRetryTimer>(self);
 }
@@ -30,7 +40,9 @@ void ReconnectCtrl::OnInit() {
 
 // The check runs from start-up: nothing else retries a first connection whose every address
 // failed, and it only acts once the start-up step has asked for a session.
-void ReconnectCtrl::OnStartUp() {
+void ReconnectCtrl::OnStartUp() { StartPeriodicCheck(); }
+
+void ReconnectCtrl::StartPeriodicCheck() {
     if (!loopTask_)
         loopTask_ = TimerUtil::ScaledTimer()->AddLoopTimer(
             kCheckInterval, TimerTask::Callback::Bind<&ReconnectCtrl::OnPeriodicCheck>(this));
@@ -47,13 +59,23 @@ void ReconnectCtrl::OnDispose() {
 void ReconnectCtrl::AddListener() {
     auto& app = AppDispatcher::Instance();
     app.AddPriorityListener(AppMsg::NetClosed, AppListener::Bind<&ReconnectCtrl::OnNetLost>(this));
-    app.AddPriorityListener(AppMsg::NetError, AppListener::Bind<&ReconnectCtrl::OnNetLost>(this));
+    app.AddPriorityListener(AppMsg::NetError, AppListener::Bind<&ReconnectCtrl::OnNetError>(this));
+    ChannelDispatcher::Instance().AddPriorityListener(ChannelRawMsg::NetworkConnected,
+                                                      ChannelListener::Bind<&ReconnectCtrl::OnNetworkConnected>(this));
+    MainThreadDispatcher::Instance().AddPriorityListener(MainThreadMsg::AppResumed,
+                                                         MainThreadListener::Bind<&ReconnectCtrl::OnAppResumed>(this));
+    CtrlDispatcher::Instance().AddListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
 }
 
 void ReconnectCtrl::RemoveListener() {
     auto& app = AppDispatcher::Instance();
     app.RemovePriorityListener(AppMsg::NetClosed, AppListener::Bind<&ReconnectCtrl::OnNetLost>(this));
-    app.RemovePriorityListener(AppMsg::NetError, AppListener::Bind<&ReconnectCtrl::OnNetLost>(this));
+    app.RemovePriorityListener(AppMsg::NetError, AppListener::Bind<&ReconnectCtrl::OnNetError>(this));
+    ChannelDispatcher::Instance().RemovePriorityListener(ChannelRawMsg::NetworkConnected,
+                                                         ChannelListener::Bind<&ReconnectCtrl::OnNetworkConnected>(this));
+    MainThreadDispatcher::Instance().RemovePriorityListener(MainThreadMsg::AppResumed,
+                                                            MainThreadListener::Bind<&ReconnectCtrl::OnAppResumed>(this));
+    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
 }
 
 void ReconnectCtrl::ResetBackoff() {
@@ -67,11 +89,12 @@ void ReconnectCtrl::AutoReConnectLogin() {
     auto* login = LoginCtrl::Instance();
     const bool delay = login != nullptr && login->isDelayLogin;
     const bool netAvailable = LoginServices::NetAvailable();
-    LogUtil::LogFormat("[LoginCtrl]AutoReConnectLogin IsConnected:{0} IsNetAvailable:{1} isDelayLogin:{2} "
-                       "isAutoReConnecting:{3}",
-                       session->IsConnected(), netAvailable, delay, isAutoReConnecting);
+    const bool paused = AppFacade::application != nullptr && AppFacade::application->IsAppPause;
+    LogUtil::LogFormat("[LoginCtrl]AutoReConnectLogin IsAppPause:{0} IsConnected:{1} IsNetAvailable:{2} "
+                       "isDelayLogin:{3} isAutoReConnecting:{4}",
+                       paused, session->IsConnected(), netAvailable, delay, isAutoReConnecting);
     OnlineState::isLoggedIn = false;
-    if (session->IsConnected() || !netAvailable || delay || isAutoReConnecting) return;
+    if (paused || session->IsConnected() || !netAvailable || delay || isAutoReConnecting) return;
     isAutoReConnecting = true;
     if (++retryCount > 1) retryDelay = std::min(retryDelay * 2.0f, kMaxDelay);
     TimerUtil::ScaledSimpleTimer()->AddTimer(retryDelay, RetryAction(this));
@@ -97,5 +120,26 @@ void ReconnectCtrl::OnPeriodicCheck(TimerTask&) {
 }
 
 void ReconnectCtrl::OnNetLost(const std::any&) { AutoReConnectLogin(); }
+
+void ReconnectCtrl::OnNetError(const std::any&) {
+    if (LoginServices::ReportEventParam)
+        LoginServices::ReportEventParam("networkavailable_connect_error", LoginServices::Value("network").value_or(""));
+    AutoReConnectLogin();
+}
+
+void ReconnectCtrl::OnNetworkConnected(const std::any&) {
+    if (!WSNetMgr::Instance()->ConnectRequested()) return;
+    ResetBackoff();
+    AutoReConnectLogin();
+}
+
+// Before the start-up reaches its connect step the start-up itself makes the first connection.
+void ReconnectCtrl::OnAppResumed(const std::any&) {
+    auto* session = WSNetMgr::Instance();
+    if (!session->ConnectRequested() || session->IsConnected() || !LoginServices::NetAvailable()) return;
+    if (AppFacade::CurrentLoadStepValue() < static_cast<int>(LoadStep::ConnectLogin)) return;
+    ResetBackoff();
+    AutoReConnectLogin();
+}
 
 }  // namespace tovrane

@@ -1,7 +1,8 @@
 #pragma once
 // Starts the login again with a doubling back-off (1, 2, 4 … 60 s of game time) when the session
-// drops or errs, and checks every 10 s that a session once asked for is still up, so a server that
-// was down when the game started is reached once it comes up.
+// drops or errs, the device network comes back or the app returns to the foreground, and checks
+// every 10 s that a session once asked for is still up, so a server that was down when the game
+// started is reached once it comes up.
 #include <any>
 
 #include "framework/time/Timer.h"
@@ -23,6 +24,11 @@ public:
     void OnRetryTimer();
     void OnPeriodicCheck(TimerTask& task);
     void OnNetLost(const std::any& param);
+    void OnNetError(const std::any& param);
+    void OnNetworkConnected(const std::any& param);
+    void OnAppResumed(const std::any& param);
+    // Starts the 10 s check unless it runs already.
+    void StartPeriodicCheck();
 
     bool isAutoReConnecting = false;
     int retryCount = 0;
@@ -31,6 +37,7 @@ public:
 protected:
     void OnInit() override;
     void OnStartUp() override;
+    void OnMainSceneShown(const std::any& /*param*/) { StartPeriodicCheck(); }
     void OnDispose() override;
     void AddListener() override;
     void RemoveListener() override;

@@ -3,10 +3,12 @@
 road to the main screen, then that the second run logs in as the same player and finds the
 preferences the first one stored. With --stall the server is down when the game starts: the
 reconnect window is asked for after 5 s, then the server comes up and the game still reaches its
-main screen. With --weak (weak-network mode on) a first run logs in with the server up; the
-server stops, the game starts without it, goes offline from its caches 6 s after the connect step
-and reaches its main screen; then the server comes back and the preferences played offline reach it.
-Usage: boot_against_server.py [--stall | --weak] TOVRANE TOVRANE_SERVER ASSETS [FRAMES]"""
+main screen. With --drop the server stops once the main screen shows: the reconnect window opens,
+and when the server comes back on the same port the game logs in again and the window closes.
+With --weak (weak-network mode on) a first run logs in with the server up; the server stops, the
+game starts without it, goes offline from its caches 6 s after the connect step and reaches its
+main screen; then the server comes back and the preferences played offline reach it.
+Usage: boot_against_server.py [--stall | --drop | --weak] TOVRANE TOVRANE_SERVER ASSETS [FRAMES]"""
 import os
 import select
 import sqlite3
@@ -129,6 +131,57 @@ def stall(game, server_exe, assets, frames):
     print("stall: the reconnect window was asked for, and the game finished once the server came up")
 
 
+def drop(game, server_exe, assets, frames):
+    """The game reaches its main screen; then its server stops (the reconnect window opens) and
+    starts again on the same port with the same store (the game logs in again, the window closes)."""
+    with tempfile.TemporaryDirectory(prefix="tovrane-drop-") as tmp:
+        server_data = os.path.join(tmp, "server")
+        server, port = start_server(server_exe, server_data)
+        env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port)
+        proc = subprocess.Popen([game, "--headless", "--frames", str(frames), "--assets", assets, "--data",
+                                 os.path.join(tmp, "game")], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True)
+        lines = []
+        stopped = restarted = False
+        first_rest = ""
+        deadline = time.monotonic() + RUN_LIMIT_S
+        try:
+            while time.monotonic() < deadline:
+                ready, _, _ = select.select([proc.stdout], [], [], 1.0)
+                if not ready:
+                    continue
+                line = proc.stdout.readline()
+                if not line:
+                    break
+                lines.append(line)
+                if not stopped and "[MainScene]ShowSceneStep3" in line:
+                    first_rest = stop(server)
+                    stopped = True
+                elif stopped and not restarted and "[ReconnectUICtrl]ReconnectUI opened" in line:
+                    server, _ = start_server(server_exe, server_data, port)
+                    restarted = True
+            proc.wait(timeout=LINE_LIMIT_S)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+            rest = stop(server) if server.poll() is None else ""
+        output = "".join(lines)
+        if proc.returncode != 0:
+            fail("tovrane exited %d" % proc.returncode, output)
+        if not stopped:
+            fail("the game never reached its main screen", output)
+        if not restarted:
+            fail("no reconnect window after the server stopped", output)
+        in_order(output, ["[LoginCtrl]LoginSucceed"] + SHOWN +
+                 ["[ReconnectUICtrl]ReconnectUI opened", "[LoginCtrl]AutoReConnectLogin",
+                  "[LoginCtrl]SendLogin relogin:True", "[LoginCtrl]LoginSucceed",
+                  "[ReconnectUICtrl]ReconnectUI closed"])
+        if "logged in" not in first_rest or not re.search(r"\[LoginHandlers\]\S+ logged in \(re-login", rest):
+            fail("the restarted server saw no re-login", first_rest + rest)
+    print("drop: the reconnect window opened when the server stopped and closed after the new login")
+
+
 def stored_preference(server_data, key):
     """A preference value as the server's store holds it (JSON text), or None."""
     db = sqlite3.connect(os.path.join(server_data, "players.sqlite"))
@@ -204,10 +257,9 @@ def weak(game, server_exe, assets, frames):
 def main():
     args = sys.argv[1:]
     stalled = bool(args) and args[0] == "--stall"
-    if stalled:
-        args = args[1:]
+    dropped = bool(args) and args[0] == "--drop"
     weakened = bool(args) and args[0] == "--weak"
-    if weakened:
+    if stalled or dropped or weakened:
         args = args[1:]
     if len(args) < 3:
         fail(__doc__)
@@ -215,6 +267,9 @@ def main():
     frames = int(args[3]) if len(args) > 3 else 300
     if stalled:
         stall(game, server_exe, assets, frames)
+        return
+    if dropped:
+        drop(game, server_exe, assets, frames)
         return
     if weakened:
         weak(game, server_exe, assets, frames)

@@ -8,6 +8,12 @@ namespace tovrane::CS603_gameWindows {
 class com_waterMask : public binder::Binding<com_waterMask> {
 public:
     TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "hi2h0", com_waterMask)
+    std::shared_ptr<ui::GTextField> txt_mark;
+    std::shared_ptr<ui::GImage> img_status;
+    void ConstructFromResource() override {
+        txt_mark = GetChildAt<ui::GTextField>(0);
+        img_status = GetChildAt<ui::GImage>(1);
+    }
 };
 
 class com_gameLoading : public binder::Binding<com_gameLoading> {
@@ -21,14 +27,39 @@ public:
     }
 };
 
-class com_retry : public binder::Binding<com_retry> {
-public:
-    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1k", com_retry)
-};
-
+// The reconnect window's buttons: hidden on page 0 of its controller, shown on page 1.
 class com_btnStatus : public binder::Binding<com_btnStatus> {
 public:
     TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1n", com_btnStatus)
+    static constexpr int PageHidden = 0;
+    static constexpr int PageButtons = 1;
+    std::shared_ptr<ui::Controller> c1;
+    std::shared_ptr<ui::GButton> btn_feedback;
+    std::shared_ptr<ui::GButton> btn_retry;
+    void ConstructFromResource() override {
+        c1 = GetControllerAt(0);
+        btn_feedback = GetChildAt<ui::GButton>(0);
+        btn_retry = GetChildAt<ui::GButton>(1);
+    }
+};
+
+class com_retry : public binder::Binding<com_retry> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1k", com_retry)
+    std::shared_ptr<ui::GImage> img_status;
+    std::shared_ptr<com_btnStatus> com_btnStatus_;
+    std::shared_ptr<ui::GTextField> txt_status;
+    std::shared_ptr<ui::GTextField> txt_tips;
+    std::shared_ptr<ui::GTextField> txt_identity;
+    std::shared_ptr<ui::GTextField> txt_countdown;
+    void ConstructFromResource() override {
+        img_status = GetChildAt<ui::GImage>(3);
+        com_btnStatus_ = GetChildAt<com_btnStatus>(5);
+        txt_status = GetChildAt<ui::GTextField>(6);
+        txt_tips = GetChildAt<ui::GTextField>(7);
+        txt_identity = GetChildAt<ui::GTextField>(8);
+        txt_countdown = GetChildAt<ui::GTextField>(9);
+    }
 };
 
 class btn_update : public binder::Binding<btn_update, ui::GButton> {
@@ -100,6 +131,8 @@ namespace tovrane {
 // The names the windows use for their bindings.
 using GameLoadingUIBinding = CS603_gameWindows::com_gameLoading;
 using GameUpdateBinding = CS603_gameWindows::com_gameUpdate;
+using ReconnectBinding = CS603_gameWindows::com_retry;
+using WaterMaskBinding = CS603_gameWindows::com_waterMask;
 using NetworkErrorBinding = CS603_gameWindows::com_networkError;
 
 }  // namespace tovrane
