@@ -6,6 +6,7 @@
 #include "app/InfoWiring.h"
 #include "app/LoginWiring.h"
 #include "app/ReconnectWiring.h"
+#include "app/WeakNetworkWiring.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/http/HttpMgr.h"
@@ -27,6 +28,7 @@
 #include "net/session/WSNetProxyMgr.h"
 #include "net/settings/SettingsModules.h"
 #include "net/startup/StartupModules.h"
+#include "net/weak/WeakNetworkModules.h"
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/app/ScenePreload.h"
@@ -119,6 +121,8 @@ void AppInit::RegisterModules() {
     LoginWiring::Wire();
     ReconnectWiring::Wire();
     CommonHelperWiring::Wire();
+    WeakNetworkModules::Register();
+    WeakNetworkWiring::Wire();
     ModuleRegister::RegisterModels();
     ModuleRegister::RegisterUITypes();
     ModuleRegister::RegisterCtrls();

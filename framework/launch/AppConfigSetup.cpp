@@ -15,7 +15,7 @@ void AppConfigSetup::Apply() {
     AppConfig::NativeTag = AppConst::NativeTag;
     AppConfig::CrashAppIdAndroid = AppConst::CrashAppIdAndroid();
     AppConfig::CrashAppIdIos = AppConst::CrashAppIdIos();
-    AppConfig::IsWeakNetworkEnabled = AppConst::IsWeakNetworkEnabled;
+    AppConfig::IsWeakNetworkEnabled = AppConst::WeakNetwork();
     AppConfig::ReadNativeBuildType = AppConst::ReadNativeBuildType;
     AppConfig::Channels = AppConst::Channels;
     AppConfig::BeforeEnableHook = AppConst::BeforeEnableHook;

@@ -1,5 +1,7 @@
 #include "framework/launch/AppConst.h"
 
+#include <cctype>
+
 #include "framework/launch/Settings.h"
 #include "framework/log/LogUtil.h"
 
@@ -28,6 +30,15 @@ std::string AppConst::AesIv() { return AesSetting("AES_IV", kDefaultAesIv); }
 
 std::vector<std::string> AppConst::WssUrls() {
     return Settings::GetList("WSS_URLS", {"wss://ostravane.com", "wss://www.ostravane.com", "wss://cdn.ostravane.com"});
+}
+
+bool AppConst::WeakNetwork() {
+    std::string value = Settings::Get("WEAK_NETWORK", "false");
+    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (value == "1" || value == "true" || value == "on" || value == "yes") return true;
+    if (!value.empty() && value != "0" && value != "false" && value != "off" && value != "no")
+        LogUtil::LogError("[AppConst]WEAK_NETWORK is no on/off value; weak-network mode stays off");
+    return false;
 }
 
 std::string AppConst::CrashAppIdAndroid() { return Settings::Get("CRASH_APP_ID_ANDROID", "NoCrashAppId"); }

@@ -21,7 +21,6 @@ struct AppConst {
     static constexpr std::string_view GameName = "tovrane";
     static constexpr std::string_view PackageId = "com.ostravane.tovrane";
     static constexpr std::string_view NativeTag = "tovrane";
-    static constexpr bool IsWeakNetworkEnabled = false;
     static constexpr bool ReadNativeBuildType = true;
 
     // Settings "AES_KEY" and "AES_IV": 16 bytes each; another length is refused for the default.
@@ -29,6 +28,9 @@ struct AppConst {
     static std::string AesIv();
     // Setting "WSS_URLS": the bare domain, its www host and the host behind the content network.
     static std::vector<std::string> WssUrls();
+    // Setting "WEAK_NETWORK": offline play from the last login's caches; off unless "1", "true",
+    // "on" or "yes" (any case).
+    static bool WeakNetwork();
     // Settings "CRASH_APP_ID_ANDROID", "CRASH_APP_ID_IOS"; an id containing "No" keeps the service off.
     static std::string CrashAppIdAndroid();
     static std::string CrashAppIdIos();

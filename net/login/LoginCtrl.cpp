@@ -21,6 +21,7 @@
 #include "net/login/LoginServices.h"
 #include "net/login/LoginWssConfig.h"
 #include "net/login/SecretText.h"
+#include "net/login/WeakNetworkPort.h"
 #include "net/session/WSNetMgr.h"
 #include "platform/engine/ResetRegistry.h"
 #include "services/module/ModuleMgr.h"
@@ -108,6 +109,8 @@ void LoginCtrl::SendLogin(bool fromCache) {
     if (LoginServices::ReportEventParam) LoginServices::ReportEventParam("ws_best_url", session->CurrentUrl());
     LoginServices::EndTimed("networkavailable_connect_delay", std::numeric_limits<std::int64_t>::max(), true);
     fromCache_ = fromCache;
+    auto* weak = WeakNetworkPort::Current();
+    if (weak) weak->SetWeakNetworkMode(fromCache);
 
     C2S_reg_login request;
     auto& data = request.data.emplace();
@@ -115,7 +118,7 @@ void LoginCtrl::SendLogin(bool fromCache) {
     LoginLocalCache::FillConfHash(data);
 
     if (fromCache) {
-        auto cached = LoginLocalCache::ReadLoginReply();
+        auto cached = weak ? weak->GetCachedLoginReply() : nullptr;
         if (!cached) {
             LogUtil::LogError("[LoginCtrl]WeakNetworkLogin: no cached login reply");
             return;
@@ -139,6 +142,8 @@ void LoginCtrl::OnLoginResp(const BaseS2CJsonProto& message) {
         LogUtil::LogError("[LoginCtrl]Login Resp Error: the reply is no S2C_reg_login record");
         return;
     }
+    // A server answer that arrives after an offline start from the caches is still the server's.
+    fromCache_ = false;
     HandleReply(std::make_shared<S2C_reg_login>(*typed));
 }
 
@@ -210,7 +215,10 @@ void LoginCtrl::ProcessLogin(const std::shared_ptr<S2C_reg_login>& reply) {
     auto& data = *reply->data;
     const std::string uid = data.uid.value_or(std::string());
     currentUser_ = LoginUser(uid);
-    if (AppConfig::IsWeakNetworkEnabled && !fromCache_) LoginLocalCache::SaveLoginReply(*reply);
+    if (auto* weak = WeakNetworkPort::Current()) {
+        weak->CacheLoginReply(*reply);
+        weak->ReconcilePreferences(*reply);
+    }
     LoginLocalCache::SetLocalUid(uid);
     LoginLocalCache::ApplyOperationConfig(*reply);
     FillModels(reply);
@@ -263,6 +271,8 @@ void LoginCtrl::CallChannel(const S2C_reg_login_data& data) {
 void LoginCtrl::FinishLogin() {
     auto reply = std::move(current_);
     current_.reset();
+    if (auto* weak = WeakNetworkPort::Current(); weak && weak->CheckOfflineMode())
+        LogUtil::Log("[LoginCtrl]Can Offline Mode");
     if (fromCache_) {
         LogUtil::Log("[LoginCtrl]WeakNetworkLogin");
         CtrlDispatcher::Instance().Dispatch(CtrlMsg::WeakNetworkLoginSucceeded);

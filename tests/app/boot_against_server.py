@@ -5,9 +5,13 @@ preferences the first one stored. With --stall the server is down when the game 
 reconnect window is asked for after 5 s, then the server comes up and the game still reaches its
 main screen. With --drop the server stops once the main screen shows: the reconnect window opens,
 and when the server comes back on the same port the game logs in again and the window closes.
-Usage: boot_against_server.py [--stall | --drop] TOVRANE TOVRANE_SERVER ASSETS [FRAMES]"""
+With --weak (weak-network mode on) a first run logs in with the server up; the server stops, the
+game starts without it, goes offline from its caches 6 s after the connect step and reaches its
+main screen; then the server comes back and the preferences played offline reach it.
+Usage: boot_against_server.py [--stall | --drop | --weak] TOVRANE TOVRANE_SERVER ASSETS [FRAMES]"""
 import os
 import select
+import sqlite3
 import socket
 import re
 import subprocess
@@ -60,8 +64,8 @@ def start_server(exe, data, port=0):
     fail("the server printed no listening line")
 
 
-def run_game(exe, assets, data, port, frames):
-    env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port)
+def run_game(exe, assets, data, port, frames, extra_env=None):
+    env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port, **(extra_env or {}))
     done = subprocess.run([exe, "--headless", "--frames", str(frames), "--assets", assets, "--data", data],
                           env=env, capture_output=True, text=True, timeout=RUN_LIMIT_S)
     if done.returncode != 0:
@@ -178,11 +182,84 @@ def drop(game, server_exe, assets, frames):
     print("drop: the reconnect window opened when the server stopped and closed after the new login")
 
 
+def stored_preference(server_data, key):
+    """A preference value as the server's store holds it (JSON text), or None."""
+    db = sqlite3.connect(os.path.join(server_data, "players.sqlite"))
+    try:
+        row = db.execute("SELECT value FROM preferences WHERE key=?", (key,)).fetchone()
+    finally:
+        db.close()
+    return row[0] if row else None
+
+
+def weak(game, server_exe, assets, frames):
+    """Weak-network mode as a new player meets it: one online start, then a start with the server
+    down that goes offline from the caches, plays, and sends its preferences once the server is back."""
+    env_extra = {"TOVRANE_WEAK_NETWORK": "1"}
+    with tempfile.TemporaryDirectory(prefix="tovrane-weak-") as tmp:
+        server_data = os.path.join(tmp, "server")
+        data = os.path.join(tmp, "game")
+        server, port = start_server(server_exe, server_data)
+        try:
+            first = run_game(game, assets, data, port, frames, env_extra)
+        finally:
+            stop(server)
+        in_order(first, ["[WeakNetworkCtrl]IsInWeakNetworkMode: False", "[LoginCtrl]LoginSucceed",
+                         "[LoginCtrl]Can Offline Mode"] + SHOWN)
+
+        env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port, **env_extra)
+        # Long enough for the offline start, the server's return and a reconnection; stopped early.
+        proc = subprocess.Popen([game, "--headless", "--frames", str(max(frames, 3600)), "--assets", assets,
+                                 "--data", data], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        server = None
+        lines = []
+        synced = False
+        deadline = time.monotonic() + RUN_LIMIT_S
+        try:
+            while time.monotonic() < deadline and not synced:
+                ready, _, _ = select.select([proc.stdout], [], [], 1.0)
+                if not ready:
+                    continue
+                line = proc.stdout.readline()
+                if not line:
+                    break
+                lines.append(line)
+                if server is None and "[MainScene]ShowSceneStep3" in line:
+                    server, _ = start_server(server_exe, server_data, port)
+                if server is not None and '"gameStartCount":2' in line and "C2S_preferences" in line:
+                    synced = True
+        finally:
+            proc.terminate()
+            try:
+                rest_game, _ = proc.communicate(timeout=LINE_LIMIT_S)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                rest_game, _ = proc.communicate()
+            lines.append(rest_game or "")
+            rest = stop(server) if server is not None else ""
+        output = "".join(lines)
+        if server is None:
+            fail("the offline start never reached the main screen", output)
+        in_order(output, ["[AppFacade]LoadStep ConnectLogin 30", "[WSNetMgr]ProxyConnection Fail",
+                          "[MainScene]Can Offline Login", "[WeakNetworkCtrl]IsInWeakNetworkMode: True",
+                          "[LoginCtrl]WeakNetworkLogin", "[AppFacade]LoadStep ShowScene 100"] + SHOWN +
+                 ["[WeakNetworkCtrl]IsInWeakNetworkMode: False", "[LoginCtrl]LoginSucceed"])
+        if not synced:
+            fail("the preferences played offline were not sent once the server was back", output)
+        if not re.search(r"\[PreferenceHandlers\]\S+: \d+ values stored", rest):
+            fail("the server stored no preferences after the reconnection", rest)
+        if stored_preference(server_data, "gameStartCount") != "2":
+            fail("the server's store does not hold the offline game start: %r"
+                 % stored_preference(server_data, "gameStartCount"), rest)
+    print("weak: the offline start played from the caches, and its preferences reached the server")
+
+
 def main():
     args = sys.argv[1:]
     stalled = bool(args) and args[0] == "--stall"
     dropped = bool(args) and args[0] == "--drop"
-    if stalled or dropped:
+    weakened = bool(args) and args[0] == "--weak"
+    if stalled or dropped or weakened:
         args = args[1:]
     if len(args) < 3:
         fail(__doc__)
@@ -193,6 +270,9 @@ def main():
         return
     if dropped:
         drop(game, server_exe, assets, frames)
+        return
+    if weakened:
+        weak(game, server_exe, assets, frames)
         return
     with tempfile.TemporaryDirectory(prefix="tovrane-e2e-") as tmp:
         server, port = start_server(server_exe, os.path.join(tmp, "server"))

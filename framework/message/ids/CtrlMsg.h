@@ -117,6 +117,8 @@ struct CtrlMsg {
     static constexpr Id MainSceneShownLast = ShowSceneStep3;
     static constexpr Id MainSceneShownLate = ShowSceneStep3;
     static constexpr Id WeakNetworkLoginSucceeded = WeakNetworkLogin;
+    static constexpr Id OpenNetworkErrorWindow = ShowNetworkError;
+    static constexpr Id NetworkErrorChoice = NetworkErrorState;
     static constexpr Id SubscribePurchaseStarted = IAPSubscribeClick;
     static constexpr Id GoodsShipped = IAPItemShipped;
     static constexpr Id SubscribeVerified = IAPSubscribeResult;

@@ -95,14 +95,33 @@ public:
     void ConstructFromResource() override { com_buttomStatus_ = GetChildAt<com_buttomStatus>(6); }
 };
 
-class com_networkError : public binder::Binding<com_networkError> {
-public:
-    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "xxvw0", com_networkError)
-};
-
 class btn_gou : public binder::Binding<btn_gou, ui::GButton> {
 public:
     TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "xxvw5", btn_gou)
+};
+
+// The network-error window: the state line, the two answers and the remember box.
+class com_networkError : public binder::Binding<com_networkError> {
+public:
+    TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "xxvw0", com_networkError)
+    std::shared_ptr<ui::GImage> n3;
+    std::shared_ptr<ui::GTextField> n4;
+    std::shared_ptr<ui::GTextField> txt_state;
+    std::shared_ptr<ui::GButton> btn_retry;
+    std::shared_ptr<ui::GButton> btn_offline;
+    std::shared_ptr<ui::GTextField> n11;
+    std::shared_ptr<btn_gou> btn_gou_;
+    std::shared_ptr<ui::GTextField> n13;
+    void ConstructFromResource() override {
+        n3 = GetChildAt<ui::GImage>(3);
+        n4 = GetChildAt<ui::GTextField>(4);
+        txt_state = GetChildAt<ui::GTextField>(7);
+        btn_retry = GetChildAt<ui::GButton>(8);
+        btn_offline = GetChildAt<ui::GButton>(9);
+        n11 = GetChildAt<ui::GTextField>(11);
+        btn_gou_ = GetChildAt<btn_gou>(12);
+        n13 = GetChildAt<ui::GTextField>(13);
+    }
 };
 
 }  // namespace tovrane::CS603_gameWindows
@@ -114,6 +133,7 @@ using GameLoadingUIBinding = CS603_gameWindows::com_gameLoading;
 using GameUpdateBinding = CS603_gameWindows::com_gameUpdate;
 using ReconnectBinding = CS603_gameWindows::com_retry;
 using WaterMaskBinding = CS603_gameWindows::com_waterMask;
+using NetworkErrorBinding = CS603_gameWindows::com_networkError;
 
 }  // namespace tovrane
 

@@ -99,6 +99,32 @@ TEST_F(AppConfigSetupTest, KeyOfTheWrongLengthFallsBackWithoutLoggingIt) {
     EXPECT_FALSE(LogSink::Instance().Contains("short-secret"));
 }
 
+TEST_F(AppConfigSetupTest, WeakNetworkIsASettingOffByDefault) {
+    struct Case {
+        const char* value;  // null: not set
+        bool on;
+        bool logged;
+    };
+    const Case cases[] = {{nullptr, false, false}, {"1", true, false},  {"true", true, false}, {"ON", true, false},
+                          {"yes", true, false},    {"0", false, false}, {"off", false, false}, {"", false, false},
+                          {"maybe", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        LogSink::Instance().Clear();
+        if (c.value) {
+            ::setenv("TOVRANE_WEAK_NETWORK", c.value, 1);
+        } else {
+            ::unsetenv("TOVRANE_WEAK_NETWORK");
+        }
+        AppConfigSetup::Apply();
+        EXPECT_EQ(AppConfig::IsWeakNetworkEnabled, c.on);
+        EXPECT_EQ(LogSink::Instance().Contains("[AppConst]WEAK_NETWORK is no on/off value"), c.logged);
+    }
+    ::unsetenv("TOVRANE_WEAK_NETWORK");
+    AppConfigSetup::Apply();
+    EXPECT_FALSE(AppConfig::IsWeakNetworkEnabled);
+}
+
 TEST_F(AppConfigSetupTest, BuildStampBecomesStampAndConfigVersion) {
     BuildStamp::Apply();
     EXPECT_EQ(AppSetting::BuildStamp, "20210720145226");

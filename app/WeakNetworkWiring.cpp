@@ -1,0 +1,57 @@
+#include "app/WeakNetworkWiring.h"
+
+#include "framework/launch/AppSetting.h"
+#include "net/info/InfoHooks.h"
+#include "net/login/LoginWssConfig.h"
+#include "net/prefs/PreferencesMgr.h"
+#include "net/reconnect/LoginObsoleteConfig.h"
+#include "net/reconnect/ReconnectUICtrl.h"
+#include "net/scene/MainSceneHooks.h"
+#include "net/session/WSNetMgr.h"
+#include "net/weak/WeakNetworkCtrl.h"
+
+namespace tovrane::app {
+
+void WeakNetworkWiring::Wire() {
+    WeakNetworkCtrl::ObsoleteConfigUsable = [] {
+        return !LoginObsoleteConfig::HasObsoleteConfig() || LoginObsoleteConfig::CanReadObsoleteConfig();
+    };
+    WeakNetworkCtrl::UseOfflineGameSettings = [] {
+        const std::string url = LoginObsoleteConfig::GetConfigLocalUrl();
+        const std::string stem = LoginObsoleteConfig::FileStem(url);
+        if (!url.empty() && LoginObsoleteConfig::IsSafeStem(stem) && LoginObsoleteConfig::CanReadObsoleteConfig()) {
+            AppSetting::ConfigVersion = stem;
+            AppSetting::RemoteConfigName = stem;
+            return;
+        }
+        // Never downloaded: the packaged settings, as when the server names their stamp.
+        const std::string& stamp = AppSetting::BuildStamp;
+        if (!stamp.empty() && stamp != LoginWssConfig::kNoInternalVersion) {
+            AppSetting::ConfigVersion = stamp;
+            AppSetting::RemoteConfigName = stamp;
+        }
+    };
+    // Offline play from the caches keeps the reconnect window away unless a feature needs the server.
+    ReconnectUICtrl::MayShowReconnect = [] { return WeakNetworkCtrl::MayShowReconnect(); };
+    PreferencesMgr::SetWeakNetworkSync([] {
+        if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
+    });
+    InfoHooks::IsOfflineBlocked = [] {
+        if (auto* weak = WeakNetworkCtrl::Instance()) return weak->IsOfflineBlocked();
+        return !(WSNetMgr::HasInstance() && WSNetMgr::Instance()->IsOnline());
+    };
+    // Hooks a test filled stay.
+    if (!MainSceneHooks::CanOfflineLogin) {
+        MainSceneHooks::CanOfflineLogin = [] {
+            auto* weak = WeakNetworkCtrl::Instance();
+            return weak != nullptr && weak->CanOfflineLogin();
+        };
+    }
+    if (!MainSceneHooks::EnterOfflineMode) {
+        MainSceneHooks::EnterOfflineMode = [] {
+            if (auto* weak = WeakNetworkCtrl::Instance()) weak->StartOfflineLogin();
+        };
+    }
+}
+
+}  // namespace tovrane::app

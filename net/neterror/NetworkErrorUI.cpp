@@ -1,0 +1,96 @@
+#include "net/neterror/NetworkErrorUI.h"
+
+#include "framework/clock/TimeSource.h"
+#include "net/neterror/NetworkErrorModel.h"
+#include "net/neterror/NetworkErrorUICtrl.h"
+#include "net/session/LoginState.h"
+#include "net/session/WSNetMgr.h"
+#include "platform/ui/GButton.h"
+#include "platform/ui/GTextField.h"
+#include "services/module/ModuleMgr.h"
+
+namespace tovrane {
+
+namespace {
+using Click = BaseUI::ClickCallback;
+}  // namespace
+
+NetworkErrorUI::NetworkErrorUI(BaseUICtrl* baseUICtrl, NetworkErrorUICtrl* ctrl) : BaseUI(baseUICtrl), ctrl(ctrl) {
+    uiName = "NetworkErrorUI";
+}
+
+std::string_view NetworkErrorUI::StateName(LoginState state) {
+    switch (state) {
+        case LoginState::None: return "None";
+        case LoginState::NoNetwork: return "NoNetwork";
+        case LoginState::Connecting: return "Connecting";
+        case LoginState::Connected: return "Connected";
+        case LoginState::Closed: return "Closed";
+        case LoginState::Exception: return "Exception";
+        case LoginState::Logining: return "Logining";
+        case LoginState::LoginSuccess: return "LoginSuccess";
+        case LoginState::LoginFailed_MustDelay: return "LoginFailed_MustDelay";
+        case LoginState::SendLoginError: return "SendLoginError";
+        case LoginState::PreferencesParseError: return "PreferencesParseError";
+        case LoginState::ConfigParseError: return "ConfigParseError";
+    }
+    return "Unknown";
+}
+
+void NetworkErrorUI::SetUIConfig(UIConfiglike& config) {
+    config.packageName = "CS603_gameWindows";
+    config.assetName = "com_networkError";
+    config.layer = UILayer::System;
+    config.isUpdate = true;
+    config.isMask = true;
+    // Only its two buttons end it.
+    config.isClickMaskClose = false;
+}
+
+void NetworkErrorUI::OnInit() {
+    model = moduleMgr ? moduleMgr->GetModel<NetworkErrorModel>(NetworkErrorModel::kName) : nullptr;
+}
+
+void NetworkErrorUI::OnCreate() { view = std::dynamic_pointer_cast<NetworkErrorBinding>(uiComponent); }
+
+void NetworkErrorUI::OnOpen(const std::any& /*data*/) {
+    if (view) {
+        if (view->btn_retry) view->btn_retry->onClick.Add(Click::Bind<&NetworkErrorUI::OnRetryClick>(this));
+        if (view->btn_offline) view->btn_offline->onClick.Add(Click::Bind<&NetworkErrorUI::OnOfflineClick>(this));
+        if (view->btn_gou_) view->btn_gou_->onClick.Add(Click::Bind<&NetworkErrorUI::OnCheckClick>(this));
+    }
+    RefreshState();
+}
+
+void NetworkErrorUI::OnUpdate() {
+    sinceRefresh += TimeSource::DeltaTime();
+    if (sinceRefresh >= refreshInterval) {
+        sinceRefresh = 0.0f;
+        RefreshState();
+    }
+}
+
+void NetworkErrorUI::RefreshState() {
+    if (!view || !view->txt_state) return;
+    const LoginState state = WSNetMgr::HasInstance() ? WSNetMgr::Instance()->GetState() : LoginState::None;
+    view->txt_state->SetText(std::string(StateName(state)));
+}
+
+bool NetworkErrorUI::IsRememberTicked() const { return view && view->btn_gou_ && view->btn_gou_->selected(); }
+
+// The answer is announced first; the box counts for either answer.
+void NetworkErrorUI::OnRetryClick(ui::EventContext& /*context*/) {
+    if (ctrl) ctrl->OnRetry();
+    if (model) model->rememberChoice = IsRememberTicked();
+    CloseSelf();
+}
+
+void NetworkErrorUI::OnOfflineClick(ui::EventContext& /*context*/) {
+    if (ctrl) ctrl->OnOffline();
+    if (model) model->rememberChoice = IsRememberTicked();
+    CloseSelf();
+}
+
+void NetworkErrorUI::OnCheckClick(ui::EventContext& /*context*/) {}
+
+}  // namespace tovrane

@@ -1,0 +1,52 @@
+#include "net/neterror/NetworkErrorUICtrl.h"
+
+#include "framework/message/Dispatchers.h"
+#include "framework/message/ids/CtrlMsg.h"
+#include "net/neterror/NetworkErrorCtrl.h"
+#include "net/neterror/NetworkErrorUI.h"
+
+namespace tovrane {
+
+namespace {
+using CtrlListener = CtrlDispatcher::Listener;
+}  // namespace
+
+void NetworkErrorUICtrl::OpenUI(const std::any& data) {
+    // A window the window manager closed on its own (a scene switch) no longer counts.
+    if (window && window->isClose) window.reset();
+    if (window) return;
+    window = UIFactory::Create<NetworkErrorUI>(this, this);
+    auto made = window;
+    made->Open(data);
+    if (window == made && !made->isOpen) window.reset();
+}
+
+void NetworkErrorUICtrl::CloseUI(const std::any& /*data*/) {
+    if (!window || window->isClose) {
+        window.reset();
+        return;
+    }
+    auto closing = std::move(window);
+    window.reset();
+    closing->Close();
+}
+
+void NetworkErrorUICtrl::OnRetry() {
+    if (auto* ctrl = NetworkErrorCtrl::Instance()) ctrl->ChooseReconnect();
+}
+
+void NetworkErrorUICtrl::OnOffline() {
+    if (auto* ctrl = NetworkErrorCtrl::Instance()) ctrl->ChooseStayOffline();
+}
+
+void NetworkErrorUICtrl::AddListener() {
+    CtrlDispatcher::Instance().AddListener(CtrlMsg::OpenNetworkErrorWindow,
+                                           CtrlListener::Bind<&NetworkErrorUICtrl::OpenUI>(this));
+}
+
+void NetworkErrorUICtrl::RemoveListener() {
+    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::OpenNetworkErrorWindow,
+                                              CtrlListener::Bind<&NetworkErrorUICtrl::OpenUI>(this));
+}
+
+}  // namespace tovrane
