@@ -5,13 +5,10 @@
 #include "app/ProjectApplication.h"
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
-#include "framework/launch/AppSetting.h"
-#include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
-#include "net/login/LoginWssConfig.h"
 #include "net/scene/MainSceneHooks.h"
 
 namespace tovrane::app {
@@ -55,21 +52,6 @@ void ChannelCall(std::string_view call, const std::string& text) {
     else if (call == "feedback") c->Feedback(text);
 }
 
-// Clients on plain addresses: this build has no HTTP download, so the packaged tables stay the
-// settings in use whether or not the reply names a settings file.
-void OnLoginGameSettingsUrl(const S2C_reg_login& reply, const std::function<void()>& done) {
-    const bool named = reply.data && reply.data->game_settings_url;
-    if (!named) {
-        LogUtil::Log("[LoginObsoleteConfig]Login to the server and cancel the offline login");
-    } else {
-        LogUtil::LogWarning("[LoginObsoleteConfig]No HTTP download here: the packaged settings stay in use");
-    }
-    const std::string& stamp = AppSetting::BuildStamp;
-    if (AppSetting::RemoteConfigName.empty() && !stamp.empty() && stamp != LoginWssConfig::kNoInternalVersion)
-        AppSetting::RemoteConfigName = stamp;
-    done();
-}
-
 }  // namespace
 
 void LoginWiring::Wire() {
@@ -85,7 +67,6 @@ void LoginWiring::Wire() {
         if (BaseChannel* c = channel::Channel::Current()) c->OnFBEvent(name);
     };
     LoginServices::IsNewInstall = [] { return ProjectApplication::Instance()->IsNewInstall; };
-    if (!LoginServices::OnLoginGameSettingsUrl) LoginServices::OnLoginGameSettingsUrl = &OnLoginGameSettingsUrl;
     // The main scene's connect-and-login step; hooks a test filled stay.
     if (!MainSceneHooks::PrepareLoginCache) {
         MainSceneHooks::PrepareLoginCache = [] {
