@@ -19,24 +19,6 @@ NetworkErrorUI::NetworkErrorUI(BaseUICtrl* baseUICtrl, NetworkErrorUICtrl* ctrl)
     uiName = "NetworkErrorUI";
 }
 
-std::string_view NetworkErrorUI::StateName(LoginState state) {
-    switch (state) {
-        case LoginState::None: return "None";
-        case LoginState::NoNetwork: return "NoNetwork";
-        case LoginState::Connecting: return "Connecting";
-        case LoginState::Connected: return "Connected";
-        case LoginState::Closed: return "Closed";
-        case LoginState::Exception: return "Exception";
-        case LoginState::Logining: return "Logining";
-        case LoginState::LoginSuccess: return "LoginSuccess";
-        case LoginState::LoginFailed_MustDelay: return "LoginFailed_MustDelay";
-        case LoginState::SendLoginError: return "SendLoginError";
-        case LoginState::PreferencesParseError: return "PreferencesParseError";
-        case LoginState::ConfigParseError: return "ConfigParseError";
-    }
-    return "Unknown";
-}
-
 void NetworkErrorUI::SetUIConfig(UIConfiglike& config) {
     config.packageName = "CS603_gameWindows";
     config.assetName = "com_networkError";
@@ -73,7 +55,7 @@ void NetworkErrorUI::OnUpdate() {
 void NetworkErrorUI::RefreshState() {
     if (!view || !view->txt_state) return;
     const LoginState state = WSNetMgr::HasInstance() ? WSNetMgr::Instance()->GetState() : LoginState::None;
-    view->txt_state->SetText(std::string(StateName(state)));
+    view->txt_state->SetText(std::string(LoginStateName(state)));
 }
 
 bool NetworkErrorUI::IsRememberTicked() const { return view && view->btn_gou_ && view->btn_gou_->selected(); }

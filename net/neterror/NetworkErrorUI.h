@@ -29,7 +29,6 @@ public:
 
     void RefreshState();
 
-    static std::string_view StateName(LoginState state);
 
 protected:
     void SetUIConfig(UIConfiglike& config) override;

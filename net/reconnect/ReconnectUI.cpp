@@ -1,4 +1,5 @@
 #include "net/reconnect/ReconnectUI.h"
+#include "net/session/LoginState.h"
 
 #include <cmath>
 
@@ -8,7 +9,6 @@
 #include "framework/time/SimpleTimer.h"
 #include "framework/time/TimerUtil.h"
 #include "net/login/LoginServices.h"
-#include "net/reconnect/LoginStateName.h"
 #include "net/reconnect/ReconnectUICtrl.h"
 #include "net/session/WSNetMgr.h"
 #include "services/ui/UIMgr.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The session's state, one byte; the login and network-error modules follow it.
 #include <cstdint>
+#include <string_view>
 
 namespace tovrane {
 
@@ -18,6 +19,25 @@ enum class LoginState : std::uint8_t {
     PreferencesParseError = 10,
     ConfigParseError = 11,
 };
+
+// The member's name, as the connection windows show it and analytics report it.
+constexpr std::string_view LoginStateName(LoginState state) {
+    switch (state) {
+        case LoginState::None: return "None";
+        case LoginState::NoNetwork: return "NoNetwork";
+        case LoginState::Connecting: return "Connecting";
+        case LoginState::Connected: return "Connected";
+        case LoginState::Closed: return "Closed";
+        case LoginState::Exception: return "Exception";
+        case LoginState::Logining: return "Logining";
+        case LoginState::LoginSuccess: return "LoginSuccess";
+        case LoginState::LoginFailed_MustDelay: return "LoginFailed_MustDelay";
+        case LoginState::SendLoginError: return "SendLoginError";
+        case LoginState::PreferencesParseError: return "PreferencesParseError";
+        case LoginState::ConfigParseError: return "ConfigParseError";
+    }
+    return "Unknown";
+}
 
 // Process-wide flags that tell whether a logged-in session is usable.
 struct OnlineState {

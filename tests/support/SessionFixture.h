@@ -50,7 +50,7 @@ protected:
         AppDispatcher::Instance().AddListener(
             AppMsg::NetStateChanged, AppDispatcher::Listener::FromLambda([this](const std::any& p) {
                 const auto* s = std::any_cast<LoginState>(&p);
-                events.push_back("NetStateChanged:" + std::string(s ? StateName(*s) : "?"));
+                events.push_back("NetStateChanged:" + std::string(s ? LoginStateName(*s) : "?"));
             }));
     }
 
@@ -102,14 +102,6 @@ protected:
         return Pump([] { return session()->IsConnected(); });
     }
 
-    static const char* StateName(LoginState s) {
-        static const char* names[] = {"None",     "NoNetwork", "Connecting",   "Connected",
-                                      "Closed",   "Exception", "Logining",     "LoginSuccess",
-                                      "LoginFailed_MustDelay", "SendLoginError", "PreferencesParseError",
-                                      "ConfigParseError"};
-        const auto i = static_cast<std::size_t>(s);
-        return i < std::size(names) ? names[i] : "?";
-    }
     static const char* NameOf(AppMsgId id) {
         if (id == AppMsg::NetConnecting) return "NetConnecting";
         if (id == AppMsg::NetConnected) return "NetConnected";
