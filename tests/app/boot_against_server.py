@@ -64,13 +64,43 @@ def start_server(exe, data, port=0):
     fail("the server printed no listening line")
 
 
-def run_game(exe, assets, data, port, frames, extra_env=None):
+def spawn_game(exe, assets, data, port, frames, extra_env=None):
     env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port, **(extra_env or {}))
-    done = subprocess.run([exe, "--headless", "--frames", str(frames), "--assets", assets, "--data", data],
-                          env=env, capture_output=True, text=True, timeout=RUN_LIMIT_S)
-    if done.returncode != 0:
-        fail("tovrane exited %d" % done.returncode, done.stdout + done.stderr)
-    return done.stdout
+    return subprocess.Popen([exe, "--headless", "--frames", str(frames), "--assets", assets, "--data", data],
+                            env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+
+def follow(proc, lines, on_line):
+    """Reads the game's lines into `lines` as they come, handing each to on_line, until the game
+    ends, on_line returns True or the run's time is up."""
+    deadline = time.monotonic() + RUN_LIMIT_S
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([proc.stdout], [], [], 1.0)
+        if not ready:
+            continue
+        line = proc.stdout.readline()
+        if not line:
+            return
+        lines.append(line)
+        if on_line(line):
+            return
+
+
+def end_game(proc):
+    if proc.poll() is None:
+        proc.kill()
+        proc.wait()
+
+
+def run_game(exe, assets, data, port, frames, extra_env=None):
+    proc = spawn_game(exe, assets, data, port, frames, extra_env)
+    try:
+        output, _ = proc.communicate(timeout=RUN_LIMIT_S)
+    finally:
+        end_game(proc)
+    if proc.returncode != 0:
+        fail("tovrane exited %d" % proc.returncode, output)
+    return output
 
 
 def prefs_sent(output):
@@ -92,31 +122,23 @@ def stall(game, server_exe, assets, frames):
     starts on the address it was given, and the game's retries log in."""
     with tempfile.TemporaryDirectory(prefix="tovrane-stall-") as tmp:
         port = free_port()
-        env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port)
-        proc = subprocess.Popen([game, "--headless", "--frames", str(frames), "--assets", assets, "--data",
-                                 os.path.join(tmp, "game")], env=env, stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT, text=True)
+        proc = spawn_game(game, assets, os.path.join(tmp, "game"), port, frames)
         server = None
         lines = []
-        deadline = time.monotonic() + RUN_LIMIT_S
+
+        def on_line(line):
+            nonlocal server
+            if server is None and "[LoadingUICtrl]No login 5 s after the request" in line:
+                if any("[MainScene]ShowScene" in l for l in lines):
+                    fail("the main screen came before the stall", "".join(lines))
+                server, _ = start_server(server_exe, os.path.join(tmp, "server"), port)
+            return False
+
         try:
-            while time.monotonic() < deadline:
-                ready, _, _ = select.select([proc.stdout], [], [], 1.0)
-                if not ready:
-                    continue
-                line = proc.stdout.readline()
-                if not line:
-                    break
-                lines.append(line)
-                if server is None and "[LoadingUICtrl]No login 5 s after the request" in line:
-                    if any("[MainScene]ShowScene" in l for l in lines):
-                        fail("the main screen came before the stall", "".join(lines))
-                    server, _ = start_server(server_exe, os.path.join(tmp, "server"), port)
+            follow(proc, lines, on_line)
             proc.wait(timeout=LINE_LIMIT_S)
         finally:
-            if proc.poll() is None:
-                proc.kill()
-                proc.wait()
+            end_game(proc)
             if server is not None:
                 stop(server)
         output = "".join(lines)
@@ -137,34 +159,26 @@ def drop(game, server_exe, assets, frames):
     with tempfile.TemporaryDirectory(prefix="tovrane-drop-") as tmp:
         server_data = os.path.join(tmp, "server")
         server, port = start_server(server_exe, server_data)
-        env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port)
-        proc = subprocess.Popen([game, "--headless", "--frames", str(frames), "--assets", assets, "--data",
-                                 os.path.join(tmp, "game")], env=env, stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT, text=True)
+        proc = spawn_game(game, assets, os.path.join(tmp, "game"), port, frames)
         lines = []
         stopped = restarted = False
         first_rest = ""
-        deadline = time.monotonic() + RUN_LIMIT_S
+
+        def on_line(line):
+            nonlocal server, stopped, restarted, first_rest
+            if not stopped and "[MainScene]ShowSceneStep3" in line:
+                first_rest = stop(server)
+                stopped = True
+            elif stopped and not restarted and "[ReconnectUICtrl]ReconnectUI opened" in line:
+                server, _ = start_server(server_exe, server_data, port)
+                restarted = True
+            return False
+
         try:
-            while time.monotonic() < deadline:
-                ready, _, _ = select.select([proc.stdout], [], [], 1.0)
-                if not ready:
-                    continue
-                line = proc.stdout.readline()
-                if not line:
-                    break
-                lines.append(line)
-                if not stopped and "[MainScene]ShowSceneStep3" in line:
-                    first_rest = stop(server)
-                    stopped = True
-                elif stopped and not restarted and "[ReconnectUICtrl]ReconnectUI opened" in line:
-                    server, _ = start_server(server_exe, server_data, port)
-                    restarted = True
+            follow(proc, lines, on_line)
             proc.wait(timeout=LINE_LIMIT_S)
         finally:
-            if proc.poll() is None:
-                proc.kill()
-                proc.wait()
+            end_game(proc)
             rest = stop(server) if server.poll() is None else ""
         output = "".join(lines)
         if proc.returncode != 0:
@@ -207,27 +221,22 @@ def weak(game, server_exe, assets, frames):
         in_order(first, ["[WeakNetworkCtrl]IsInWeakNetworkMode: False", "[LoginCtrl]LoginSucceed",
                          "[LoginCtrl]Can Offline Mode"] + SHOWN)
 
-        env = dict(os.environ, TOVRANE_WSS_URLS="ws://127.0.0.1:%d" % port, **env_extra)
         # Long enough for the offline start, the server's return and a reconnection; stopped early.
-        proc = subprocess.Popen([game, "--headless", "--frames", str(max(frames, 3600)), "--assets", assets,
-                                 "--data", data], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        proc = spawn_game(game, assets, data, port, max(frames, 3600), env_extra)
         server = None
         lines = []
         synced = False
-        deadline = time.monotonic() + RUN_LIMIT_S
+
+        def on_line(line):
+            nonlocal server, synced
+            if server is None and "[MainScene]ShowSceneStep3" in line:
+                server, _ = start_server(server_exe, server_data, port)
+            if server is not None and '"gameStartCount":2' in line and "C2S_preferences" in line:
+                synced = True
+            return synced
+
         try:
-            while time.monotonic() < deadline and not synced:
-                ready, _, _ = select.select([proc.stdout], [], [], 1.0)
-                if not ready:
-                    continue
-                line = proc.stdout.readline()
-                if not line:
-                    break
-                lines.append(line)
-                if server is None and "[MainScene]ShowSceneStep3" in line:
-                    server, _ = start_server(server_exe, server_data, port)
-                if server is not None and '"gameStartCount":2' in line and "C2S_preferences" in line:
-                    synced = True
+            follow(proc, lines, on_line)
         finally:
             proc.terminate()
             try:
