@@ -50,6 +50,18 @@ std::int64_t DataVer(const JsonValue& full) {
     return it != full.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
+// The cached reply, when it is the stored player's: another uid's reply must not start this one.
+std::shared_ptr<S2C_reg_login> StoredPlayersReply() {
+    auto reply = LoginLocalCache::ReadLoginReply();
+    if (!reply || !reply->data) return nullptr;
+    const auto storedUid = LoginLocalCache::GetLocalUid();
+    if (!storedUid || reply->data->uid.value_or(std::string()) != *storedUid) {
+        LogUtil::LogError("[WeakNetworkCtrl]The cached login reply is not the stored player's; not used");
+        return nullptr;
+    }
+    return reply;
+}
+
 }  // namespace
 
 JsonValue WeakNetworkCtrl::FullJson(const Preferences& record) {
@@ -119,13 +131,8 @@ void WeakNetworkCtrl::CacheLoginReply(const S2C_reg_login& reply) {
 
 std::shared_ptr<S2C_reg_login> WeakNetworkCtrl::GetCachedLoginReply() {
     if (!SwitchOn()) return nullptr;
-    auto reply = LoginLocalCache::ReadLoginReply();
-    if (!reply || !reply->data) return nullptr;
-    const auto storedUid = LoginLocalCache::GetLocalUid();
-    if (!storedUid || reply->data->uid.value_or(std::string()) != *storedUid) {
-        LogUtil::LogError("[WeakNetworkCtrl]The cached login reply is not the stored player's; not used");
-        return nullptr;
-    }
+    auto reply = StoredPlayersReply();
+    if (!reply) return nullptr;
     auto server = LoginLocalCache::ReadServerPreferences();
     if (!server || !server->is_object()) return nullptr;
     reply->data->preferences = std::move(*server);
@@ -155,13 +162,7 @@ bool WeakNetworkCtrl::AllCachesValid() const {
         LogUtil::Log("[WeakNetworkCtrl]No usable OperationConfig cache");
         return false;
     }
-    auto reply = LoginLocalCache::ReadLoginReply();
-    if (!reply || !reply->data) return false;
-    const auto storedUid = LoginLocalCache::GetLocalUid();
-    if (!storedUid || reply->data->uid.value_or(std::string()) != *storedUid) {
-        LogUtil::LogError("[WeakNetworkCtrl]The cached login reply is not the stored player's; not used");
-        return false;
-    }
+    if (!StoredPlayersReply()) return false;
     auto server = LoginLocalCache::ReadServerPreferences();
     if (!server || !server->is_object()) return false;
     auto local = LoginLocalCache::ReadLocalPreferences();
