@@ -79,7 +79,9 @@ TEST_F(HttpMgrTest, NoCallbackSendsNothingAndAPostCarriesOneEmptyNamedField) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].body, "=");
-    EXPECT_EQ(requests[1].body, "=" + engine::WebRequest::UrlEncode(R"({"a":"b"})"));
+    std::string expected = "=";
+    expected += engine::WebRequest::UrlEncode(R"({"a":"b"})");
+    EXPECT_EQ(requests[1].body, expected);
 }
 
 TEST_F(HttpMgrTest, TexturesAreCachedByTheFirstFinishedDownload) {
