@@ -1,26 +1,14 @@
 #include "game/table/CommonVOStatic.h"
 
 #include "game/table/GameTables.h"
-#include "platform/engine/ResetRegistry.h"
 #include "services/table/StaticFieldReader.h"
+#include "services/table/StaticValues.h"
 
 namespace tovrane {
 
-namespace {
+CommonVOStatic::Values& CommonVOStatic::values() { return HeldStaticValues<CommonVOStatic>(); }
 
-CommonVOStatic::Values& Held() {
-    static CommonVOStatic::Values values = [] {
-        engine::ResetRegistry::AddFor<CommonVOStatic>(&CommonVOStatic::ResetDefaults);
-        return CommonVOStatic::Values{};
-    }();
-    return values;
-}
-
-}  // namespace
-
-CommonVOStatic::Values& CommonVOStatic::values() { return Held(); }
-
-void CommonVOStatic::ResetDefaults() { Held() = Values{}; }
+void CommonVOStatic::ResetDefaults() { ResetStaticValues<CommonVOStatic>(); }
 
 void CommonVOStatic::InitStaticField() {
     using K = CommonVOStaticKey;

@@ -16,6 +16,7 @@
 #include "net/common/CommonHelperHooks.h"
 #include "net/info/InfoModel.h"
 #include "net/info/PlayerBalances.h"
+#include "net/info/RawMessage.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GTextField.h"
 #include "platform/ui/UITexture.h"
@@ -29,14 +30,8 @@ namespace {
 
 using AppListener = AppDispatcher::Listener;
 
-const JsonValue* Find(const JsonValue* node, std::initializer_list<const char*> path) {
-    for (const char* key : path) {
-        if (node == nullptr || !node->is_object()) return nullptr;
-        const auto it = node->find(key);
-        if (it == node->end()) return nullptr;
-        node = &*it;
-    }
-    return node;
+const JsonValue* Find(const JsonValue* node, std::initializer_list<std::string_view> path) {
+    return node != nullptr ? RawMessage::Find(*node, path) : nullptr;
 }
 
 double Number(const JsonValue* node) { return node != nullptr && node->is_number() ? node->get<double>() : 0.0; }

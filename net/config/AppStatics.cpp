@@ -2,32 +2,15 @@
 
 #include "framework/launch/Settings.h"
 #include "net/config/AppTables.h"
-#include "platform/engine/ResetRegistry.h"
 #include "services/table/StaticFieldReader.h"
+#include "services/table/StaticValues.h"
 
 namespace tovrane {
 
 namespace {
 
-// Every settings table resets with the process-wide objects, so a test or a restart starts from
-// the built-in defaults.
-template <class Static>
-typename Static::Values Defaults() {
-    return typename Static::Values{};
-}
-
-template <class Static>
-typename Static::Values& ValuesOf() {
-    static typename Static::Values values = [] {
-        engine::ResetRegistry::AddFor<Static>(&Static::ResetDefaults);
-        return Defaults<Static>();
-    }();
-    return values;
-}
-
 // The two web addresses are deployment values.
-template <>
-AppCommonVOStatic::Values Defaults<AppCommonVOStatic>() {
+AppCommonVOStatic::Values AppCommonDefaults() {
     AppCommonVOStatic::Values values;
     values.PrivacyPolicyLink = Settings::Get("PRIVACY_POLICY_URL", "https://ostravane.com/privacy-policy");
     values.ServiceAgreement = Settings::Get("SERVICE_AGREEMENT_URL", "https://ostravane.com/terms-of-service");
@@ -36,9 +19,11 @@ AppCommonVOStatic::Values Defaults<AppCommonVOStatic>() {
 
 }  // namespace
 
-AppCommonVOStatic::Values& AppCommonVOStatic::values() { return ValuesOf<AppCommonVOStatic>(); }
+AppCommonVOStatic::Values& AppCommonVOStatic::values() {
+    return HeldStaticValues<AppCommonVOStatic, &AppCommonDefaults>();
+}
 
-void AppCommonVOStatic::ResetDefaults() { ValuesOf<AppCommonVOStatic>() = Defaults<AppCommonVOStatic>(); }
+void AppCommonVOStatic::ResetDefaults() { ResetStaticValues<AppCommonVOStatic, &AppCommonDefaults>(); }
 
 void AppCommonVOStatic::InitStaticField() {
     using K = AppCommonVOStaticKey;
@@ -58,9 +43,9 @@ void AppCommonVOStatic::InitStaticField() {
     read.Read(K::InviteRewardPPCash, v.InviteRewardPPCash);
 }
 
-CommonActivityVOStatic::Values& CommonActivityVOStatic::values() { return ValuesOf<CommonActivityVOStatic>(); }
+CommonActivityVOStatic::Values& CommonActivityVOStatic::values() { return HeldStaticValues<CommonActivityVOStatic>(); }
 
-void CommonActivityVOStatic::ResetDefaults() { ValuesOf<CommonActivityVOStatic>() = Defaults<CommonActivityVOStatic>(); }
+void CommonActivityVOStatic::ResetDefaults() { ResetStaticValues<CommonActivityVOStatic>(); }
 
 void CommonActivityVOStatic::InitStaticField() {
     using K = CommonActivityVOStaticKey;
@@ -77,9 +62,9 @@ void CommonActivityVOStatic::InitStaticField() {
     read.Read(K::isOpenGuidance, v.isOpenGuidance);
 }
 
-CommonFuncVOStatic::Values& CommonFuncVOStatic::values() { return ValuesOf<CommonFuncVOStatic>(); }
+CommonFuncVOStatic::Values& CommonFuncVOStatic::values() { return HeldStaticValues<CommonFuncVOStatic>(); }
 
-void CommonFuncVOStatic::ResetDefaults() { ValuesOf<CommonFuncVOStatic>() = Defaults<CommonFuncVOStatic>(); }
+void CommonFuncVOStatic::ResetDefaults() { ResetStaticValues<CommonFuncVOStatic>(); }
 
 void CommonFuncVOStatic::InitStaticField() {
     using K = CommonFuncVOStaticKey;

@@ -3,6 +3,7 @@
 #include "framework/text/Format.h"
 #include "net/config/AppStatics.h"
 #include "net/info/InfoModel.h"
+#include "net/info/RawMessage.h"
 #include "net/usersession/UserSessionHooks.h"
 
 namespace tovrane {
@@ -10,10 +11,8 @@ namespace tovrane {
 namespace {
 
 // `object[name]` when both are there and of the kind asked; else none.
-const JsonValue* Member(const JsonValue* object, const char* name) {
-    if (object == nullptr || !object->is_object()) return nullptr;
-    auto it = object->find(name);
-    return it == object->end() ? nullptr : &*it;
+const JsonValue* Member(const JsonValue* object, std::string_view name) {
+    return object != nullptr ? RawMessage::Find(*object, {name}) : nullptr;
 }
 
 double NumberOr0(const JsonValue* value) { return value != nullptr && value->is_number() ? value->get<double>() : 0.0; }

@@ -30,6 +30,11 @@ AssetClass ClassOfType(std::string_view type) {
     return AssetClass::TextAsset;
 }
 
+// A sprite comes as the bundle's own object, whatever its class; CompleteReq makes it a sprite.
+AssetClass ClassAsked(const AssetBundleLoadReq& req) {
+    return req.assetType == AssetKind::Sprite ? AssetClass::None : req.loadType;
+}
+
 }  // namespace
 
 AssetBundleLoader::AssetBundleLoader() : mgr(AssetBundleMgr::Instance()) {}
@@ -94,8 +99,7 @@ void AssetBundleLoader::Submit(AssetBundleLoadReq req) {
     }
     req.abName = *checked;
     if (req.isSync) {
-        const Asset asset = SyncLoadAsset(
-            req.abName, req.assetName, req.assetType == AssetKind::Sprite ? AssetClass::None : req.loadType);
+        const Asset asset = SyncLoadAsset(req.abName, req.assetName, ClassAsked(req));
         CompleteReq(req, asset);
         return;
     }
@@ -130,13 +134,9 @@ engine::Routine AssetBundleLoader::OnGetAssetBundle(std::string abName) {
         if (it == mgr->loadReqs.end() || i >= it->second.size()) break;
         const AssetBundleLoadReq req = it->second[i];
         co_await engine::NextFrame{};  // the bundle's asynchronous asset load
-        Asset asset;
         AssetBundleItem* item = mgr->GetLoadedAB(abName);
-        if (item && item->bundle) {
-            if (const auto* entry = item->bundle->Find(req.assetName)) {
-                asset = Decode(*entry, req.assetType == AssetKind::Sprite ? AssetClass::None : req.loadType);
-            }
-        }
+        const Asset asset =
+            item && item->bundle ? SyncLoadAssetFormAB(*item->bundle, req.assetName, ClassAsked(req)) : Asset{};
         if (!asset) LogNull(abName, req.assetName);
         mgr->AddRef(abName);
         CompleteReq(req, asset);
@@ -162,16 +162,16 @@ engine::Routine AssetBundleLoader::LoadDependencies(std::string abName) {
             mgr->AddRef(dep);
             continue;
         }
-        const bool loading =
-            std::find(mgr->loadingABs.begin(), mgr->loadingABs.end(), dep) != mgr->loadingABs.end();
-        if (!mgr->loadReqs.contains(dep) && !loading) {
+        const auto onItsWay = [this, &dep] {
+            return mgr->loadReqs.contains(dep) ||
+                   std::find(mgr->loadingABs.begin(), mgr->loadingABs.end(), dep) != mgr->loadingABs.end();
+        };
+        if (!onItsWay()) {
             mgr->loadingABs.push_back(dep);
             co_await LoadAB(dep, true);
         } else {
             // Another routine opens it; wait while it is still on its way.
-            while (!mgr->GetLoadedAB(dep) &&
-                   (mgr->loadReqs.contains(dep) || std::find(mgr->loadingABs.begin(), mgr->loadingABs.end(),
-                                                             dep) != mgr->loadingABs.end())) {
+            while (!mgr->GetLoadedAB(dep) && onItsWay()) {
                 co_await engine::WaitForEndOfFrame{};
                 co_await engine::NextFrame{};
             }
@@ -191,10 +191,7 @@ Asset AssetBundleLoader::SyncLoadAsset(std::string_view abNameIn, std::string_vi
         LogUtil::LogError("[AssetBundleLoader]SyncGetAssetBundle Error: " + abName);
         return {};
     }
-    Asset asset;
-    if (item->bundle) {
-        if (const auto* entry = item->bundle->Find(assetName)) asset = Decode(*entry, type);
-    }
+    const Asset asset = item->bundle ? SyncLoadAssetFormAB(*item->bundle, assetName, type) : Asset{};
     if (!asset) LogNull(abName, assetName);
     ++item->refCount;
     return asset;
