@@ -32,6 +32,12 @@ struct AssetServer::Impl {
     fs::path root;
     std::thread thread;
 
+    std::optional<std::string> Read(std::string_view target) const {
+        const auto file = Resolve(root, target);
+        if (!file) return std::nullopt;
+        return engine::Files::ReadFile(*file);
+    }
+
     asio::awaitable<void> Session(tcp::socket socket) {
         beast::tcp_stream stream(std::move(socket));
         beast::flat_buffer buffer;
@@ -45,21 +51,16 @@ struct AssetServer::Impl {
             res.version(11);
             res.keep_alive(req.keep_alive());
             res.set(http::field::content_type, "application/octet-stream");
-            std::optional<std::string> body;
-            if (req.method() == http::verb::get || req.method() == http::verb::head) {
-                if (auto file = Resolve(root, std::string_view(req.target().data(), req.target().size()))) {
-                    body = engine::Files::ReadFile(*file);
-                }
-            }
-            if (req.method() != http::verb::get && req.method() != http::verb::head) {
+            const bool head = req.method() == http::verb::head;
+            if (!head && req.method() != http::verb::get) {
                 res.result(http::status::method_not_allowed);
                 res.body() = "method not allowed";
-            } else if (!body) {
+            } else if (auto body = Read(std::string_view(req.target().data(), req.target().size()))) {
+                res.result(http::status::ok);
+                if (!head) res.body() = std::move(*body);
+            } else {
                 res.result(http::status::not_found);
                 res.body() = "not found";
-            } else {
-                res.result(http::status::ok);
-                if (req.method() == http::verb::get) res.body() = std::move(*body);
             }
             res.prepare_payload();
             co_await http::async_write(stream, res, asio::use_awaitable);

@@ -28,8 +28,7 @@ bool GameSettingsServer::Start(std::string& why) {
     }
     http_ = std::make_unique<AssetServer>(folder_);
     if (!http_->Start(why)) return false;
-    url_ = http_->Url();
-    if (!url_.ends_with('/')) url_.push_back('/');
+    url_ = http_->Url();  // ends with the slash
     url_.append(stem_).append(".json");
     return true;
 }

@@ -60,12 +60,18 @@ void Redact(JsonValue& tree) {
     }
 }
 
-// The message's JSON for log lines (secrets masked): against its registered class when it has one.
-std::string MessageJson(const BaseJsonProto& message, bool client) {
+// The message as JSON: against its registered class when it has one.
+JsonValue RecordTree(const BaseJsonProto& message, bool client) {
     const ProtoRegistry& registry = ProtoRegistry::Instance();
     const ProtoClass* cls = client ? registry.FindClient(message.type) : registry.FindServer(message.type);
     JsonValue tree;
     if (cls == nullptr || !cls->write(message, tree)) tree = JsonUtil::ToJsonObject(message);
+    return tree;
+}
+
+// The message's JSON for log lines, secrets masked.
+std::string MessageJson(const BaseJsonProto& message, bool client) {
+    JsonValue tree = RecordTree(message, client);
     Redact(tree);
     return JsonUtil::Dump(tree);
 }
@@ -116,13 +122,9 @@ void WSNetMgr::DisposeBefore() { ManagerFlags::DisposeBefore(); }
 void WSNetMgr::Dispose() {
     ChannelDispatcher::Instance().RemovePriorityListener(ChannelRawMsg::NetworkLost,
                                                          ChannelListener::Bind<&WSNetMgr::OnNetworkLost>(this));
-    if (socket_) {
-        // The socket is closed here too: a socket left open would keep talking to the server
-        // after its session is gone.
-        auto socket = std::move(socket_);
-        socket->ClearEvents();
-        socket->CloseByOwner();
-    }
+    // The socket is closed here too: a socket left open would keep talking to the server after its
+    // session is gone.
+    DropSocket();
     isConnected_ = false;
     isConnecting_ = false;
     CancelPending();
@@ -235,14 +237,17 @@ void WSNetMgr::Close() {
     isConnecting_ = false;
     isConnected_ = false;
     OnlineState::isLoggedIn = false;
-    if (socket_) {
-        auto socket = std::move(socket_);
-        socket_.reset();
-        socket->ClearEvents();
-        socket->CloseByOwner();
-    }
+    DropSocket();
     CancelPending();
     if (wasConnected) AppDispatcher::Instance().Dispatch(AppMsg::NetClosed);
+}
+
+// Its events are cleared first, so its own close reports nothing back here.
+void WSNetMgr::DropSocket() {
+    if (!socket_) return;
+    auto socket = std::move(socket_);
+    socket->ClearEvents();
+    socket->CloseByOwner();
 }
 
 void WSNetMgr::OnWebSocketClose(IndexedWebSocket& client, std::uint16_t code, const std::string& message) {
@@ -359,12 +364,7 @@ void WSNetMgr::SendRaw(const BaseC2SJsonProto& message) {
 
 void WSNetMgr::DispatchLocal(std::shared_ptr<BaseS2CJsonProto> message) {
     if (!message) return;
-    if (message->GetRawJson().empty()) {
-        const ProtoClass* cls = ProtoRegistry::Instance().FindServer(message->type);
-        JsonValue tree;
-        if (cls == nullptr || !cls->write(*message, tree)) tree = JsonUtil::ToJsonObject(static_cast<const BaseJsonProto&>(*message));
-        message->SetRawJson(JsonUtil::Dump(tree));
-    }
+    if (message->GetRawJson().empty()) message->SetRawJson(JsonUtil::Dump(RecordTree(*message, false)));
     WSNetDispatcher::Instance().Dispatch(std::move(message));
 }
 

@@ -100,6 +100,7 @@ private:
     void SendRaw(const BaseC2SJsonProto& message);
     void OnParseFailure();
     void CancelPending();
+    void DropSocket();
     bool IsQuietC2S(const std::string& name) const;
 
     bool connectRequested_ = false;

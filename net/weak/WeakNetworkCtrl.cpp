@@ -169,16 +169,14 @@ bool WeakNetworkCtrl::AllCachesValid() const {
     return local && local->is_object();
 }
 
-bool WeakNetworkCtrl::CanOfflineLogin() {
-    if (!SwitchOn() || IsOnline()) return false;
-    if (isWeakNetworkMode) return true;
-    return GameConfigAvailableOffline() && AllCachesValid();
+bool WeakNetworkCtrl::OfflineReady() const {
+    return isWeakNetworkMode || (GameConfigAvailableOffline() && AllCachesValid());
 }
 
+bool WeakNetworkCtrl::CanOfflineLogin() { return SwitchOn() && !IsOnline() && OfflineReady(); }
+
 bool WeakNetworkCtrl::CheckOfflineMode() {
-    canOfflineMode = false;
-    if (!SwitchOn()) return canOfflineMode;
-    canOfflineMode = isWeakNetworkMode || (GameConfigAvailableOffline() && AllCachesValid());
+    canOfflineMode = SwitchOn() && OfflineReady();
     return canOfflineMode;
 }
 

@@ -80,6 +80,8 @@ private:
     void OnNetworkErrorChoice(const std::any& param);
     bool GameConfigAvailableOffline() const;
     bool AllCachesValid() const;
+    // Already in weak-network mode, or every cache an offline start needs is there and readable.
+    bool OfflineReady() const;
     static bool IsOnline();
 
     static inline WeakNetworkCtrl* instance_ = nullptr;

@@ -3,56 +3,30 @@
 // the buttons' click sound from the shipped files.
 #include <gtest/gtest.h>
 
-#include "app/Boot.h"
-#include "framework/launch/AppSetting.h"
-#include "framework/launch/MainLauncher.h"
-#include "framework/message/Dispatchers.h"
-#include "framework/message/ids/CtrlMsg.h"
-#include "net/scene/MainSceneHooks.h"
-#include "platform/engine/EntryRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/UISound.h"
 #include "services/asset/AssetCache.h"
 #include "services/audio/AudioMgr.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/TestPaths.h"
+#include "tests/app/BootFixture.h"
 
 namespace tovrane {
 namespace {
 
-class MainSoundTest : public test::EngineFixture {
+class MainSoundTest : public test::BootFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        MainLauncher::isLaunched = false;
-        MainLauncher::isAutoLaunch = true;
-        engine::EntryRegistry::Clear();
-        MainSceneHooks::Clear();
+        BootFixture::SetUp();
         ui::UISound::Reset();
     }
     void TearDown() override {
-        MainSceneHooks::Clear();
-        AppSetting::RemoteConfigName.clear();
         ui::UISound::Reset();
-        EngineFixture::TearDown();
+        BootFixture::TearDown();
     }
 };
 
 TEST_F(MainSoundTest, TheMainScreenPlaysItsMusicAndGivesTheButtonsTheirClick) {
-    bool loginDue = false;
-    MainSceneHooks::ConnectLogin = [&] {
-        AppSetting::RemoteConfigName = AppSetting::BuildStamp;
-        return loginDue = true;
-    };
-    MainSceneHooks::TakeDataFromLogin = [] { CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreferencesReady); };
-    app::Boot(test::SourceAssetsDir().string(), dataDir().string());
-    for (int frame = 0; frame < 240; ++frame) {
-        if (loginDue) {
-            loginDue = false;
-            CtrlDispatcher::Instance().Dispatch(CtrlMsg::LoginSuccess);
-        }
-        Step(1.0f / 60.0f);
-    }
+    Boot();
+    RunFrames(240);
     ASSERT_TRUE(LogContains("[MainScene]ShowScene"));
     EXPECT_TRUE(LogContains("[LoadPipelineMgr]AllLoadPermanentComplete"));
     EXPECT_TRUE(LogContains("[LoadPipelineMgr]AllPreLoadComplete: "));
