@@ -12,8 +12,7 @@ using CtrlListener = CtrlDispatcher::Listener;
 }  // namespace
 
 void NetworkErrorUICtrl::OpenUI(const std::any& data) {
-    // A window the window manager closed on its own (a scene switch) no longer counts.
-    if (window && window->isClose) window.reset();
+    ForgetClosed(window);
     if (window) return;
     window = UIFactory::Create<NetworkErrorUI>(this, this);
     auto made = window;

@@ -38,13 +38,8 @@ void ReconnectUICtrl::OnDispose() {
     TimerUtil::ScaledSimpleTimer()->RemoveTimer(Action::Bind<&ReconnectUICtrl::OnConnectingTooLong>(this));
 }
 
-// A window the manager closed on its own (a scene switch) must not block the next opening.
-void ReconnectUICtrl::ForgetClosed() {
-    if (ui && ui->isClose) ui.reset();
-}
-
 void ReconnectUICtrl::OpenUI(const std::any& data) {
-    ForgetClosed();
+    ForgetClosed(ui);
     if (MayShowReconnect && !MayShowReconnect()) return;
     if (!autoOpen || StartupState::IsUpdateWindowOpen() || ui) return;
     ui = UIFactory::Create<ReconnectUI>(this, this);
@@ -58,7 +53,7 @@ void ReconnectUICtrl::OpenUI(const std::any& data) {
 }
 
 void ReconnectUICtrl::CloseUI(const std::any& /*data*/) {
-    ForgetClosed();
+    ForgetClosed(ui);
     if (ui) {
         auto window = std::move(ui);
         ui.reset();
@@ -78,7 +73,7 @@ void ReconnectUICtrl::OnRetry() {
 }
 
 void ReconnectUICtrl::OnFeedback() {
-    ForgetClosed();
+    ForgetClosed(ui);
     if (ui) LoginServices::Call("feedback", ui->FeedbackText());
 }
 

@@ -52,7 +52,6 @@ private:
     void OnNetConnecting(const std::any& data);
     void OnNetConnected(const std::any& data);
     void OnConnectingTooLong();
-    void ForgetClosed();
 };
 
 }  // namespace tovrane

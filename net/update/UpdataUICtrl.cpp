@@ -26,12 +26,8 @@ void UpdataUICtrl::Dispose() {
     if (SwitchConfig::EnableUpdateWindow) BaseUICtrl::Dispose();
 }
 
-void UpdataUICtrl::ForgetClosed() {
-    if (window && window->isClose) window.reset();
-}
-
 void UpdataUICtrl::OpenUI(const std::any& data) {
-    ForgetClosed();
+    ForgetClosed(window);
     if (window) return;
     window = UIFactory::Create<UpdataUI>(this, this);
     auto made = window;
@@ -40,7 +36,7 @@ void UpdataUICtrl::OpenUI(const std::any& data) {
 }
 
 void UpdataUICtrl::CloseUI(const std::any& /*data*/) {
-    ForgetClosed();
+    ForgetClosed(window);
     if (!window) return;
     // Taken out first: the action goes on with the login, which must not find it a second time.
     std::function<void()> onClose;

@@ -46,9 +46,6 @@ protected:
     void OnDispose() override {}
     void AddListener() override;
     void RemoveListener() override;
-
-private:
-    void ForgetClosed();
 };
 
 }  // namespace tovrane

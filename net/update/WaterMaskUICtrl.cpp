@@ -23,13 +23,8 @@ void WaterMaskUICtrl::Dispose() {
     if (SwitchConfig::EnableWaterMask) BaseUICtrl::Dispose();
 }
 
-// A scene switch closes every window; the next main scene opens a new mark.
-void WaterMaskUICtrl::ForgetClosed() {
-    if (window && window->isClose) window.reset();
-}
-
 void WaterMaskUICtrl::OpenUI(const std::any& data) {
-    ForgetClosed();
+    ForgetClosed(window);
     if (window) return;
     window = UIFactory::Create<WaterMaskUI>(this, this);
     auto made = window;
@@ -38,7 +33,7 @@ void WaterMaskUICtrl::OpenUI(const std::any& data) {
 }
 
 void WaterMaskUICtrl::CloseUI(const std::any& /*data*/) {
-    ForgetClosed();
+    ForgetClosed(window);
     if (!window) return;
     auto closing = std::move(window);
     window.reset();

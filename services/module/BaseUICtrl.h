@@ -6,6 +6,7 @@
 // opened and closed directly.
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "framework/message/RedDotDispatcher.h"
@@ -24,6 +25,13 @@ public:
     void CloseUIByName(std::string_view uiName, const std::any& data = {});
 
 protected:
+    // A window the window manager closed on its own (a scene switch, a bulk close) no longer
+    // counts as held, so it cannot block the next opening.
+    template <class Window>
+    static void ForgetClosed(std::shared_ptr<Window>& window) {
+        if (window && window->isClose) window.reset();
+    }
+
     void BindFramework() override;
     void UnbindFramework() override;
 

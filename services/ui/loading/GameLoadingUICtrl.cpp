@@ -21,13 +21,8 @@ void GameLoadingUICtrl::Dispose() {
     if (SwitchConfig::EnableGameLoadingWindow) BaseUICtrl::Dispose();
 }
 
-// A window closed behind this controller's back would otherwise block every later opening.
-void GameLoadingUICtrl::ForgetClosed() {
-    if (ui && ui->isClose) ui.reset();
-}
-
 void GameLoadingUICtrl::OpenUI(const std::any& data) {
-    ForgetClosed();
+    ForgetClosed(ui);
     if (ui) return;
     ui = UIFactory::Create<GameLoadingUI>(this, this);
     auto window = ui;
@@ -37,7 +32,7 @@ void GameLoadingUICtrl::OpenUI(const std::any& data) {
 }
 
 void GameLoadingUICtrl::CloseUI(const std::any& /*data*/) {
-    ForgetClosed();
+    ForgetClosed(ui);
     if (!ui) return;
     auto window = std::move(ui);
     ui.reset();

@@ -31,7 +31,6 @@ private:
     void OnShowGameLoading(const std::any& /*data*/) { OpenUI({}); }
     void OnShowGameLoadingTimed(const std::any& data) { OpenUI(data); }
     void OnHideGameLoading(const std::any& data) { CloseUI(data); }
-    void ForgetClosed();
 };
 
 }  // namespace tovrane
