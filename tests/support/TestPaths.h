@@ -7,11 +7,13 @@
 
 namespace tovrane::test {
 
-inline std::filesystem::path SourceRoot() {
-    if (const char* env = std::getenv("TOVRANE_TEST_ASSETS"); env != nullptr && *env != '\0')
-        return (std::filesystem::path(env) / ".." / ".." / "..").lexically_normal();
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / "..").lexically_normal();
+// The shared test resources (tests/support/assets).
+inline std::filesystem::path TestAssetsDir() {
+    if (const char* env = std::getenv("TOVRANE_TEST_ASSETS"); env != nullptr && *env != '\0') return env;
+    return (std::filesystem::path(__FILE__).parent_path() / "assets").lexically_normal();
 }
+
+inline std::filesystem::path SourceRoot() { return (TestAssetsDir() / ".." / ".." / "..").lexically_normal(); }
 
 // The packaged resources folder ("assets/" at the top of the repository).
 inline std::filesystem::path SourceAssetsDir() { return SourceRoot() / "assets"; }

@@ -15,15 +15,11 @@
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UISound.h"
 #include "platform/ui/UIStrings.h"
+#include "tests/support/TestPaths.h"
 
 namespace tovrane::ui::test {
 
-inline std::string TestAssetsRoot() {
-    if (const char* env = std::getenv("TOVRANE_TEST_ASSETS"); env != nullptr && *env != '\0') return env;
-    return (std::filesystem::path(__FILE__).parent_path() / "../../support/assets")
-        .lexically_normal()
-        .string();
-}
+inline std::string TestAssetsRoot() { return tovrane::test::TestAssetsDir().string(); }
 
 class UITest : public ::testing::Test {
 protected:

@@ -89,7 +89,7 @@ TEST_F(TipsUITest, CloseByIdEndsATipEarlyAndItsTransitionClosesNothingLater) {
 }
 
 TEST_F(TipsUITest, ATipWhosePackageIsMissingDoesNotBlockTheNextOne) {
-    ui::UIPackage::SetAssetsRoot(std::getenv("TOVRANE_TEST_ASSETS"));  // no C505_tips there
+    ui::UIPackage::SetAssetsRoot(test::TestAssetsDir().string());  // no C505_tips there
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTipsUI, std::any(std::string("lost")));
     EXPECT_FALSE(ctrl().tipsUI);
     EXPECT_TRUE(LogContains("[UIMgr]Create TipsUI C505_tips/com_tips UI Component Is Null"));

@@ -199,7 +199,7 @@ TEST_F(UIStageTest, SwitchLanguageLoadsAListedLanguageAndRefreshesOpenWindows) {
     Start();
     ASSERT_EQ(UIMgr::CurrentUILanguage(), "en");
     // The window's package beside the language files: packages and resources share one root.
-    std::ifstream package(std::filesystem::path(std::getenv("TOVRANE_TEST_ASSETS")) / "UI" / "UIWindowTest.json");
+    std::ifstream package(test::TestAssetsDir() / "UI" / "UIWindowTest.json");
     WriteAsset("UI/UIWindowTest.json", std::string(std::istreambuf_iterator<char>(package), {}));
     test::UIEvents().clear();
     auto window = UIFactory::Create<test::TestUI>(nullptr, "A");
