@@ -62,7 +62,6 @@ protected:
         auto& down = AddServer(true);
         down.HoldHandshakes(true);
         UseServers({down.BaseUrl()});
-        StartSession();
     }
 
     static Json Local() { return Cached(LoginLocalCache::ReadLocalPreferences()); }
@@ -133,6 +132,8 @@ TEST_F(WeakNetworkCtrlTest, ALoggedInClientStartsOfflineFromItsCachesAndIsRefuse
     StepFrames(60, 1.0f / 60);
     ASSERT_EQ(Count("WeakNetworkLoginSucceeded"), 1) << SceneLog();
     EXPECT_EQ(Count("LoginSucceeded"), 0);
+    // This start dialled the server it was given, and gave up on it on the game clock.
+    EXPECT_TRUE(LogContains(server(1).BaseUrl() + "/8056/,connect timed out")) << SceneLog();
     EXPECT_TRUE(LogContains("[MainScene]Can Offline Login"));
     EXPECT_TRUE(weak->IsInWeakNetworkMode());
     EXPECT_TRUE(LogContains("[WeakNetworkCtrl]IsInWeakNetworkMode: True"));

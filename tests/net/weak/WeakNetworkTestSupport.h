@@ -119,11 +119,16 @@ protected:
         mgr->RegisterCtrl(WeakNetworkCtrl::kName, weak);
         mgr->InitModule();
     }
-    // The program ends (modules gone, the session closed, the flags of the process cleared).
+    // The program ends (modules gone, the session closed, the flags of the process cleared) and the
+    // next one gets a session of its own, which reads the server addresses afresh at its first
+    // connect; a kept session would dial the old addresses.
     void StopProgram() {
         ModuleMgr::Instance()->DisposeAllModule();
         session()->Close();
         PumpUntil([] { return engine::WebSocket::LiveCount() == 0; }, [this] { Step(0.05f); });
+        session()->Dispose();
+        race()->Dispose();
+        StartSession();
         OnlineState::isLoggedIn = false;
         ctrlMsgs.clear();
     }
