@@ -4,6 +4,7 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "net/neterror/NetworkErrorCtrl.h"
 #include "net/neterror/NetworkErrorUI.h"
+#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
@@ -11,24 +12,9 @@ namespace {
 using CtrlListener = CtrlDispatcher::Listener;
 }  // namespace
 
-void NetworkErrorUICtrl::OpenUI(const std::any& data) {
-    ForgetClosed(window);
-    if (window) return;
-    window = UIFactory::Create<NetworkErrorUI>(this, this);
-    auto made = window;
-    made->Open(data);
-    if (window == made && !made->isOpen) window.reset();
-}
+void NetworkErrorUICtrl::OpenUI(const std::any& data) { HeldWindow::Open(window, data, this, this); }
 
-void NetworkErrorUICtrl::CloseUI(const std::any& /*data*/) {
-    if (!window || window->isClose) {
-        window.reset();
-        return;
-    }
-    auto closing = std::move(window);
-    window.reset();
-    closing->Close();
-}
+void NetworkErrorUICtrl::CloseUI(const std::any& /*data*/) { HeldWindow::Close(window); }
 
 void NetworkErrorUICtrl::OnRetry() {
     if (auto* ctrl = NetworkErrorCtrl::Instance()) ctrl->ChooseReconnect();

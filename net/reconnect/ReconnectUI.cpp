@@ -61,7 +61,10 @@ void ReconnectUI::OnUpdate() {
         countdown -= TimeSource::DeltaTime();
         remaining = countdown > 0.0f ? static_cast<int>(std::ceil(countdown)) : 0;
     }
-    if (view && view->txt_countdown) view->txt_countdown->SetText(Format(kCountdownFormat, remaining));
+    // Written when the whole seconds change, not every frame.
+    if (remaining == shownSeconds_ || !view || !view->txt_countdown) return;
+    shownSeconds_ = remaining;
+    view->txt_countdown->SetText(Format(kCountdownFormat, remaining));
 }
 
 void ReconnectUI::ShowState(LoginState state) {

@@ -45,6 +45,9 @@ private:
     void ShowButtons();
     void OnClickRetry(ui::EventContext& context);
     void OnClickFeedback(ui::EventContext& context);
+
+    // The whole seconds the countdown text shows; -1 before the first frame wrote it.
+    int shownSeconds_ = -1;
 };
 
 }  // namespace tovrane

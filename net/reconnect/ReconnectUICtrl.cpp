@@ -15,6 +15,7 @@
 #include "net/reconnect/ReconnectUI.h"
 #include "net/session/WSNetMgr.h"
 #include "net/startup/StartupState.h"
+#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
@@ -39,27 +40,15 @@ void ReconnectUICtrl::OnDispose() {
 }
 
 void ReconnectUICtrl::OpenUI(const std::any& data) {
-    ForgetClosed(ui);
+    // Let go before the gates too: the callers look at `ui` after asking for the window.
+    HeldWindow::ForgetClosed(ui);
     if (MayShowReconnect && !MayShowReconnect()) return;
-    if (!autoOpen || StartupState::IsUpdateWindowOpen() || ui) return;
-    ui = UIFactory::Create<ReconnectUI>(this, this);
-    auto window = ui;
-    window->Open(data);
-    if (ui == window && !window->isOpen) {
-        ui.reset();
-        return;
-    }
-    LogUtil::Log("[ReconnectUICtrl]ReconnectUI opened");
+    if (!autoOpen || StartupState::IsUpdateWindowOpen()) return;
+    if (HeldWindow::Open(ui, data, this, this)) LogUtil::Log("[ReconnectUICtrl]ReconnectUI opened");
 }
 
 void ReconnectUICtrl::CloseUI(const std::any& /*data*/) {
-    ForgetClosed(ui);
-    if (ui) {
-        auto window = std::move(ui);
-        ui.reset();
-        window->Close();
-        LogUtil::Log("[ReconnectUICtrl]ReconnectUI closed");
-    }
+    if (HeldWindow::Close(ui)) LogUtil::Log("[ReconnectUICtrl]ReconnectUI closed");
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::HideLoadingMask);
 }
 
@@ -73,7 +62,7 @@ void ReconnectUICtrl::OnRetry() {
 }
 
 void ReconnectUICtrl::OnFeedback() {
-    ForgetClosed(ui);
+    HeldWindow::ForgetClosed(ui);
     if (ui) LoginServices::Call("feedback", ui->FeedbackText());
 }
 

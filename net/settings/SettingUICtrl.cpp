@@ -1,6 +1,7 @@
 #include "net/settings/SettingUICtrl.h"
 
 #include "net/settings/SettingUI.h"
+#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
@@ -21,11 +22,7 @@ void SettingUICtrl::OpenUI(const std::any& data) {
     if (settingUI == window && !window->isOpen) settingUI.reset();
 }
 
-void SettingUICtrl::CloseUI(const std::any& /*data*/) {
-    auto window = std::move(settingUI);
-    settingUI.reset();
-    if (window && !window->isClose) window->Close();
-}
+void SettingUICtrl::CloseUI(const std::any& /*data*/) { HeldWindow::Close(settingUI); }
 
 void SettingUICtrl::AddListener() {
     uiCtrlDispatcher->AddListener(openMsgId, Listener::Bind<&SettingUICtrl::OpenUI>(this));

@@ -11,6 +11,7 @@
 #include "net/login/LoginServices.h"
 #include "net/startup/StartupState.h"
 #include "net/update/UpdataUI.h"
+#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
@@ -26,27 +27,16 @@ void UpdataUICtrl::Dispose() {
     if (SwitchConfig::EnableUpdateWindow) BaseUICtrl::Dispose();
 }
 
-void UpdataUICtrl::OpenUI(const std::any& data) {
-    ForgetClosed(window);
-    if (window) return;
-    window = UIFactory::Create<UpdataUI>(this, this);
-    auto made = window;
-    made->Open(data);
-    if (window == made && !made->isOpen) window.reset();
-}
+void UpdataUICtrl::OpenUI(const std::any& data) { HeldWindow::Open(window, data, this, this); }
 
 void UpdataUICtrl::CloseUI(const std::any& /*data*/) {
-    ForgetClosed(window);
+    HeldWindow::ForgetClosed(window);
     if (!window) return;
     // Taken out first: the action goes on with the login, which must not find it a second time.
     std::function<void()> onClose;
     if (request) onClose = std::exchange(request->onClose, nullptr);
     if (onClose) onClose();
-    if (window) {
-        auto closing = std::move(window);
-        window.reset();
-        closing->Close();
-    }
+    HeldWindow::Close(window);
     StartupState::SetUpdateWindowOpen(false);
 }
 

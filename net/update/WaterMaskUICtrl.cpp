@@ -7,6 +7,7 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "net/update/WaterMaskUI.h"
+#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
@@ -23,22 +24,9 @@ void WaterMaskUICtrl::Dispose() {
     if (SwitchConfig::EnableWaterMask) BaseUICtrl::Dispose();
 }
 
-void WaterMaskUICtrl::OpenUI(const std::any& data) {
-    ForgetClosed(window);
-    if (window) return;
-    window = UIFactory::Create<WaterMaskUI>(this, this);
-    auto made = window;
-    made->Open(data);
-    if (window == made && !made->isOpen) window.reset();
-}
+void WaterMaskUICtrl::OpenUI(const std::any& data) { HeldWindow::Open(window, data, this, this); }
 
-void WaterMaskUICtrl::CloseUI(const std::any& /*data*/) {
-    ForgetClosed(window);
-    if (!window) return;
-    auto closing = std::move(window);
-    window.reset();
-    closing->Close();
-}
+void WaterMaskUICtrl::CloseUI(const std::any& /*data*/) { HeldWindow::Close(window); }
 
 void WaterMaskUICtrl::AddListener() {
     ctrlDispatcher->AddListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&WaterMaskUICtrl::OpenUI>(this));

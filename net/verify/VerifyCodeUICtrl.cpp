@@ -11,6 +11,7 @@
 #include "net/info/InfoModel.h"
 #include "net/protocol/ProtoRecords.h"
 #include "net/verify/VerifyCodeUI.h"
+#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
@@ -37,11 +38,7 @@ void VerifyCodeUICtrl::OpenUI(const std::any& data) {
     if (verifyCodeUI == window && !window->isOpen) verifyCodeUI.reset();
 }
 
-void VerifyCodeUICtrl::CloseUI(const std::any& /*data*/) {
-    auto window = std::move(verifyCodeUI);
-    verifyCodeUI.reset();
-    if (window && !window->isClose) window->Close();
-}
+void VerifyCodeUICtrl::CloseUI(const std::any& /*data*/) { HeldWindow::Close(verifyCodeUI); }
 
 void VerifyCodeUICtrl::VerifyCode(const std::string& number, const std::string& code) {
     phoneNumber = number;

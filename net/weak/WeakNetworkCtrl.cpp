@@ -248,12 +248,8 @@ void WeakNetworkCtrl::ReconcilePreferences(S2C_reg_login& reply) {
     if (!SwitchOn() || !reply.data) return;
     auto& data = *reply.data;
 
-    JsonValue server;
-    if (data.preferences && data.preferences->is_object()) {
-        server = FullJson(*data.preferences).value_or(FullJson(Preferences{}));
-    } else {
-        server = FullJson(Preferences{});
-    }
+    auto given = data.preferences ? FullJson(*data.preferences) : std::nullopt;
+    JsonValue server = given ? std::move(*given) : FullJson(Preferences{});
     LoginLocalCache::SaveServerPreferences(server);
     serverSnapshot = server;
 
@@ -275,23 +271,22 @@ void WeakNetworkCtrl::ReconcilePreferences(S2C_reg_login& reply) {
     }
     LogUtil::Log("[WeakNetworkCtrl]使用客户端的Preferences为最新");
     data.preferences = *local;
-    if (SendPreferenceDiff(*serverSnapshot, *local)) {
-        LogUtil::Log("[WeakNetworkCtrl]更新服务器的Preferences");
-        LoginLocalCache::SaveServerPreferences(*local);
-        serverSnapshot = std::move(*local);
-    }
+    SyncToServer(std::move(*local));
 }
 
 void WeakNetworkCtrl::SavePreferencesAndSync() {
     if (!SwitchOn() || !PreferencesMgr::HasInstance()) return;
     JsonValue current = FullJson(PreferencesMgr::Instance()->GetPreferences());
     LoginLocalCache::SaveLocalPreferences(current);
+    SyncToServer(std::move(current));
+}
+
+void WeakNetworkCtrl::SyncToServer(JsonValue current) {
     const JsonValue empty = JsonValue::object();
-    if (SendPreferenceDiff(serverSnapshot ? *serverSnapshot : empty, current)) {
-        LogUtil::Log("[WeakNetworkCtrl]更新服务器的Preferences");
-        LoginLocalCache::SaveServerPreferences(current);
-        serverSnapshot = std::move(current);
-    }
+    if (!SendPreferenceDiff(serverSnapshot ? *serverSnapshot : empty, current)) return;
+    LogUtil::Log("[WeakNetworkCtrl]更新服务器的Preferences");
+    LoginLocalCache::SaveServerPreferences(current);
+    serverSnapshot = std::move(current);
 }
 
 }  // namespace tovrane

@@ -78,6 +78,8 @@ protected:
 
 private:
     void OnNetworkErrorChoice(const std::any& param);
+    // Sends what differs from the server's last accepted copy; once sent, `current` is that copy.
+    void SyncToServer(JsonValue current);
     bool GameConfigAvailableOffline() const;
     bool AllCachesValid() const;
     // Already in weak-network mode, or every cache an offline start needs is there and readable.

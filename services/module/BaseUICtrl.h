@@ -25,13 +25,6 @@ public:
     void CloseUIByName(std::string_view uiName, const std::any& data = {});
 
 protected:
-    // A window the window manager closed on its own (a scene switch, a bulk close) no longer
-    // counts as held, so it cannot block the next opening.
-    template <class Window>
-    static void ForgetClosed(std::shared_ptr<Window>& window) {
-        if (window && window->isClose) window.reset();
-    }
-
     void BindFramework() override;
     void UnbindFramework() override;
 

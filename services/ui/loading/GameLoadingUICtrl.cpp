@@ -5,6 +5,7 @@
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "services/ui/loading/GameLoadingUI.h"
+#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
@@ -21,23 +22,9 @@ void GameLoadingUICtrl::Dispose() {
     if (SwitchConfig::EnableGameLoadingWindow) BaseUICtrl::Dispose();
 }
 
-void GameLoadingUICtrl::OpenUI(const std::any& data) {
-    ForgetClosed(ui);
-    if (ui) return;
-    ui = UIFactory::Create<GameLoadingUI>(this, this);
-    auto window = ui;
-    window->Open(data);
-    // Not made (its package missing, no window manager): nothing to hold.
-    if (ui == window && !window->isOpen) ui.reset();
-}
+void GameLoadingUICtrl::OpenUI(const std::any& data) { HeldWindow::Open(ui, data, this, this); }
 
-void GameLoadingUICtrl::CloseUI(const std::any& /*data*/) {
-    ForgetClosed(ui);
-    if (!ui) return;
-    auto window = std::move(ui);
-    ui.reset();
-    window->Close();
-}
+void GameLoadingUICtrl::CloseUI(const std::any& /*data*/) { HeldWindow::Close(ui); }
 
 void GameLoadingUICtrl::AddListener() {
     auto& app = AppDispatcher::Instance();

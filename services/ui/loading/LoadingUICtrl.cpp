@@ -9,6 +9,7 @@
 #include "framework/time/SimpleTimer.h"
 #include "framework/time/TimerUtil.h"
 #include "services/ui/loading/LoadingUI.h"
+#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
@@ -37,12 +38,7 @@ void LoadingUICtrl::OpenUI(const std::any& data) {
     if (ui == window && !window->isOpen) ui.reset();
 }
 
-void LoadingUICtrl::CloseUI(const std::any& /*data*/) {
-    if (!ui) return;
-    auto window = std::move(ui);
-    ui.reset();
-    window->Close();
-}
+void LoadingUICtrl::CloseUI(const std::any& /*data*/) { HeldWindow::Close(ui); }
 
 void LoadingUICtrl::OnSetProgress(const std::any& data) {
     const int* value = std::any_cast<int>(&data);

@@ -5,6 +5,7 @@
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "services/ui/tips/TipsUI.h"
+#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
@@ -32,12 +33,7 @@ void TipsUICtrl::OpenUI(const std::any& data) {
     if (tipsUI == window && !window->isOpen) tipsUI.reset();
 }
 
-void TipsUICtrl::CloseUI(const std::any& /*data*/) {
-    if (!tipsUI) return;
-    auto window = std::move(tipsUI);
-    tipsUI.reset();
-    window->Close();
-}
+void TipsUICtrl::CloseUI(const std::any& /*data*/) { HeldWindow::Close(tipsUI); }
 
 void TipsUICtrl::AddListener() {
     AppDispatcher::Instance().AddListener(AppMsg::ShowTips, AppListener::Bind<&TipsUICtrl::OpenUI>(this));
