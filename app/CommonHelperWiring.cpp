@@ -7,6 +7,7 @@
 #include "framework/message/ids/AppMsg.h"
 #include "net/common/CommonHelper.h"
 #include "net/common/CommonHelperHooks.h"
+#include "net/info/RawMessage.h"
 #include "net/login/LoginModel.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/settings/SettingHooks.h"
@@ -20,20 +21,13 @@ void CommonHelperWiring::Wire() {
         channel::BaseChannel* current = channel::Channel::Current();
         return current != nullptr && current->FirebaseIsLogin();
     };
-    // The accepted login reply's `data`, read from its text once per reply.
+    // The accepted login reply's `data`, a part of the tree the session read the reply into.
     CommonHelperHooks::LoginData = []() -> std::shared_ptr<const JsonValue> {
-        static std::weak_ptr<const S2C_reg_login> seen;
-        static std::shared_ptr<const JsonValue> data;
         auto* model = ModuleMgr::HasInstance() ? ModuleMgr::Instance()->GetModel<LoginModel>(LoginModel::kName) : nullptr;
         if (model == nullptr || !model->loginReply) return nullptr;
-        if (seen.lock() != model->loginReply) {
-            seen = model->loginReply;
-            const JsonValue reply = JsonValue::parse(model->loginReply->GetRawJson(), nullptr, false);
-            const auto it = reply.is_object() ? reply.find("data") : reply.end();
-            data = reply.is_object() && it != reply.end() && it->is_object() ? std::make_shared<const JsonValue>(*it)
-                                                                          : nullptr;
-        }
-        return data;
+        auto reply = RawMessage::Tree(*model->loginReply, "[CommonHelper]");
+        const JsonValue* data = reply ? RawMessage::Find(*reply, {"data"}) : nullptr;
+        return data != nullptr && data->is_object() ? std::shared_ptr<const JsonValue>(reply, data) : nullptr;
     };
     CommonHelperHooks::HasPreferences = [] { return PreferencesMgr::HasInstance(); };
     CommonHelperHooks::Coins = [] { return PreferencesMgr::HasInstance() ? PreferencesMgr::Instance()->coin() : 0.0; };

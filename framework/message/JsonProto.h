@@ -3,6 +3,7 @@
 // request and its reply, `data` when present, `err` when the server refused. The per-name records
 // derive from these (net/protocol); the server-message dispatcher only needs the bases.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -33,16 +34,28 @@ TOVRANE_JSON_RECORD_DERIVED(BaseC2SJsonProto, BaseJsonProto)
 struct BaseS2CJsonProto : BaseJsonProto {
     std::optional<std::string> err;
 
-    void SetRawJson(std::string text) { rawJson_ = std::move(text); }
+    // Text alone (a record made or stored on the client): readers of the tree parse it themselves.
+    void SetRawJson(std::string text) {
+        rawJson_ = std::move(text);
+        rawTree_.reset();
+    }
+    // The received text with the tree it was read from, so no later reader parses it again.
+    void SetReceived(std::string text, std::shared_ptr<const JsonValue> tree) {
+        rawJson_ = std::move(text);
+        rawTree_ = std::move(tree);
+    }
     const std::string& GetRawJson() const { return rawJson_; }
+    // The tree of the received text; none for a record given only its text or nothing.
+    const std::shared_ptr<const JsonValue>& GetRawTree() const { return rawTree_; }
     const std::string& Err() const {
         static const std::string none;
         return err ? *err : none;
     }
 
 private:
-    // The exact received text, set by the receiver; never part of the record's own JSON.
+    // The exact received text and its tree, set by the receiver; never part of the record's own JSON.
     std::string rawJson_;
+    std::shared_ptr<const JsonValue> rawTree_;
 };
 TOVRANE_JSON_RECORD_DERIVED(BaseS2CJsonProto, BaseJsonProto, err)
 

@@ -17,8 +17,13 @@ std::optional<std::string> ProtoCodec::ToJsonText(const BaseJsonProto& message) 
 }
 
 std::shared_ptr<BaseS2CJsonProto> ProtoCodec::ReadServerText(std::string_view text) {
-    // One checked parse: the envelope and the record are read from the same tree.
+    // One checked parse: the envelope, the record and every later reader use the same tree.
     auto tree = JsonUtil::Parse(text, "BaseS2CJsonProto");
+    if (!tree) return nullptr;
+    return ReadServerTree(std::make_shared<const JsonValue>(std::move(*tree)), text);
+}
+
+std::shared_ptr<BaseS2CJsonProto> ProtoCodec::ReadServerTree(std::shared_ptr<const JsonValue> tree, std::string_view text) {
     if (!tree) return nullptr;
     if (!tree->is_object()) {
         LogUtil::LogError("[WSNetMgr]ReceiveProtoMsg: not a JSON object");
@@ -45,7 +50,7 @@ std::shared_ptr<BaseS2CJsonProto> ProtoCodec::ReadServerText(std::string_view te
     }
     auto record = cls->read(*tree);
     if (!record) return nullptr;
-    record->SetRawJson(std::string(text));
+    record->SetReceived(std::string(text), std::move(tree));
     return record;
 }
 

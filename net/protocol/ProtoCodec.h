@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "framework/message/JsonProto.h"
+#include "framework/util/JsonCodec.h"
 
 namespace tovrane {
 
@@ -17,8 +18,10 @@ public:
     // (logged) when the name is not a registered client name.
     static std::optional<std::string> ToJsonText(const BaseJsonProto& message);
 
-    // The record of a server text, its whole text kept as its raw JSON.
+    // The record of a server text, its whole text and its tree kept as its raw JSON.
     static std::shared_ptr<BaseS2CJsonProto> ReadServerText(std::string_view text);
+    // The same for a text already parsed (by the checked reader) into `tree`.
+    static std::shared_ptr<BaseS2CJsonProto> ReadServerTree(std::shared_ptr<const JsonValue> tree, std::string_view text);
 
     // Whether the unregistered-name warning (which quotes the text) is written.
     static inline bool logEnabled = true;

@@ -364,7 +364,10 @@ void WSNetMgr::SendRaw(const BaseC2SJsonProto& message) {
 
 void WSNetMgr::DispatchLocal(std::shared_ptr<BaseS2CJsonProto> message) {
     if (!message) return;
-    if (message->GetRawJson().empty()) message->SetRawJson(JsonUtil::Dump(RecordTree(*message, false)));
+    if (message->GetRawJson().empty()) {
+        auto tree = std::make_shared<const JsonValue>(RecordTree(*message, false));
+        message->SetReceived(JsonUtil::Dump(*tree), tree);
+    }
     WSNetDispatcher::Instance().Dispatch(std::move(message));
 }
 
@@ -394,15 +397,17 @@ void WSNetMgr::ReceiveProtoMsg(std::string_view text) {
     std::int64_t id = 0;
     std::string name;
     try {
-        auto envelope = JsonUtil::ParseObject(text);
-        if (!envelope) throw std::runtime_error("not a JSON object");
+        // The frame's one parse: the record keeps this tree for every later reader.
+        auto parsed = JsonUtil::ParseObject(text);
+        if (!parsed) throw std::runtime_error("not a JSON object");
+        auto envelope = std::make_shared<const JsonValue>(std::move(*parsed));
         if (auto it = envelope->find("type"); it != envelope->end() && it->is_string()) name = it->get<std::string>();
         if (auto it = envelope->find("id"); it != envelope->end() && it->is_number_integer()) id = it->get<std::int64_t>();
         if (ProtoRegistry::Instance().FindServer(name) == nullptr) {
             if (log) LogUtil::LogWarningFormat("[WSNetMgr]ReceiveProtoMsg: {0} No Registered Message, Json:\n{1}", name, text);
             return;
         }
-        std::shared_ptr<BaseS2CJsonProto> record = ProtoCodec::ReadServerText(text);
+        std::shared_ptr<BaseS2CJsonProto> record = ProtoCodec::ReadServerTree(std::move(envelope), text);
         if (!record) throw std::runtime_error("the record does not read as its class");
         id = record->id;
         if (id != 0) {

@@ -1,12 +1,15 @@
 #include "platform/engine/JsonReader.h"
 
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 namespace tovrane::engine {
 
 namespace {
+
+std::atomic<JsonParseTally*> activeTally{nullptr};
 
 const nlohmann::json& Null() {
     static const nlohmann::json null;
@@ -198,6 +201,17 @@ std::optional<std::vector<float>> JsonReader::Floats(std::string_view key, std::
         out.push_back(item.get<float>());
     }
     return out;
+}
+
+JsonParseTally::JsonParseTally(std::string marker) : marker_(std::move(marker)) { activeTally.store(this); }
+
+JsonParseTally::~JsonParseTally() { activeTally.store(nullptr); }
+
+int JsonParseTally::count() const { return count_.load(); }
+
+void JsonParseTally::Note(std::string_view text) {
+    JsonParseTally* tally = activeTally.load(std::memory_order_relaxed);
+    if (tally != nullptr && text.find(tally->marker_) != std::string_view::npos) tally->count_.fetch_add(1);
 }
 
 }  // namespace tovrane::engine

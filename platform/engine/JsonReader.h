@@ -5,6 +5,7 @@
 // reports every member of the wrong kind or out of its field's range as one line led by its path
 // ("items[2](com_main).size: expected two numbers [x, y]"), so a fault is found without a debugger.
 // Errors never quote the text: outside text may hold secrets.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -23,10 +24,30 @@ inline constexpr int kMaxJsonDepth = 512;
 // Whether arrays and objects outside strings nest deeper than maxDepth.
 bool JsonNestedDeeperThan(std::string_view text, int maxDepth);
 
+// Counts, while it lives, the parses of texts that hold `marker`, so a test can tell how often one
+// received text is read. One counter at a time.
+class JsonParseTally {
+public:
+    explicit JsonParseTally(std::string marker);
+    ~JsonParseTally();
+    JsonParseTally(const JsonParseTally&) = delete;
+    JsonParseTally& operator=(const JsonParseTally&) = delete;
+
+    int count() const;
+
+    // Called by ParseJson for every text it is given.
+    static void Note(std::string_view text);
+
+private:
+    std::string marker_;
+    std::atomic<int> count_{0};
+};
+
 // None for empty, too deep or malformed text, with the reason in `error`. J is nlohmann::json or
 // nlohmann::ordered_json.
 template <class J = nlohmann::json>
 std::optional<J> ParseJson(std::string_view text, std::string& error, int maxDepth = kMaxJsonDepth) {
+    JsonParseTally::Note(text);
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         error = "empty text";
         return std::nullopt;
