@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonReader.h"
 #include "platform/ui/UILog.h"
 
 namespace tovrane::ui {
@@ -25,13 +26,14 @@ void UIStrings::SetStrings(std::unordered_map<std::string, std::string> strings)
 }
 
 bool UIStrings::LoadFromJson(std::string_view text, std::string_view source) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    std::string error;
+    auto json = engine::ParseJson(text, error);
+    if (!json || !json->is_object()) {
         LogError("[UIStrings]", Quoted(source).append(" is not a JSON object of strings; strings unchanged"));
         return false;
     }
     std::unordered_map<std::string, std::string> strings;
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json->items()) {
         if (!value.is_string()) {
             LogError("[UIStrings]", Quoted(source)
                                         .append(": value of ")

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/log/LogUtil.h"
+#include "platform/engine/JsonReader.h"
 #include "platform/engine/WebRequest.h"
 
 namespace tovrane {
@@ -48,9 +49,11 @@ Asset AssetBundleLoader::Decode(const engine::AssetBundle::Entry& entry, AssetCl
         case AssetClass::Texture:
             return Asset::From(engine::WebRequest::DecodeTexture(entry.data, entry.name));
         case AssetClass::DataAsset: {
-            auto json = nlohmann::json::parse(entry.data, nullptr, false);
-            if (json.is_discarded()) return {};
-            return Asset::From(std::make_shared<DataAsset>(DataAsset{entry.name, std::move(json)}));
+            // A downloaded bundle is outside input: the checked reader, with its depth limit.
+            std::string error;
+            auto json = engine::ParseJson(entry.data, error);
+            if (!json) return {};
+            return Asset::From(std::make_shared<DataAsset>(DataAsset{entry.name, std::move(*json)}));
         }
         case AssetClass::AudioClip: {
             auto clip = std::make_shared<engine::AudioClip>();
