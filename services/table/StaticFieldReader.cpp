@@ -29,26 +29,35 @@ void StaticFieldReader::Refuse(std::string_view staticKey, std::string_view expe
                             table_.VOName(), staticKey, length, expected);
 }
 
+template <typename T>
+void StaticFieldReader::Unparsed(std::string_view staticKey, std::string_view expected, std::size_t length, T& target) const {
+    if (badNumber_ == BadNumber::ReadsAsZero) {
+        target = T{0};
+    } else {
+        Refuse(staticKey, expected, length);
+    }
+}
+
 void StaticFieldReader::Read(std::string_view staticKey, int& target) const {
     std::string text;
     if (!Text(staticKey, text)) return;
     auto value = ConfigValueParser::TryParseLong(text);
-    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
-        Refuse(staticKey, "integer", text.size());
-        return;
+    if (value && std::in_range<int>(*value)) {
+        target = static_cast<int>(*value);
+    } else {
+        Unparsed(staticKey, "integer", text.size(), target);
     }
-    target = static_cast<int>(*value);
 }
 
 void StaticFieldReader::Read(std::string_view staticKey, float& target) const {
     std::string text;
     if (!Text(staticKey, text)) return;
     auto value = ConfigValueParser::TryParseDouble(text);
-    if (!value || std::abs(*value) > std::numeric_limits<float>::max()) {
-        Refuse(staticKey, "number", text.size());
-        return;
+    if (value && std::abs(*value) <= std::numeric_limits<float>::max()) {
+        target = static_cast<float>(*value);
+    } else {
+        Unparsed(staticKey, "number", text.size(), target);
     }
-    target = static_cast<float>(*value);
 }
 
 void StaticFieldReader::Read(std::string_view staticKey, bool& target) const {

@@ -1,7 +1,9 @@
 #pragma once
 // Copies the settings rows of a key/value table into typed statics. A setting without a row keeps
-// the value it holds; a row whose value does not read as the setting's type is logged with the
-// table and the setting and keeps it too, so a bad cell never costs the built-in default.
+// the value it holds; a boolean other than the true forms is false. A number that does not parse
+// as its setting's type (or does not fit it) reads as 0 with nothing logged, as the configuration
+// value parser reads cells, or, for a table that says so, is logged with the table and the setting
+// and keeps the value held. An array that does not read as its type is logged and keeps it too.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,10 @@ namespace tovrane {
 
 class StaticFieldReader {
 public:
-    explicit StaticFieldReader(const IVOModel& table) : table_(table) {}
+    enum class BadNumber { ReadsAsZero, KeepsValue };
+
+    explicit StaticFieldReader(const IVOModel& table, BadNumber badNumber = BadNumber::ReadsAsZero)
+        : table_(table), badNumber_(badNumber) {}
 
     void Read(std::string_view staticKey, int& target) const;
     void Read(std::string_view staticKey, float& target) const;
@@ -28,9 +33,20 @@ private:
     bool Text(std::string_view staticKey, std::string& text) const;
     void Refuse(std::string_view staticKey, std::string_view expected, std::size_t length) const;
     template <typename T>
+    void Unparsed(std::string_view staticKey, std::string_view expected, std::size_t length, T& target) const;
+    template <typename T>
     void ReadArray(std::string_view staticKey, std::vector<T>& target, std::string_view expected) const;
 
     const IVOModel& table_;
+    BadNumber badNumber_;
 };
+
+// Every setting of a table declared with TOVRANE_STATIC_TABLE, read from its parsed table in order.
+template <class Values>
+void ReadStaticFields(const IVOModel& table, Values& values,
+                      StaticFieldReader::BadNumber badNumber = StaticFieldReader::BadNumber::ReadsAsZero) {
+    StaticFieldReader read(table, badNumber);
+    values.ForEachField([&read](std::string_view staticKey, auto& field) { read.Read(staticKey, field); });
+}
 
 }  // namespace tovrane

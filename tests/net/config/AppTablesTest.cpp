@@ -91,8 +91,8 @@ TEST_F(AppTablesTest, SettingsAreFilledWithDefaultsKeptForMissingOrBadRows) {
         ]
     })");
     const auto& app = AppCommonVOStatic::values();
-    EXPECT_EQ(app.InviteReward, 800);  // "abc" is no integer: the default stays, logged
-    EXPECT_TRUE(LogContains("[StaticFieldReader]AppCommon staticKey InviteReward: a value of 3 characters is no integer"));
+    EXPECT_EQ(app.InviteReward, 0);  // "abc" is no integer: 0, nothing logged
+    EXPECT_FALSE(LogContains("[StaticFieldReader]AppCommon staticKey InviteReward"));
     EXPECT_EQ(app.gpCardRewardDailyMaxCount, 12);
     EXPECT_EQ(app.DiamondInterval, (std::vector<int>{1, 2, 3}));
     EXPECT_FLOAT_EQ(app.InviteRewardPPCash, 2.5f);
@@ -133,6 +133,54 @@ TEST_F(AppTablesTest, ArraySettingsRefuseItemsPastTheirRange) {
                              "[StaticFieldReader]CommonActivity staticKey ScrtachPPMagn",
                              "[StaticFieldReader]CommonFunc staticKey verifyCommon"})
         EXPECT_TRUE(LogContains(line)) << line;
+}
+
+// A number cell that does not parse as its setting's type reads as 0, with nothing logged, as
+// the configuration value parser reads it. One document: each case has a setting of its own.
+TEST_F(AppTablesTest, NumbersThatDoNotParseReadAsZero) {
+    LoadClient(R"({
+        "AppCommon": [{"id": 1, "staticKey": "InviteRewardPPCash", "staticValue": "abc"}],
+        "CommonActivity": [{"id": 1, "staticKey": "noviceValue", "staticValue": "1e40"}],
+        "CommonFunc": [
+            {"id": 1, "staticKey": "ps5RewardValue", "staticValue": "abc"},
+            {"id": 2, "staticKey": "ip12RewardValue", "staticValue": "12.5"},
+            {"id": 3, "staticKey": "turnCostType", "staticValue": "99999999999"},
+            {"id": 4, "staticKey": "powerRecordTime", "staticValue": ""},
+            {"id": 5, "staticKey": "powerMaxValue", "staticValue": " 42 "},
+            {"id": 6, "staticKey": "powerAdValue", "staticValue": 7},
+            {"id": 7, "staticKey": "turnPowerConst", "staticValue": "1e3"},
+            {"id": 8, "staticKey": "turntablePPCost", "staticValue": "12.5"},
+            {"id": 9, "staticKey": "bigValue", "staticValue": "x1"}
+        ]
+    })");
+    const auto& func = CommonFuncVOStatic::values();
+    EXPECT_EQ(func.ps5RewardValue, 0);
+    EXPECT_EQ(func.ip12RewardValue, 0);
+    EXPECT_EQ(func.turnCostType, 0);  // past the int range
+    EXPECT_EQ(func.powerRecordTime, 0);
+    EXPECT_EQ(func.powerMaxValue, 42);
+    EXPECT_EQ(func.powerAdValue, 7);
+    EXPECT_EQ(func.turnPowerConst, 0);
+    EXPECT_FLOAT_EQ(func.turntablePPCost, 12.5f);
+    EXPECT_FLOAT_EQ(func.bigValue, 0.0f);
+    EXPECT_FLOAT_EQ(AppCommonVOStatic::values().InviteRewardPPCash, 0.0f);
+    EXPECT_FLOAT_EQ(CommonActivityVOStatic::values().noviceValue, 0.0f);  // past the float range
+    EXPECT_FALSE(LogContains("[StaticFieldReader]"));
+}
+
+// The key constants, the values and the read come from one list per table.
+TEST_F(AppTablesTest, EachSettingsKeyIsItsName) {
+    EXPECT_STREQ(AppCommonVOStaticKey::InviteReward, "InviteReward");
+    EXPECT_STREQ(AppCommonVOStaticKey::InviteRewardPPCash, "InviteRewardPPCash");
+    EXPECT_STREQ(CommonActivityVOStaticKey::isOpenGuidance, "isOpenGuidance");
+    EXPECT_STREQ(CommonFuncVOStaticKey::powerRecordValue, "powerRecordValue");
+    std::vector<std::string> keys;
+    AppCommonVOStatic::Values values;
+    values.ForEachField([&keys](std::string_view key, auto&) { keys.emplace_back(key); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"InviteReward", "ShareContentWhiteList", "ShareContentBlackList",
+                                              "ShareContentPayPalTrial", "gpCardRewardDailyMaxCount", "gpCardTips",
+                                              "gpCardExchangeTip", "PrivacyPolicyLink", "ServiceAgreement", "PpOpen",
+                                              "DiamondInterval", "InviteRewardPPCash"}));
 }
 
 // The shipped documents: deciphered with the build's key, they are their sources, and every
