@@ -1,5 +1,7 @@
 #include "platform/ui/UIObjectFactory.h"
 
+#include <algorithm>
+
 #include "platform/engine/ResetRegistry.h"
 #include "platform/ui/UILog.h"
 #include "platform/ui/UIPackage.h"
@@ -29,6 +31,14 @@ const UIObjectFactory::Creator* UIObjectFactory::Find(std::string_view url) {
 }
 
 std::size_t UIObjectFactory::Count() { return Map().size(); }
+
+std::vector<std::string> UIObjectFactory::URLs() {
+    std::vector<std::string> urls;
+    urls.reserve(Map().size());
+    for (const auto& [url, creator] : Map()) urls.push_back(url);
+    std::sort(urls.begin(), urls.end());
+    return urls;
+}
 
 void UIObjectFactory::Clear() { Map().clear(); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ui/GComponent.h"
 
@@ -25,6 +26,8 @@ public:
     // None when the URL has no binding.
     static const Creator* Find(std::string_view url);
     static std::size_t Count();
+    // Every registered URL, sorted.
+    static std::vector<std::string> URLs();
     static void Clear();
 
 private:

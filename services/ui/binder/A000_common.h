@@ -14,21 +14,21 @@ public:
     std::shared_ptr<ui::Controller> c1;
     int c1_normal = kC1_normal;
     int c1_add = kC1_add;
-    void ConstructFromResource() override { c1 = GetControllerAt(0); }
+    void ConstructFromResource() override { c1 = ControllerAt(0, "c1"); }
 };
 
 class com_hand : public binder::Binding<com_hand> {
 public:
     TOVRANE_A000_ITEM_("m0rs7f", com_hand)
     std::shared_ptr<ui::Transition> t0;
-    void ConstructFromResource() override { t0 = GetTransitionAt(0); }
+    void ConstructFromResource() override { t0 = TransitionAt(0, "t0"); }
 };
 
 class com_light : public binder::Binding<com_light> {
 public:
     TOVRANE_A000_ITEM_("m0rs7g", com_light)
     std::shared_ptr<ui::Transition> t0;
-    void ConstructFromResource() override { t0 = GetTransitionAt(0); }
+    void ConstructFromResource() override { t0 = TransitionAt(0, "t0"); }
 };
 
 class com_cashCard_language : public binder::Binding<com_cashCard_language> {
@@ -40,14 +40,14 @@ class btn_redeem : public binder::Binding<btn_redeem, ui::GButton> {
 public:
     TOVRANE_A000_ITEM_("mjmgk", btn_redeem)
     std::shared_ptr<ui::GTextField> txt_amount;
-    void ConstructFromResource() override { txt_amount = GetChildAt<ui::GTextField>(1); }
+    void ConstructFromResource() override { txt_amount = Child<ui::GTextField>(1, "txt_amount"); }
 };
 
 class pb_paypal : public binder::Binding<pb_paypal, ui::GProgressBar> {
 public:
     TOVRANE_A000_ITEM_("mjmgl", pb_paypal)
     std::shared_ptr<ui::GTextField> txt_value;
-    void ConstructFromResource() override { txt_value = GetChildAt<ui::GTextField>(2); }
+    void ConstructFromResource() override { txt_value = Child<ui::GTextField>(2, "txt_value"); }
 };
 
 #undef TOVRANE_A000_ITEM_

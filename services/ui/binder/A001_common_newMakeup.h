@@ -31,7 +31,7 @@ public:
     int c1_lock = kC1_lock;
     int c1_open = kC1_open;
     int c1_done = kC1_done;
-    void ConstructFromResource() override { c1 = GetControllerAt(0); }
+    void ConstructFromResource() override { c1 = ControllerAt(0, "c1"); }
 };
 
 class com_star1 : public binder::Binding<com_star1> {
@@ -74,8 +74,8 @@ public:
     int c1_free = kC1_free;
     std::shared_ptr<ui::GTextField> txt_time;
     void ConstructFromResource() override {
-        c1 = GetControllerAt(0);
-        txt_time = GetChildAt<ui::GTextField>(3);
+        c1 = ControllerAt(0, "c1");
+        txt_time = Child<ui::GTextField>(3, "txt_time");
     }
 };
 
@@ -83,14 +83,14 @@ class com_countdown : public binder::Binding<com_countdown> {
 public:
     TOVRANE_A001_ITEM_("rsfj2c", com_countdown)
     std::shared_ptr<ui::Transition> t0;
-    void ConstructFromResource() override { t0 = GetTransitionAt(0); }
+    void ConstructFromResource() override { t0 = TransitionAt(0, "t0"); }
 };
 
 class com_freeAnimation1 : public binder::Binding<com_freeAnimation1> {
 public:
     TOVRANE_A001_ITEM_("v99z3c", com_freeAnimation1)
     std::shared_ptr<ui::GTextField> txt_free;
-    void ConstructFromResource() override { txt_free = GetChildAt<ui::GTextField>(4); }
+    void ConstructFromResource() override { txt_free = Child<ui::GTextField>(4, "txt_free"); }
 };
 
 #undef TOVRANE_A001_ITEM_

@@ -2,7 +2,9 @@
 // The shape every generated binding shares: a component class of its item's kind (GComponent,
 // GButton for "btn_" items, GProgressBar for "pb_" items) tied to the item's URL, made by the
 // toolkit whenever the item is made once its binder registered it, with typed fields taken by
-// index in ConstructFromResource.
+// index in ConstructFromResource, each with the name the package gives its node
+// (`Child<ui::GTextField>(1, "text")`): a node of another name or kind is an error line, and the
+// binding test checks every registered binding against the packages.
 //
 //     class com_loading : public binder::Binding<com_loading> {
 //     public:
@@ -10,6 +12,8 @@
 //         ...
 //     };
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/GButton.h"
@@ -18,6 +22,7 @@
 #include "platform/ui/GProgressBar.h"
 #include "platform/ui/GTextField.h"
 #include "platform/ui/Transition.h"
+#include "platform/ui/UILog.h"
 #include "platform/ui/UIObjectFactory.h"
 #include "platform/ui/UIPackage.h"
 
@@ -39,6 +44,32 @@ public:
         return object ? object->template As<Self>() : nullptr;
     }
     static void Register() { ui::UIObjectFactory::SetPackageItemExtension<Self>(Self::URL); }
+
+protected:
+    template <class T>
+    std::shared_ptr<T> Child(int index, std::string_view name) {
+        auto typed = this->template GetChildAt<T>(index);
+        if (auto child = this->GetChildAt(index); child) CheckName("child", index, child->name(), name);
+        return typed;
+    }
+    std::shared_ptr<ui::Controller> ControllerAt(int index, std::string_view name) {
+        auto controller = this->GetControllerAt(index);
+        if (controller) CheckName("controller", index, controller->name(), name);
+        return controller;
+    }
+    std::shared_ptr<ui::Transition> TransitionAt(int index, std::string_view name) {
+        auto transition = this->GetTransitionAt(index);
+        if (transition) CheckName("transition", index, transition->name(), name);
+        return transition;
+    }
+
+private:
+    static void CheckName(std::string_view what, int index, std::string_view found, std::string_view expected) {
+        if (found == expected) return;
+        ui::LogError("[Binding]", std::string(Self::Component) + " (" + Self::URL + "): " + std::string(what) + " " +
+                                      std::to_string(index) + " is named '" + std::string(found) + "', not '" +
+                                      std::string(expected) + "'");
+    }
 };
 
 }  // namespace tovrane::binder

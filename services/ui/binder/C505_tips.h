@@ -14,8 +14,8 @@ public:
     std::shared_ptr<ui::Transition> transition;
 
     void ConstructFromResource() override {
-        text = GetChildAt<ui::GTextField>(1);
-        transition = GetTransitionAt(0);
+        text = Child<ui::GTextField>(1, "text");
+        transition = TransitionAt(0, "t0");
     }
 };
 
@@ -27,7 +27,7 @@ public:
 
     std::shared_ptr<TipContentBinding> content;
 
-    void ConstructFromResource() override { content = GetChildAt<TipContentBinding>(0); }
+    void ConstructFromResource() override { content = Child<TipContentBinding>(0, "content"); }
 };
 
 }  // namespace tovrane::C505_tips

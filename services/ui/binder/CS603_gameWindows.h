@@ -11,8 +11,8 @@ public:
     std::shared_ptr<ui::GTextField> txt_mark;
     std::shared_ptr<ui::GImage> img_status;
     void ConstructFromResource() override {
-        txt_mark = GetChildAt<ui::GTextField>(0);
-        img_status = GetChildAt<ui::GImage>(1);
+        txt_mark = Child<ui::GTextField>(0, "txt_mark");
+        img_status = Child<ui::GImage>(1, "img_status");
     }
 };
 
@@ -22,8 +22,8 @@ public:
     std::shared_ptr<ui::GImage> img_loading;
     std::shared_ptr<ui::Transition> t0;
     void ConstructFromResource() override {
-        img_loading = GetChildAt<ui::GImage>(0);
-        t0 = GetTransitionAt(0);
+        img_loading = Child<ui::GImage>(0, "img_loading");
+        t0 = TransitionAt(0, "t0");
     }
 };
 
@@ -37,9 +37,9 @@ public:
     std::shared_ptr<ui::GButton> btn_feedback;
     std::shared_ptr<ui::GButton> btn_retry;
     void ConstructFromResource() override {
-        c1 = GetControllerAt(0);
-        btn_feedback = GetChildAt<ui::GButton>(0);
-        btn_retry = GetChildAt<ui::GButton>(1);
+        c1 = ControllerAt(0, "c1");
+        btn_feedback = Child<ui::GButton>(0, "btn_feedback");
+        btn_retry = Child<ui::GButton>(1, "btn_retry");
     }
 };
 
@@ -53,12 +53,12 @@ public:
     std::shared_ptr<ui::GTextField> txt_identity;
     std::shared_ptr<ui::GTextField> txt_countdown;
     void ConstructFromResource() override {
-        img_status = GetChildAt<ui::GImage>(3);
-        com_btnStatus_ = GetChildAt<com_btnStatus>(5);
-        txt_status = GetChildAt<ui::GTextField>(6);
-        txt_tips = GetChildAt<ui::GTextField>(7);
-        txt_identity = GetChildAt<ui::GTextField>(8);
-        txt_countdown = GetChildAt<ui::GTextField>(9);
+        img_status = Child<ui::GImage>(3, "img_status");
+        com_btnStatus_ = Child<com_btnStatus>(5, "com_btnStatus");
+        txt_status = Child<ui::GTextField>(6, "txt_status");
+        txt_tips = Child<ui::GTextField>(7, "txt_tips");
+        txt_identity = Child<ui::GTextField>(8, "txt_identity");
+        txt_countdown = Child<ui::GTextField>(9, "txt_countdown");
     }
 };
 
@@ -82,9 +82,9 @@ public:
     std::shared_ptr<btn_update> btn_update_;
     std::shared_ptr<btn_later> btn_later_;
     void ConstructFromResource() override {
-        c1 = GetControllerAt(0);
-        btn_update_ = GetChildAt<btn_update>(1);
-        btn_later_ = GetChildAt<btn_later>(2);
+        c1 = ControllerAt(0, "c1");
+        btn_update_ = Child<btn_update>(1, "btn_update");
+        btn_later_ = Child<btn_later>(2, "btn_later");
     }
 };
 
@@ -92,7 +92,7 @@ class com_gameUpdate : public binder::Binding<com_gameUpdate> {
 public:
     TOVRANE_BINDING_ITEM("CS603_gameWindows", "06ybtwdr", "pxf1o", com_gameUpdate)
     std::shared_ptr<com_buttomStatus> com_buttomStatus_;
-    void ConstructFromResource() override { com_buttomStatus_ = GetChildAt<com_buttomStatus>(6); }
+    void ConstructFromResource() override { com_buttomStatus_ = Child<com_buttomStatus>(6, "com_buttomStatus"); }
 };
 
 class btn_gou : public binder::Binding<btn_gou, ui::GButton> {
@@ -113,14 +113,14 @@ public:
     std::shared_ptr<btn_gou> btn_gou_;
     std::shared_ptr<ui::GTextField> n13;
     void ConstructFromResource() override {
-        n3 = GetChildAt<ui::GImage>(3);
-        n4 = GetChildAt<ui::GTextField>(4);
-        txt_state = GetChildAt<ui::GTextField>(7);
-        btn_retry = GetChildAt<ui::GButton>(8);
-        btn_offline = GetChildAt<ui::GButton>(9);
-        n11 = GetChildAt<ui::GTextField>(11);
-        btn_gou_ = GetChildAt<btn_gou>(12);
-        n13 = GetChildAt<ui::GTextField>(13);
+        n3 = Child<ui::GImage>(3, "img_icon");
+        n4 = Child<ui::GTextField>(4, "txt_content");
+        txt_state = Child<ui::GTextField>(7, "txt_state");
+        btn_retry = Child<ui::GButton>(8, "btn_retry");
+        btn_offline = Child<ui::GButton>(9, "btn_offline");
+        n11 = Child<ui::GTextField>(11, "txt_remember");
+        btn_gou_ = Child<btn_gou>(12, "btn_gou");
+        n13 = Child<ui::GTextField>(13, "txt_tip");
     }
 };
 

@@ -14,8 +14,8 @@ public:
     std::shared_ptr<ui::GProgressBar> bar;
 
     void ConstructFromResource() override {
-        text = GetChildAt<ui::GTextField>(3);
-        bar = GetChildAt<ui::GProgressBar>(4);
+        text = Child<ui::GTextField>(3, "txt_testMark");
+        bar = Child<ui::GProgressBar>(4, "pb_loading");
     }
 };
 

@@ -10,7 +10,7 @@ class btn_lv : public binder::Binding<btn_lv, ui::GButton> {
 public:
     TOVRANE_BINDING_ITEM("CS609_basicInfo", "056iobq9", "p1fb3", btn_lv)
     std::shared_ptr<ui::GTextField> txt_lv;
-    void ConstructFromResource() override { txt_lv = GetChildAt<ui::GTextField>(2); }
+    void ConstructFromResource() override { txt_lv = Child<ui::GTextField>(2, "txt_lv"); }
 };
 
 class com_propertyInfo : public binder::Binding<com_propertyInfo> {
@@ -32,21 +32,21 @@ public:
     std::shared_ptr<ui::GProgressBar> pb_level;
     std::shared_ptr<btn_lv> btn_lv_;
     void ConstructFromResource() override {
-        c_giftSwitch = GetControllerAt(0);
-        c2 = GetControllerAt(1);
-        img_coin = GetChildAt<ui::GImage>(2);
-        btn_coin = GetChildAt<ui::GButton>(3);
-        txt_coin = GetChildAt<ui::GTextField>(4);
-        img_diamond = GetChildAt<ui::GImage>(7);
-        btn_diamond = GetChildAt<ui::GButton>(8);
-        txt_diamond = GetChildAt<ui::GTextField>(9);
-        btn_reminder = GetChildAt<ui::GButton>(10);
-        txt_currency = GetChildAt<ui::GTextField>(13);
-        btn_cash = GetChildAt<ui::GButton>(14);
-        txt_cash = GetChildAt<ui::GTextField>(15);
-        graph_cash = GetChildAt<ui::GGraph>(16);
-        pb_level = GetChildAt<ui::GProgressBar>(17);
-        btn_lv_ = GetChildAt<btn_lv>(18);
+        c_giftSwitch = ControllerAt(0, "c_giftSwitch");
+        c2 = ControllerAt(1, "c2");
+        img_coin = Child<ui::GImage>(2, "img_coin");
+        btn_coin = Child<ui::GButton>(3, "btn_coin");
+        txt_coin = Child<ui::GTextField>(4, "txt_coin");
+        img_diamond = Child<ui::GImage>(7, "img_diamond");
+        btn_diamond = Child<ui::GButton>(8, "btn_diamond");
+        txt_diamond = Child<ui::GTextField>(9, "txt_diamond");
+        btn_reminder = Child<ui::GButton>(10, "btn_reminder");
+        txt_currency = Child<ui::GTextField>(13, "txt_currency");
+        btn_cash = Child<ui::GButton>(14, "btn_cash");
+        txt_cash = Child<ui::GTextField>(15, "txt_cash");
+        graph_cash = Child<ui::GGraph>(16, "graph_cash");
+        pb_level = Child<ui::GProgressBar>(17, "pb_level");
+        btn_lv_ = Child<btn_lv>(18, "btn_lv");
     }
 };
 
@@ -60,9 +60,9 @@ public:
     std::shared_ptr<ui::GTextField> txt_gpCard;
     std::shared_ptr<ui::Controller> c_gpCard;
     void ConstructFromResource() override {
-        com_propertyInfo_ = GetChildAt<com_propertyInfo>(0);
-        txt_gpCard = GetChildAt<ui::GTextField>(1);
-        c_gpCard = GetControllerAt(0);
+        com_propertyInfo_ = Child<com_propertyInfo>(0, "com_propertyInfo");
+        txt_gpCard = Child<ui::GTextField>(1, "txt_gpCard");
+        c_gpCard = ControllerAt(0, "c_gpCard");
     }
 };
 

@@ -24,11 +24,11 @@ public:
     std::shared_ptr<ui::GButton> btn_terms_;
     std::shared_ptr<ui::GButton> btn_privacy_;
     void ConstructFromResource() override {
-        txt_prompt = GetChildAt<ui::GRichTextField>(1);
-        input_code = GetChildAt<ui::GTextInput>(3);
-        btn_submit = GetChildAt<ui::GButton>(4);
-        btn_terms_ = GetChildAt<ui::GButton>(6);
-        btn_privacy_ = GetChildAt<ui::GButton>(8);
+        txt_prompt = Child<ui::GRichTextField>(1, "txt_prompt");
+        input_code = Child<ui::GTextInput>(3, "input_code");
+        btn_submit = Child<ui::GButton>(4, "btn_submit");
+        btn_terms_ = Child<ui::GButton>(6, "btn_terms");
+        btn_privacy_ = Child<ui::GButton>(8, "btn_privacy");
     }
 };
 

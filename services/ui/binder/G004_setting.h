@@ -11,21 +11,21 @@ public:
     static constexpr int PageOff = 0;
     static constexpr int PageOn = 1;
     std::shared_ptr<ui::Controller> c1;
-    void ConstructFromResource() override { c1 = GetControllerAt(0); }
+    void ConstructFromResource() override { c1 = ControllerAt(0, "c1"); }
 };
 
 class btn_tos : public binder::Binding<btn_tos, ui::GButton> {
 public:
     TOVRANE_BINDING_ITEM("G004_setting", "0q4ouhkw", "rcqs10", btn_tos)
     std::shared_ptr<ui::GTextField> text;
-    void ConstructFromResource() override { text = GetChildAt<ui::GTextField>(0); }
+    void ConstructFromResource() override { text = Child<ui::GTextField>(0, "title"); }
 };
 
 class btn_privacyPolicy : public binder::Binding<btn_privacyPolicy, ui::GButton> {
 public:
     TOVRANE_BINDING_ITEM("G004_setting", "0q4ouhkw", "rcqs11", btn_privacyPolicy)
     std::shared_ptr<ui::GTextField> text;
-    void ConstructFromResource() override { text = GetChildAt<ui::GTextField>(0); }
+    void ConstructFromResource() override { text = Child<ui::GTextField>(0, "title"); }
 };
 
 class com_setting : public binder::Binding<com_setting> {
@@ -38,12 +38,12 @@ public:
     std::shared_ptr<btn_privacyPolicy> btn_privacyPolicy_;
     std::shared_ptr<btn_setting> btn_vibration;
     void ConstructFromResource() override {
-        btn_close = GetChildAt<ui::GButton>(4);
-        btn_sound = GetChildAt<btn_setting>(7);
-        txt_version = GetChildAt<ui::GTextField>(8);
-        btn_tos_ = GetChildAt<btn_tos>(9);
-        btn_privacyPolicy_ = GetChildAt<btn_privacyPolicy>(10);
-        btn_vibration = GetChildAt<btn_setting>(12);
+        btn_close = Child<ui::GButton>(4, "btn_close");
+        btn_sound = Child<btn_setting>(7, "btn_sound");
+        txt_version = Child<ui::GTextField>(8, "txt_version");
+        btn_tos_ = Child<btn_tos>(9, "btn_tos");
+        btn_privacyPolicy_ = Child<btn_privacyPolicy>(10, "btn_privacyPolicy");
+        btn_vibration = Child<btn_setting>(12, "btn_vibration");
     }
 };
 
@@ -55,7 +55,7 @@ class com_privacyNotice : public binder::Binding<com_privacyNotice> {
 public:
     TOVRANE_BINDING_ITEM("G015_privacyNotice", "27ty4cfx", "qsw60", com_privacyNotice)
     std::shared_ptr<ui::GButton> btn_ok;
-    void ConstructFromResource() override { btn_ok = GetChildAt<ui::GButton>(7); }
+    void ConstructFromResource() override { btn_ok = Child<ui::GButton>(7, "btn_ok"); }
 };
 
 }  // namespace tovrane::G015_privacyNotice
