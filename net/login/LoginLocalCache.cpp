@@ -211,7 +211,14 @@ std::shared_ptr<S2C_reg_login> LoginLocalCache::ReadLoginReply() {
     auto reply = std::make_shared<S2C_reg_login>();
     if (cache->type) reply->type = *cache->type;
     reply->err = cache->err;
-    if (cache->rawJson) reply->SetRawJson(*cache->rawJson);
+    // Parsed once here, as the session does for a received reply, so its later readers share the tree.
+    if (cache->rawJson) {
+        if (auto raw = JsonUtil::ParseObject(*cache->rawJson)) {
+            reply->SetReceived(*cache->rawJson, std::make_shared<const JsonValue>(std::move(*raw)));
+        } else {
+            reply->SetRawJson(*cache->rawJson);
+        }
+    }
     // The cached members carry the reply's own keys, so the reply reads them back directly.
     if (cache->data) reply->data = JsonUtil::FromJsonObject<S2C_reg_login_data>(JsonUtil::ToJsonObject(*cache->data));
     return reply;

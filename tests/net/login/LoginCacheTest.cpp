@@ -184,6 +184,9 @@ TEST_F(LoginCacheTest, TheWeakNetworkCopyComesBackAsAReply) {
     EXPECT_FALSE(back->data->preferences);
     EXPECT_FALSE(back->data->conf);
     EXPECT_EQ(back->GetRawJson(), reply->GetRawJson());
+    // Read once into the tree its later readers share, as a received reply is.
+    ASSERT_TRUE(back->GetRawTree());
+    EXPECT_EQ(*back->GetRawTree(), JsonUtil::Parse(reply->GetRawJson()));
 
     ASSERT_TRUE(engine::Files::WriteText(LoginLocalCache::kLoginMsgFile, "damaged"));
     EXPECT_EQ(LoginLocalCache::ReadLoginReply(), nullptr);
