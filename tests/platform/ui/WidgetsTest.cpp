@@ -138,6 +138,10 @@ TEST_F(WidgetsTest, TextsTakeTheStringsSourceWhenTheyAreMade) {
     EXPECT_EQ(main->GetChildAt<GButton>(2)->title(), "Play");  // no key: the descriptor's text
     EXPECT_FALSE(UIStrings::Instance().LoadFromJson(R"({"main.title":3})", "odd.json"));
     EXPECT_EQ(UIStrings::Instance().Translate("main.title", "x"), "你好");  // a bad file keeps the strings
+    // Nesting past the checked reader's limit is refused before anything is read.
+    const std::string deep = R"({"main.title":)" + std::string(600, '[') + std::string(600, ']') + "}";
+    EXPECT_FALSE(UIStrings::Instance().LoadFromJson(deep, "deep.json"));
+    EXPECT_TRUE(Logged("[UIStrings]'deep.json' is not a JSON object of strings"));
     UIStrings::Instance().Clear();
     EXPECT_EQ(CreateMain()->GetChildAt<GTextField>(1)->text(), "Hello");
 }

@@ -43,6 +43,16 @@ TEST(AssetBundleManifestTest, RefusesLoopsAndUnknownDependencies) {
     EXPECT_EQ(m->GetAllDependencies("c"), (std::vector<std::string>{}));
 }
 
+// A bundle's data asset is outside input: read by the checked reader, nesting past its limit refused.
+TEST(AssetBundleDecodeTest, DataAssetsAreReadByTheCheckedReader) {
+    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    EXPECT_FALSE(AssetBundleLoader::Decode({"deep", "asset", deep}, AssetClass::None));
+    EXPECT_FALSE(AssetBundleLoader::Decode({"broken", "asset", "{\"a\":"}, AssetClass::None));
+    auto good = AssetBundleLoader::Decode({"good", "asset", R"({"a":[1,2]})"}, AssetClass::DataAsset);
+    ASSERT_TRUE(good.As<DataAsset>());
+    EXPECT_EQ(good.As<DataAsset>()->data["a"][1], 2);
+}
+
 class AssetBundleTest : public EngineFixture {
 protected:
     void SetUp() override {
