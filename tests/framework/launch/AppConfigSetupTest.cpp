@@ -125,6 +125,31 @@ TEST_F(AppConfigSetupTest, WeakNetworkIsASettingOffByDefault) {
     EXPECT_FALSE(AppConfig::IsWeakNetworkEnabled);
 }
 
+TEST_F(AppConfigSetupTest, DebugChannelIsASettingOnByDefault) {
+    struct Case {
+        const char* value;  // null: not set
+        bool debug;
+        bool logged;
+    };
+    const Case cases[] = {{nullptr, true, false}, {"0", false, false}, {"OFF", false, false}, {"no", false, false},
+                          {"1", true, false},     {"maybe", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        LogSink::Instance().Clear();
+        if (c.value) {
+            ::setenv("TOVRANE_DEBUG_CHANNEL", c.value, 1);
+        } else {
+            ::unsetenv("TOVRANE_DEBUG_CHANNEL");
+        }
+        AppConfigSetup::Apply();
+        EXPECT_EQ(AppSetting::IsDebugChannel, c.debug);
+        EXPECT_EQ(LogSink::Instance().Contains("[AppConst]DEBUG_CHANNEL is no on/off value"), c.logged);
+    }
+    ::unsetenv("TOVRANE_DEBUG_CHANNEL");
+    AppConfigSetup::Apply();
+    EXPECT_TRUE(AppSetting::IsDebugChannel);
+}
+
 TEST_F(AppConfigSetupTest, BuildStampBecomesStampAndConfigVersion) {
     BuildStamp::Apply();
     EXPECT_EQ(AppSetting::BuildStamp, "20210720145226");
