@@ -1,9 +1,11 @@
 // Every package binder runs in its order; the packages under assets/UI keep the indices their
 // bindings take.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/ui/GImage.h"
 #include "platform/ui/UIObjectFactory.h"
 #include "services/ui/binder/A000_common.h"
 #include "services/ui/binder/A001_common_newMakeup.h"
@@ -111,6 +113,38 @@ TEST_F(UIBinderRegistryTest, BindingsTakeTheirChildrenByIndex) {
     EXPECT_TRUE(Make<A001_common_newMakeup::com_countdown>()->t0);
     EXPECT_TRUE(Make<A001_common_newMakeup::com_freeAnimation1>()->txt_free);
     EXPECT_FALSE(LogContains("[UIPackage]"));
+}
+
+// Every picture of every packaged component shows: none is made 0 x 0.
+TEST_F(UIBinderRegistryTest, EveryPackagedPictureHasASize) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(test::SourceAssetsDir() / "UI"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    for (const auto& name : names) ASSERT_TRUE(ui::UIPackage::AddPackage(name)) << name;
+    int pictures = 0;
+    std::function<void(const ui::GObject&, const std::string&)> walk = [&](const ui::GObject& object,
+                                                                          const std::string& path) {
+        if (dynamic_cast<const ui::GImage*>(&object) != nullptr) {
+            ++pictures;
+            EXPECT_GT(object.width(), 0.0f) << path;
+            EXPECT_GT(object.height(), 0.0f) << path;
+        }
+        if (const auto* component = dynamic_cast<const ui::GComponent*>(&object)) {
+            for (int i = 0; i < component->numChildren(); ++i) {
+                const auto child = component->GetChildAt(i);
+                walk(*child, path + "/" + child->name());
+            }
+        }
+    };
+    for (const auto& name : names) {
+        for (const auto& item : ui::UIPackage::GetByName(name)->items()) {
+            if (item->type != ui::PackageItemType::Component) continue;
+            auto made = ui::UIPackage::CreateObject(name, item->name);
+            ASSERT_TRUE(made) << name << "/" << item->name;
+            walk(*made, name + "/" + item->name);
+        }
+    }
+    EXPECT_GE(pictures, 10);
 }
 
 }  // namespace
