@@ -268,15 +268,16 @@ def weak(game, server_exe, assets, frames):
 
 def stop_signals(game, server_exe, assets, frames):
     """Ctrl-C, then a stop from the shell, as a player ends the game: the quit steps run and the
-    stamp of the quit reaches the server's store."""
+    stamp of the quit reaches the server's store (a store of its own for each signal)."""
     with tempfile.TemporaryDirectory(prefix="tovrane-signal-") as tmp:
-        server_data = os.path.join(tmp, "server")
-        server, port = start_server(server_exe, server_data)
-        try:
-            for sent in (signal.SIGINT, signal.SIGTERM):
-                proc = spawn_game(game, assets, os.path.join(tmp, "game"), port, max(frames, 3600))
-                lines = []
-                shown = False
+        for sent in (signal.SIGINT, signal.SIGTERM):
+            name = signal.Signals(sent).name
+            server_data = os.path.join(tmp, "server-" + name)
+            server, port = start_server(server_exe, server_data)
+            lines = []
+            shown = False
+            try:
+                proc = spawn_game(game, assets, os.path.join(tmp, "game-" + name), port, max(frames, 3600))
 
                 def on_line(line):
                     nonlocal shown
@@ -291,20 +292,19 @@ def stop_signals(game, server_exe, assets, frames):
                     lines.append(rest or "")
                 finally:
                     end_game(proc)
-                output = "".join(lines)
-                name = signal.Signals(sent).name
-                if not shown:
-                    fail("the game never reached its main screen", output)
-                if proc.returncode != 0:
-                    fail("%s: tovrane exited %d" % (name, proc.returncode), output)
-                in_order(output, SHOWN + ["[Application]OnApplicationQuit"])
-                stamp = stored_preference(server_data, "offline_timestamp")
-                if not stamp or int(stamp) <= 0:
-                    fail("%s: the server holds no offline stamp: %r" % (name, stamp), output)
-                if '"offline_timestamp"' not in output.split("[Application]OnApplicationQuit", 1)[1]:
-                    fail("%s: the quit sent no offline stamp" % name, output)
-        finally:
-            stop(server)
+            finally:
+                stop(server)
+            output = "".join(lines)
+            if not shown:
+                fail("the game never reached its main screen", output)
+            if proc.returncode != 0:
+                fail("%s: tovrane exited %d" % (name, proc.returncode), output)
+            in_order(output, SHOWN + ["[Application]OnApplicationQuit"])
+            if '"offline_timestamp"' not in output.split("[Application]OnApplicationQuit", 1)[1]:
+                fail("%s: the quit sent no offline stamp" % name, output)
+            stamp = stored_preference(server_data, "offline_timestamp")
+            if not stamp or int(stamp) <= 0:
+                fail("%s: the server holds no offline stamp: %r" % (name, stamp), output)
     print("signals: SIGINT and SIGTERM each quit the game cleanly and its offline stamp reached the server")
 
 
