@@ -150,6 +150,8 @@ void Preloads::Run() {
         {"Shader/Skeleton-GrabBlend", AssetKind::Shader},
         {"Shader/Skeleton-UIGrabBlend", AssetKind::Shader},
     });
+    // Shared bundles stay loaded whatever their reference count.
+    for (const char* bundle : Preloads::kResidentBundles) AssetBundleMgr::Instance()->AddResidentAB(bundle);
     UIMgr::Instance()->RegisterDefaultFont("Ink Free");
     UIMgr::Instance()->RegisterFont({"framd"});
     UIMgr::Instance()->RegisterFont({"Impact"});

@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/render/MixerOutput.h"
+#include "platform/ui/GRoot.h"
 #include "services/camera/CameraAdaptiveMB.h"
 #include "services/camera/CameraMgr.h"
 #include "services/camera/ScreenAdapter.h"
@@ -40,9 +41,13 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 }
 
 Display::Display(DisplayOptions options) : options_(std::move(options)) {
-    if (options_.headless) return;
+    if (options_.headless) {
+        ActAsScreen();
+        return;
+    }
     if (!render::DesktopWindow::DisplayAvailable()) {
         engine::LogSink::Info("[Render]No display: running headless");
+        ActAsScreen();
         return;
     }
     window_ = std::make_unique<render::DesktopWindow>();
@@ -53,6 +58,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     window_->SetResizeHandler(&ScreenResized);
     if (!window_->Open(window)) {
         window_.reset();
+        ActAsScreen();
         return;
     }
     audio_ = std::make_unique<render::MixerOutput>();
@@ -60,6 +66,13 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
 }
 
 Display::~Display() = default;
+
+void Display::ActAsScreen() {
+    // Without a window the screen is the size a window would have been, so the UI and a
+    // screenshot are laid out as they would show.
+    engine::Screen::SetResolution(options_.width, options_.height);
+    ui::GRoot::Instance()->SetScreenSize(static_cast<float>(options_.width), static_cast<float>(options_.height));
+}
 
 bool Display::windowed() const { return window_ != nullptr; }
 

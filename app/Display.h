@@ -33,6 +33,8 @@ public:
     void Finish();
 
 private:
+    void ActAsScreen();
+
     DisplayOptions options_;
     std::unique_ptr<render::DesktopWindow> window_;
     // Sound only beside a window: a headless run keeps the sources' state and nothing more.

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "app/StopSignals.h"
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 
@@ -31,6 +33,7 @@ void RunFrames(engine::Engine& engine, FrameClock& clock, long frames, FrameHook
         const int fps = engine::Application::targetFrameRate();
         clock.SleepUntil(pacer.Next(fps));
         const float dt = pacer.Wake(clock.Now(), fps);
+        if (StopSignals::TakeRequest()) engine::Application::Quit();
         if (hooks) hooks->BeforeFrame();
         engine.Step(dt);
         if (hooks) hooks->AfterFrame();

@@ -55,7 +55,7 @@ public:
 };
 
 // Steps the engine at its target frame rate until the application asks to quit or `frames` frames
-// ran (a negative count: no limit).
+// ran (a negative count: no limit). A stop signal asks the application to quit before the next frame.
 void RunFrames(engine::Engine& engine, FrameClock& clock, long frames, FrameHooks* hooks = nullptr);
 
 }  // namespace tovrane::app

@@ -22,6 +22,7 @@
 #include "services/app/SceneSwitchMgr.h"
 #include "services/camera/ScreenAdapter.h"
 #include "services/config/PrefsUtil.h"
+#include "services/version/AppSettingVersion.h"
 
 namespace tovrane::app {
 
@@ -49,8 +50,8 @@ ProjectApplication* ProjectApplication::Instance() {
         AppFacade::progressDelay = 0;
         instance = {};
     });
-    if (ProjectApplication* live = instance.Get()) return live;
     if (IsAppQuit || engine::Application::isQuitting()) return nullptr;
+    if (ProjectApplication* live = instance.Get()) return live;
     engine::GameObject* root = FrameRoot::CreateRoot(FrameRoot::ApplicationName);
     FrameRoot::applicationRoot = root;
     instance = root->AddComponent<ProjectApplication>();
@@ -88,6 +89,7 @@ void ProjectApplication::Enable() {
     Preloads::Run();
     GlobalMgr::Instance()->StartUp();
 
+    AppSettingVersion::CopyVersionInfo();
     channel::ChannelInit::RefreshPlatformInfo();
     if (AppSetting::ApplyEngineSettings) {
         ApplyHDMode(PrefsUtil::ReadBool("Application_isHDMode", true));

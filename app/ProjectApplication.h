@@ -40,6 +40,10 @@ struct AppInit {
 };
 
 struct Preloads {
+    // The shared atlas, the shared shaders, materials and fonts, and the skeletal runtime's library.
+    static constexpr const char* kResidentBundles[] = {"atlas/common.bytes", "shared/staticshared.bytes",
+                                                       "shared/skeletonshared.bytes"};
+
     static void RegisterManagers();
     static void Run();
 };

@@ -11,6 +11,7 @@
 #include "app/Boot.h"
 #include "app/Display.h"
 #include "app/FrameLoop.h"
+#include "app/StopSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         std::cout << mark << text << '\n' << std::flush;
     });
 
+    tovrane::app::StopSignals::Install();
     tovrane::engine::Engine engine;
     tovrane::app::Display screen(display);
     tovrane::app::Boot(assets, data);

@@ -28,6 +28,8 @@ void Channel::Init(std::unique_ptr<BaseChannel> channel) {
     owned_->Init(root);
 
     netMode_ = owned_->IsDebug() ? NetMode::LocalDebug : NetMode::NetRelease;
+    // The loading window's and the watermark's test mark read the framework's copy.
+    CurrentChannel::Type = netMode_;
     isRelease_ = owned_->BuildType() == BuildType::Release;
     // A release build hides the log viewer behind a longer gesture. The launcher made the viewer
     // before the channel started, so the live one is told as well.
@@ -40,6 +42,8 @@ void Channel::Init(std::unique_ptr<BaseChannel> channel) {
 void Channel::Dispose() {
     current_.store(nullptr, std::memory_order_release);
     owned_.reset();
+    netMode_ = NetMode::LocalDebug;
+    CurrentChannel::Type = NetMode::LocalDebug;
 }
 
 const std::string& Channel::ChannelName() {

@@ -23,6 +23,7 @@ void AppConfigSetup::Apply() {
     AppConfig::SceneShownHook = AppConst::SceneShownHook;
 
     AppSetting::PackageId = AppConfig::PackageId;
+    AppSetting::IsDebugChannel = AppConst::DebugChannel();
 
     AesUtil::Key = AppConfig::AesKey;
     AesUtil::Iv = AppConfig::AesIv;

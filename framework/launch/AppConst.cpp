@@ -22,6 +22,18 @@ std::string AesSetting(std::string_view name, std::string_view defaultValue) {
     return std::string(defaultValue);
 }
 
+// "1", "true", "on", "yes" or their opposites, any case; anything else keeps the default.
+bool OnOffSetting(std::string_view name, bool defaultValue, std::string_view what) {
+    std::string value = Settings::Get(name, defaultValue ? "true" : "false");
+    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (value == "1" || value == "true" || value == "on" || value == "yes") return true;
+    if (value == "0" || value == "false" || value == "off" || value == "no") return false;
+    if (!value.empty())
+        LogUtil::LogErrorFormat("[AppConst]{0} is no on/off value; {1} stays {2}", name, what,
+                                defaultValue ? "on" : "off");
+    return defaultValue;
+}
+
 }  // namespace
 
 std::string AppConst::AesKey() { return AesSetting("AES_KEY", kDefaultAesKey); }
@@ -32,14 +44,9 @@ std::vector<std::string> AppConst::WssUrls() {
     return Settings::GetList("WSS_URLS", {"wss://ostravane.com", "wss://www.ostravane.com", "wss://cdn.ostravane.com"});
 }
 
-bool AppConst::WeakNetwork() {
-    std::string value = Settings::Get("WEAK_NETWORK", "false");
-    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (value == "1" || value == "true" || value == "on" || value == "yes") return true;
-    if (!value.empty() && value != "0" && value != "false" && value != "off" && value != "no")
-        LogUtil::LogError("[AppConst]WEAK_NETWORK is no on/off value; weak-network mode stays off");
-    return false;
-}
+bool AppConst::WeakNetwork() { return OnOffSetting("WEAK_NETWORK", false, "weak-network mode"); }
+
+bool AppConst::DebugChannel() { return OnOffSetting("DEBUG_CHANNEL", true, "the debug channel"); }
 
 std::string AppConst::CrashAppIdAndroid() { return Settings::Get("CRASH_APP_ID_ANDROID", "NoCrashAppId"); }
 

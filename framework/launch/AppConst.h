@@ -31,6 +31,9 @@ struct AppConst {
     // Setting "WEAK_NETWORK": offline play from the last login's caches; off unless "1", "true",
     // "on" or "yes" (any case).
     static bool WeakNetwork();
+    // The setting DEBUG_CHANNEL (on by default): whether the desktop's default channel reports a
+    // debug build; off, it plays a release channel (no test-server marks, the release path).
+    static bool DebugChannel();
     // Settings "CRASH_APP_ID_ANDROID", "CRASH_APP_ID_IOS"; an id containing "No" keeps the service off.
     static std::string CrashAppIdAndroid();
     static std::string CrashAppIdIos();

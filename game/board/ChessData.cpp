@@ -36,6 +36,8 @@ std::string ChessData::ToSaveJson() const {
 std::optional<ChessData> ChessData::FromSaveJson(std::string_view text) {
     auto tree = JsonUtil::ParseObject(text);
     if (!tree) return std::nullopt;
+    // A grid that is no list is a record of another kind, not a game with an empty board.
+    if (const auto grid = tree->find("pieces"); grid != tree->end() && !grid->is_array()) return std::nullopt;
     return JsonUtil::FromJsonObject<ChessData>(*tree);
 }
 

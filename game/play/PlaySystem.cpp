@@ -588,9 +588,11 @@ void PlaySystem::OnNewGame(const std::any& arg) {
 }
 
 void PlaySystem::ResetScore() {
-    if (!chess_) return;
-    chess_->score = 0;
-    chess_->rewardScore = CommonVOStatic::values().scoreReward;
+    if (chess_) {
+        chess_->score = 0;
+        chess_->rewardScore = CommonVOStatic::values().scoreReward;
+    }
+    // Before any game was adopted the stored one goes too.
     PrefsUtil::DeleteKey(PrefsKey_ChessData);
 }
 

@@ -76,6 +76,11 @@ GObjectPtr BuildChild(const PackageItem& owner, const NodeDesc& node, int depth)
     if (!node.kind->fromComponent) {
         GObjectPtr object = node.kind->create();
         ApplyNode(*object, node);
+        // A picture without a size of its own shows at its item's.
+        if (auto* image = dynamic_cast<GImage*>(object.get()); image != nullptr && !node.props.size) {
+            if (auto source = UIPackage::GetItemByURL(image->url()); source && source->type == PackageItemType::Image)
+                image->SetSize(source->size.x, source->size.y);
+        }
         return object;
     }
     auto source = UIPackage::GetItemByURL(node.src);

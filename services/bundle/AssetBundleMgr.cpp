@@ -44,7 +44,9 @@ bool AssetBundleMgr::LoadManifest() {
     return true;
 }
 
-void AssetBundleMgr::AddResidentAB(const std::string& abName) { residentABs.push_back(abName); }
+void AssetBundleMgr::AddResidentAB(const std::string& abName) {
+    if (!IsResidentAB(abName)) residentABs.push_back(abName);
+}
 
 bool AssetBundleMgr::IsResidentAB(std::string_view abName) const {
     return std::find(residentABs.begin(), residentABs.end(), abName) != residentABs.end();

@@ -26,7 +26,10 @@
 #include "services/app/GlobalMgr.h"
 #include "services/app/SceneMgr.h"
 #include "services/module/ModuleFactory.h"
+#include "services/bundle/AssetBundleMgr.h"
 #include "services/module/ModuleMgr.h"
+#include "services/version/AppSettingVersion.h"
+#include "services/version/VersionInfo.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -98,6 +101,41 @@ TEST_F(ApplicationTest, FrameRateEndsAtSixtyAndTheInstallFlagIsStored) {
     EXPECT_EQ(engine::Application::targetFrameRate(), 45);
     EXPECT_FLOAT_EQ(AppSetting::FrameInterval, 1.0f / 45.0f);
     EXPECT_FALSE(App()->IsHFRMode());
+}
+
+TEST_F(ApplicationTest, TheSharedBundlesAreResident) {
+    Boot();
+    const AssetBundleMgr* bundles = AssetBundleMgr::Instance();
+    for (const char* name : {"atlas/common.bytes", "shared/staticshared.bytes", "shared/skeletonshared.bytes"})
+        EXPECT_TRUE(bundles->IsResidentAB(name)) << name;
+    EXPECT_FALSE(bundles->IsResidentAB("shared/effectlibshared.bytes"));
+}
+
+TEST_F(ApplicationTest, TheInstanceIsNoneOnceTheApplicationQuits) {
+    Boot();
+    ASSERT_NE(App(), nullptr);
+    engine().Quit();
+    EXPECT_EQ(App(), nullptr);
+}
+
+TEST_F(ApplicationTest, StartUpCopiesTheVersionInformationIntoTheSettings) {
+    Boot();
+    // The packaged app information: version 1.0.0 of the local debug channel.
+    EXPECT_EQ(AppSetting::AppVersionParts, (std::vector<std::string>{"1", "0", "0"}));
+    EXPECT_EQ(AppSetting::ChannelType, ChannelType::LocalDebug);
+    EXPECT_FALSE(AppSetting::IsRelease);
+
+    VersionInfo* info = VersionInfo::Instance();
+    info->SetIsRelease(true);
+    info->SetChannelType(ChannelType::NetRelease);
+    info->SetAppVersion("2.7.31");
+    AppSettingVersion::CopyVersionInfo();
+    EXPECT_TRUE(AppSetting::IsRelease);
+    EXPECT_EQ(AppSetting::ChannelType, ChannelType::NetRelease);
+    EXPECT_EQ(AppSetting::AppVersionParts, (std::vector<std::string>{"2", "7", "31"}));
+    AppSetting::IsRelease = false;
+    AppSetting::ChannelType = ChannelType::LocalDebug;
+    AppSetting::AppVersionParts.clear();
 }
 
 TEST_F(ApplicationTest, TheLoginModulesAreRealAndReachTheChannel) {

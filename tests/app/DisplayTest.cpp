@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "platform/engine/Application.h"
+#include "platform/ui/GRoot.h"
+#include "tests/support/EngineFixture.h"
+
 namespace tovrane::app {
 namespace {
 
@@ -30,6 +34,25 @@ TEST(DisplayTest, WindowSizesAreWidthByHeightInPixels) {
             EXPECT_EQ(w, -1);  // left as it was
         }
     }
+}
+
+class HeadlessDisplayTest : public test::EngineFixture {};
+
+// Without a window the screen and the UI root are the size the window would have had, so the UI
+// is laid out, and a screenshot drawn, as it would show.
+TEST_F(HeadlessDisplayTest, TheScreenIsTheWindowsSize) {
+    DisplayOptions options;
+    options.headless = true;
+    options.width = 1080;
+    options.height = 2340;
+    Display display(options);
+    EXPECT_FALSE(display.windowed());
+    EXPECT_EQ(engine::Screen::width(), 1080);
+    EXPECT_EQ(engine::Screen::height(), 2340);
+    auto root = ui::GRoot::Instance();
+    EXPECT_EQ(root->screenSize(), (ui::Vector2{1080, 2340}));
+    root->SetContentScaleFactor(720, 1280);
+    EXPECT_EQ(root->size(), (ui::Vector2{720, 1560}));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 
+#include "app/StopSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -95,6 +97,36 @@ TEST(FrameHooksTest, TheDisplayRunsAroundEachStepAndAQuitEndsTheLoopAfterItsFram
     } hooks;
     RunFrames(engine, clock, 10, &hooks);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"before 0", "after 1", "before 1", "after 2", "before 2", "after 3"}));
+}
+
+// Both stop signals end the loop as the close button does: the frame in which one arrived still
+// runs, and the quit comes from the application, not from the handler.
+TEST(StopSignalsTest, AStopSignalQuitsLikeClosingTheWindow) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        struct sigaction saved[2] {};
+        sigaction(SIGINT, nullptr, &saved[0]);
+        sigaction(SIGTERM, nullptr, &saved[1]);
+        engine::Engine engine;
+        struct Clock : FrameClock {
+            TimePoint now{};
+            int sleeps = 0;
+            TimePoint Now() override { return now; }
+            void SleepUntil(TimePoint deadline) override {
+                now = deadline;
+                if (++sleeps == 3) std::raise(sleeping);
+            }
+            int sleeping = SIGINT;
+        } clock;
+        clock.sleeping = signal;
+        StopSignals::Install();
+        RunFrames(engine, clock, 10);
+        sigaction(SIGINT, &saved[0], nullptr);
+        sigaction(SIGTERM, &saved[1], nullptr);
+        EXPECT_EQ(engine::Time::frameCount(), 3);
+        EXPECT_TRUE(engine::Application::quitRequested());
+        EXPECT_FALSE(StopSignals::TakeRequest());  // taken by the loop
+    }
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "framework/launch/ChannelType.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/GProgressBar.h"
+#include "platform/ui/GTextField.h"
 #include "services/app/AppFacade.h"
 #include "services/module/ModuleMgr.h"
 #include "services/ui/loading/LoadingUI.h"
@@ -21,7 +24,15 @@ namespace {
 
 using AnyListener = Delegate<void(const std::any&)>;
 
-class MainStartUpTest : public test::BootFixture {};
+class MainStartUpTest : public test::BootFixture {
+protected:
+    // The open loading window's test mark.
+    static std::string TestMark() {
+        auto* ctrl = dynamic_cast<LoadingUICtrl*>(ModuleMgr::Instance()->GetUICtrl("LoadingUICtrl"));
+        if (ctrl == nullptr || !ctrl->ui || !ctrl->ui->testMarkText) return "(no loading window)";
+        return ctrl->ui->testMarkText->text();
+    }
+};
 
 TEST_F(MainStartUpTest, TheBootReachesTheMainScreenThroughEveryLoadingStep) {
     Boot();
@@ -46,6 +57,24 @@ TEST_F(MainStartUpTest, TheBootReachesTheMainScreenThroughEveryLoadingStep) {
     ASSERT_TRUE(window->progressBar);
     EXPECT_EQ(window->progressBar->value(), 100.0);
     EXPECT_TRUE(engine::LogSink::Instance().Contains("<color=green>[MainScene]ShowScene</color>"));
+}
+
+TEST_F(MainStartUpTest, TheDebugChannelShowsTheTestMark) {
+    ::unsetenv("TOVRANE_DEBUG_CHANNEL");
+    Boot();
+    RunFrames(2);
+    EXPECT_EQ(CurrentChannel::Type, ChannelType::LocalDebug);
+    EXPECT_EQ(TestMark(), "TestServer");
+}
+
+TEST_F(MainStartUpTest, AReleaseChannelShowsNoTestMark) {
+    ::setenv("TOVRANE_DEBUG_CHANNEL", "0", 1);
+    Boot();
+    RunFrames(2);
+    ::unsetenv("TOVRANE_DEBUG_CHANNEL");
+    EXPECT_EQ(CurrentChannel::Type, ChannelType::NetRelease);
+    EXPECT_EQ(TestMark(), "");
+    AppSetting::IsDebugChannel = true;
 }
 
 }  // namespace

@@ -8,9 +8,12 @@ and when the server comes back on the same port the game logs in again and the w
 With --weak (weak-network mode on) a first run logs in with the server up; the server stops, the
 game starts without it, goes offline from its caches 6 s after the connect step and reaches its
 main screen; then the server comes back and the preferences played offline reach it.
-Usage: boot_against_server.py [--stall | --drop | --weak] TOVRANE TOVRANE_SERVER ASSETS [FRAMES]"""
+With --signal the game is stopped from the shell once its main screen shows, by SIGINT and then in
+a second run by SIGTERM: each time it quits cleanly and its offline stamp reaches the server.
+Usage: boot_against_server.py [--stall | --drop | --weak | --signal] TOVRANE TOVRANE_SERVER ASSETS [FRAMES]"""
 import os
 import select
+import signal
 import sqlite3
 import socket
 import re
@@ -263,12 +266,55 @@ def weak(game, server_exe, assets, frames):
     print("weak: the offline start played from the caches, and its preferences reached the server")
 
 
+def stop_signals(game, server_exe, assets, frames):
+    """Ctrl-C, then a stop from the shell, as a player ends the game: the quit steps run and the
+    stamp of the quit reaches the server's store (a store of its own for each signal)."""
+    with tempfile.TemporaryDirectory(prefix="tovrane-signal-") as tmp:
+        for sent in (signal.SIGINT, signal.SIGTERM):
+            name = signal.Signals(sent).name
+            server_data = os.path.join(tmp, "server-" + name)
+            server, port = start_server(server_exe, server_data)
+            lines = []
+            shown = False
+            try:
+                proc = spawn_game(game, assets, os.path.join(tmp, "game-" + name), port, max(frames, 3600))
+
+                def on_line(line):
+                    nonlocal shown
+                    if "[MainScene]ShowSceneStep3" in line:
+                        shown = True
+                        proc.send_signal(sent)
+                    return shown
+
+                try:
+                    follow(proc, lines, on_line)
+                    rest, _ = proc.communicate(timeout=LINE_LIMIT_S)
+                    lines.append(rest or "")
+                finally:
+                    end_game(proc)
+            finally:
+                stop(server)
+            output = "".join(lines)
+            if not shown:
+                fail("the game never reached its main screen", output)
+            if proc.returncode != 0:
+                fail("%s: tovrane exited %d" % (name, proc.returncode), output)
+            in_order(output, SHOWN + ["[Application]OnApplicationQuit"])
+            if '"offline_timestamp"' not in output.split("[Application]OnApplicationQuit", 1)[1]:
+                fail("%s: the quit sent no offline stamp" % name, output)
+            stamp = stored_preference(server_data, "offline_timestamp")
+            if not stamp or int(stamp) <= 0:
+                fail("%s: the server holds no offline stamp: %r" % (name, stamp), output)
+    print("signals: SIGINT and SIGTERM each quit the game cleanly and its offline stamp reached the server")
+
+
 def main():
     args = sys.argv[1:]
     stalled = bool(args) and args[0] == "--stall"
     dropped = bool(args) and args[0] == "--drop"
     weakened = bool(args) and args[0] == "--weak"
-    if stalled or dropped or weakened:
+    signalled = bool(args) and args[0] == "--signal"
+    if stalled or dropped or weakened or signalled:
         args = args[1:]
     if len(args) < 3:
         fail(__doc__)
@@ -282,6 +328,9 @@ def main():
         return
     if weakened:
         weak(game, server_exe, assets, frames)
+        return
+    if signalled:
+        stop_signals(game, server_exe, assets, frames)
         return
     with tempfile.TemporaryDirectory(prefix="tovrane-e2e-") as tmp:
         server, port = start_server(server_exe, os.path.join(tmp, "server"))

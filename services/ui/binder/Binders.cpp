@@ -8,6 +8,7 @@
 #include "services/ui/binder/CS612_amazon_sns.h"
 #include "services/ui/binder/DiamondExchange.h"
 #include "services/ui/binder/G004_setting.h"
+#include "services/ui/binder/PlainBindings.h"
 
 namespace tovrane {
 
@@ -66,6 +67,59 @@ void CS609_basicInfoBinder::BindAll() {
 void CS612_amazon_snsBinder::BindAll() {
     using namespace CS612_amazon_sns;
     RegisterAll<btn_terms, btn_privacy, com_verify_code_2>();
+}
+
+void CS605_congratulationBinder::BindAll() {
+    using namespace CS605_congratulation;
+    RegisterAll<com_congratulation>();
+}
+
+void CS607_broadcastBinder::BindAll() {
+    using namespace CS607_broadcast;
+    RegisterAll<com_broadcast, com_broad>();
+}
+
+void CS613_pp_redeemBinder::BindAll() {
+    using namespace CS613_pp_redeem;
+    RegisterAll<com_player, btn_invite, com_giftWallet, com_pp_redeem, com_pp_login, com_giftRedeem,
+                com_cashRedeem, btn_faceBook>();
+}
+
+void C501_inviteBinder::BindAll() {
+    using namespace C501_invite;
+    RegisterAll<com_inviteCode, com_inviteLink, com_invite, com_invitedStatus, com_referralCodePop>();
+}
+
+void C506_rewardAniBinder::BindAll() {
+    using namespace C506_rewardAni;
+    RegisterAll<com_rewardAni>();
+}
+
+void G005_gameOverBinder::BindAll() {
+    using namespace G005_gameOver;
+    RegisterAll<com_gameOver>();
+}
+
+void G008_com_orderRecordBinder::BindAll() {
+    using namespace G008_com_orderRecord;
+    RegisterAll<com_orderRecord, com_cardStatus>();
+}
+
+void NewMakeup_makeupProcedureBinder::BindAll() {
+    using namespace NewMakeup_makeupProcedure;
+    RegisterAll<com_tipOk, com_tips, com_t, com_paypalConfirm, com_ad, com_bindSucc, com_moreCash, com_money,
+                com_paypalAccount, btn_close, com_cardsbig, com_rewardEmail, com_rewardsSucc>();
+}
+
+void NM_paypalBinder::BindAll() {
+    using namespace NM_paypal;
+    RegisterAll<com_congratulations, btn_avatar, com_image, com_text, com_scrollClick, com_bigImage, com_big,
+                com_success, com_exchangeRule, com_paypal, com_myCash, com_scroll>();
+}
+
+void NM_vipBinder::BindAll() {
+    using namespace NM_vip;
+    RegisterAll<com_subscription, btn_paypalCar, btn_vip>();
 }
 
 }  // namespace tovrane

@@ -32,6 +32,14 @@
     static constexpr const char* Component = #componentName;               \
     static constexpr const char* URL = "ui://" packageId itemId;
 
+// A binding that takes no children of its own yet (they come with its window). A "btn_" or "pb_"
+// item names its kind's class as the last argument.
+#define TOVRANE_PLAIN_BINDING(packageName, packageId, itemId, componentName, ...)                    \
+    class componentName : public binder::Binding<componentName __VA_OPT__(, ) __VA_ARGS__> {         \
+    public:                                                                                         \
+        TOVRANE_BINDING_ITEM(packageName, packageId, itemId, componentName)                         \
+    };
+
 namespace tovrane::binder {
 
 template <class Self, class Base = ui::GComponent>

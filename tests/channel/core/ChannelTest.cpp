@@ -73,6 +73,7 @@ TEST_F(ChannelTest, NetworkModeReleaseFlagAndDebugSettingComeFromTheChannel) {
         Channel::Init(std::make_unique<ScriptedChannel>(c.debug, c.build));
         EXPECT_EQ(Channel::ChannelName(), "Scripted");
         EXPECT_EQ(Channel::NetMode(), c.mode);
+        EXPECT_EQ(CurrentChannel::Type, c.mode);
         EXPECT_EQ(Channel::IsRelease(), c.release);
         EXPECT_EQ(AppSetting::IsDebugChannel, c.debug);
         // The receiver's watcher runs for the default channel only.

@@ -21,6 +21,33 @@ using engine::LogSink;
 constexpr const char* kTestKey = "TestKey-0123456!";
 constexpr const char* kTestIv = "TestIv--6543210!";
 
+struct OnOffCase {
+    const char* value;  // null: not set
+    bool on;
+    bool logged;
+};
+
+// Each value of the environment variable through the whole set-up, then the variable unset and the
+// set-up run once more.
+template <std::size_t N>
+void ExpectOnOffSetting(const char* variable, const char* faultLine, const OnOffCase (&cases)[N],
+                        bool (*read)()) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        LogSink::Instance().Clear();
+        if (c.value) {
+            ::setenv(variable, c.value, 1);
+        } else {
+            ::unsetenv(variable);
+        }
+        AppConfigSetup::Apply();
+        EXPECT_EQ(read(), c.on);
+        EXPECT_EQ(LogSink::Instance().Contains(faultLine), c.logged);
+    }
+    ::unsetenv(variable);
+    AppConfigSetup::Apply();
+}
+
 class AppConfigSetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,29 +127,20 @@ TEST_F(AppConfigSetupTest, KeyOfTheWrongLengthFallsBackWithoutLoggingIt) {
 }
 
 TEST_F(AppConfigSetupTest, WeakNetworkIsASettingOffByDefault) {
-    struct Case {
-        const char* value;  // null: not set
-        bool on;
-        bool logged;
-    };
-    const Case cases[] = {{nullptr, false, false}, {"1", true, false},  {"true", true, false}, {"ON", true, false},
-                          {"yes", true, false},    {"0", false, false}, {"off", false, false}, {"", false, false},
-                          {"maybe", false, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value ? c.value : "(unset)");
-        LogSink::Instance().Clear();
-        if (c.value) {
-            ::setenv("TOVRANE_WEAK_NETWORK", c.value, 1);
-        } else {
-            ::unsetenv("TOVRANE_WEAK_NETWORK");
-        }
-        AppConfigSetup::Apply();
-        EXPECT_EQ(AppConfig::IsWeakNetworkEnabled, c.on);
-        EXPECT_EQ(LogSink::Instance().Contains("[AppConst]WEAK_NETWORK is no on/off value"), c.logged);
-    }
-    ::unsetenv("TOVRANE_WEAK_NETWORK");
-    AppConfigSetup::Apply();
+    const OnOffCase cases[] = {{nullptr, false, false}, {"1", true, false},  {"true", true, false}, {"ON", true, false},
+                               {"yes", true, false},    {"0", false, false}, {"off", false, false}, {"", false, false},
+                               {"maybe", false, true}};
+    ExpectOnOffSetting("TOVRANE_WEAK_NETWORK", "[AppConst]WEAK_NETWORK is no on/off value", cases,
+                       [] { return AppConfig::IsWeakNetworkEnabled; });
     EXPECT_FALSE(AppConfig::IsWeakNetworkEnabled);
+}
+
+TEST_F(AppConfigSetupTest, DebugChannelIsASettingOnByDefault) {
+    const OnOffCase cases[] = {{nullptr, true, false}, {"0", false, false}, {"OFF", false, false},
+                               {"no", false, false},   {"1", true, false},  {"maybe", true, true}};
+    ExpectOnOffSetting("TOVRANE_DEBUG_CHANNEL", "[AppConst]DEBUG_CHANNEL is no on/off value", cases,
+                       [] { return AppSetting::IsDebugChannel; });
+    EXPECT_TRUE(AppSetting::IsDebugChannel);
 }
 
 TEST_F(AppConfigSetupTest, BuildStampBecomesStampAndConfigVersion) {

@@ -112,6 +112,12 @@ TEST_F(SaveAndGameTest, AStoredGameThatCannotBePlayedIsDeletedAndANewGameStarts)
         {"another grid", narrow.ToSaveJson(), "[PlaySystem]LoadSavedGame: stored game deleted, grid of 4 columns"},
         {"unknown die", unknown.ToSaveJson(), "[PlaySystem]LoadSavedGame: stored game deleted, dice type 9 on the grid"},
         {"pending off the grid", offGrid.ToSaveJson(), "[PlaySystem]LoadSavedGame: stored game deleted, pending die off the grid"},
+        {"a number for the grid", R"({"dataVer":"20201116","score":40,"rewardScore":7,"pieces":3})",
+         "[PlaySystem]LoadSavedGame: stored game deleted, it does not read as a game"},
+        {"a text for the grid", R"({"dataVer":"20201116","score":40,"rewardScore":7,"pieces":"grid"})",
+         "[PlaySystem]LoadSavedGame: stored game deleted, it does not read as a game"},
+        {"an object for the grid", R"({"dataVer":"20201116","score":40,"rewardScore":7,"pieces":{"x":[]}})",
+         "[PlaySystem]LoadSavedGame: stored game deleted, it does not read as a game"},
     };
     for (const Case& c : cases) {
         PrefsUtil::WriteString(PlaySystem::PrefsKey_ChessData, c.text);
@@ -125,7 +131,22 @@ TEST_F(SaveAndGameTest, AStoredGameThatCannotBePlayedIsDeletedAndANewGameStarts)
         ASSERT_TRUE(play_->chess()) << c.name;
         EXPECT_EQ(chess().Cols(), 5) << c.name;
         EXPECT_GE(chess().nowPieceCnt(), 1) << c.name;
+        EXPECT_EQ(chess().score, 0) << c.name;
+        EXPECT_EQ(chess().rewardScore, 100) << c.name;
         EXPECT_FALSE(play_->HasSavedGame()) << c.name;
+    }
+}
+
+TEST_F(SaveAndGameTest, AResetBeforeAnyGameDeletesTheStoredOne) {
+    ChessData stored("20201116");
+    stored.score = 30;
+    for (GameMsgId message : {GameMsg::ResetScore, GameMsg::NewGame}) {
+        SCOPED_TRACE(static_cast<int>(message));
+        PrefsUtil::WriteString(PlaySystem::PrefsKey_ChessData, stored.ToSaveJson());
+        MakePlay();
+        ASSERT_FALSE(play_->chess());
+        GameDispatcher::Instance().Dispatch(message);
+        EXPECT_FALSE(play_->HasSavedGame());
     }
 }
 

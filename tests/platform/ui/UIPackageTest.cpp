@@ -191,6 +191,18 @@ TEST_F(UIPackageTest, ChildrenFromAnotherPackage) {
     EXPECT_TRUE(Logged("child of the wrong kind: 'pb_not' is a 'progressBar'"));
 }
 
+TEST_F(UIPackageTest, APictureWithoutASizeOfItsOwnTakesItsItemsSize) {
+    UIPackage::AddPackage("UITest");
+    UIPackage::AddPackage("UIOther");
+    auto pictures = UIPackage::CreateObject("UIOther", "com_pictures")->As<GComponent>();
+    ASSERT_TRUE(pictures);
+    EXPECT_EQ(pictures->GetChildAt<GImage>(0)->size(), (Vector2{120, 30}));
+    EXPECT_EQ(pictures->GetChildAt<GImage>(0)->xy(), (Vector2{10, 20}));
+    EXPECT_EQ(pictures->GetChildAt<GImage>(1)->size(), (Vector2{40, 50}));
+    EXPECT_EQ(pictures->GetChildAt<GImage>(2)->size(), (Vector2{64, 64}));  // an item of another package
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(UIPackageTest, PackagesSharingAnIdAnswerByNameAndTheLaterByURL) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("tovrane_ui_same_id_" + std::to_string(::getpid()));

@@ -1,9 +1,11 @@
 // Every package binder runs in its order; the packages under assets/UI keep the indices their
 // bindings take.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/ui/GImage.h"
 #include "platform/ui/UIObjectFactory.h"
 #include "services/ui/binder/A000_common.h"
 #include "services/ui/binder/A001_common_newMakeup.h"
@@ -11,6 +13,7 @@
 #include "services/ui/binder/CS603_gameWindows.h"
 #include "services/ui/binder/CS608_loading.h"
 #include "services/ui/binder/DiamondExchange.h"
+#include "services/ui/binder/PlainBindings.h"
 #include "services/ui/binder/UIBinderRegistry.h"
 #include "tests/services/ui/UITestSupport.h"
 #include "tests/support/TestPaths.h"
@@ -111,6 +114,110 @@ TEST_F(UIBinderRegistryTest, BindingsTakeTheirChildrenByIndex) {
     EXPECT_TRUE(Make<A001_common_newMakeup::com_countdown>()->t0);
     EXPECT_TRUE(Make<A001_common_newMakeup::com_freeAnimation1>()->txt_free);
     EXPECT_FALSE(LogContains("[UIPackage]"));
+}
+
+// The packages whose windows come later: each URL their binders register is made as its class,
+// from the package's own document.
+template <class... Bindings>
+int MadeAsTheirBindings() {
+    int made = 0;
+    (
+        [&] {
+            SCOPED_TRACE(std::string(Bindings::Package) + "/" + Bindings::Component);
+            EXPECT_TRUE(ui::UIPackage::AddPackage(Bindings::Package));
+            EXPECT_EQ(ui::UIPackage::GetItemURL(Bindings::Package, Bindings::Component), Bindings::URL);
+            auto object = ui::UIPackage::CreateObject(Bindings::Package, Bindings::Component);
+            if (std::dynamic_pointer_cast<Bindings>(object)) ++made;
+        }(),
+        ...);
+    return made;
+}
+
+TEST_F(UIBinderRegistryTest, ThePackagesOfLaterWindowsBindEveryURL) {
+    int made = 0;
+    {
+        using namespace CS605_congratulation;
+        made += MadeAsTheirBindings<com_congratulation>();
+    }
+    {
+        using namespace CS607_broadcast;
+        made += MadeAsTheirBindings<com_broadcast, com_broad>();
+    }
+    {
+        using namespace CS613_pp_redeem;
+        made += MadeAsTheirBindings<com_player, btn_invite, com_giftWallet, com_pp_redeem, com_pp_login,
+                                    com_giftRedeem, com_cashRedeem, btn_faceBook>();
+    }
+    {
+        using namespace C501_invite;
+        made += MadeAsTheirBindings<com_inviteCode, com_inviteLink, com_invite, com_invitedStatus,
+                                    com_referralCodePop>();
+    }
+    {
+        using namespace C506_rewardAni;
+        made += MadeAsTheirBindings<com_rewardAni>();
+    }
+    {
+        using namespace G005_gameOver;
+        made += MadeAsTheirBindings<com_gameOver>();
+    }
+    {
+        using namespace G008_com_orderRecord;
+        made += MadeAsTheirBindings<com_orderRecord, com_cardStatus>();
+    }
+    {
+        using namespace NewMakeup_makeupProcedure;
+        made += MadeAsTheirBindings<com_tipOk, com_tips, com_t, com_paypalConfirm, com_ad, com_bindSucc, com_moreCash,
+                                    com_money, com_paypalAccount, btn_close, com_cardsbig, com_rewardEmail,
+                                    com_rewardsSucc>();
+    }
+    {
+        using namespace NM_paypal;
+        made += MadeAsTheirBindings<com_congratulations, btn_avatar, com_image, com_text, com_scrollClick,
+                                    com_bigImage, com_big, com_success, com_exchangeRule, com_paypal, com_myCash,
+                                    com_scroll>();
+    }
+    {
+        using namespace NM_vip;
+        made += MadeAsTheirBindings<com_subscription, btn_paypalCar, btn_vip>();
+    }
+    EXPECT_EQ(made, 48);
+    EXPECT_STREQ(NM_vip::btn_vip::URL, "ui://srcw2q3nfamhh");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ui::GButton>(NM_vip::btn_vip::CreateInstance()));
+    EXPECT_FALSE(LogContains("[UIPackage]"));
+    EXPECT_FALSE(LogContains("[UIObjectFactory]"));
+}
+
+// Every picture of every packaged component shows: none is made 0 x 0.
+TEST_F(UIBinderRegistryTest, EveryPackagedPictureHasASize) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(test::SourceAssetsDir() / "UI"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    for (const auto& name : names) ASSERT_TRUE(ui::UIPackage::AddPackage(name)) << name;
+    int pictures = 0;
+    std::function<void(const ui::GObject&, const std::string&)> walk = [&](const ui::GObject& object,
+                                                                          const std::string& path) {
+        if (dynamic_cast<const ui::GImage*>(&object) != nullptr) {
+            ++pictures;
+            EXPECT_GT(object.width(), 0.0f) << path;
+            EXPECT_GT(object.height(), 0.0f) << path;
+        }
+        if (const auto* component = dynamic_cast<const ui::GComponent*>(&object)) {
+            for (int i = 0; i < component->numChildren(); ++i) {
+                const auto child = component->GetChildAt(i);
+                walk(*child, path + "/" + child->name());
+            }
+        }
+    };
+    for (const auto& name : names) {
+        for (const auto& item : ui::UIPackage::GetByName(name)->items()) {
+            if (item->type != ui::PackageItemType::Component) continue;
+            auto made = ui::UIPackage::CreateObject(name, item->name);
+            ASSERT_TRUE(made) << name << "/" << item->name;
+            walk(*made, name + "/" + item->name);
+        }
+    }
+    EXPECT_GE(pictures, 10);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/time/DelayCallMgr.h"
 #include "platform/ui/GProgressBar.h"
+#include "platform/ui/GRoot.h"
 #include "platform/ui/GTextField.h"
 #include "platform/ui/UIDriver.h"
 #include "services/app/AppFacade.h"
@@ -57,6 +58,26 @@ protected:
 private:
     ChannelType savedChannel_ = ChannelType::LocalDebug;
 };
+
+TEST_F(LoadingWindowsTest, TheLoadingWindowFillsTheScreenAndFollowsItsChanges) {
+    auto root = ui::GRoot::Instance();
+    root->SetScreenSize(540, 1170);  // a phone at half size: the root is 720 x 1560
+    AppFacade::PostSceneEnter();
+    ASSERT_TRUE(loading_.ui && loading_.ui->uiComponent);
+    const auto& content = *loading_.ui->uiComponent;
+    auto background = content.GetChildAt(0);
+    ASSERT_TRUE(background);
+    EXPECT_EQ(content.size(), (ui::Vector2{720, 1560}));
+    EXPECT_EQ(background->size(), (ui::Vector2{720, 1560}));
+    // The logo shows at its picture's size.
+    EXPECT_EQ(content.GetChildAt(1)->size(), (ui::Vector2{400, 200}));
+
+    root->SetScreenSize(1000, 1000);  // the desktop window made square: the root is 1280 x 1280
+    EXPECT_EQ(content.size(), (ui::Vector2{1280, 1280}));
+    EXPECT_EQ(background->size(), (ui::Vector2{1280, 1280}));
+    root->SetScreenSize(720, 1280);
+    EXPECT_EQ(background->size(), (ui::Vector2{720, 1280}));
+}
 
 TEST_F(LoadingWindowsTest, TheLoadingBarOnlyMovesForwardWithinOneWindow) {
     Progress(30);  // closed: dropped, not remembered
