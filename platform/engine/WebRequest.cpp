@@ -8,6 +8,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
@@ -91,6 +92,8 @@ struct WebRequest::Shared {
     long code = 0;
     std::string error;
     std::string body;
+    // Bytes read off the connection so far; the main thread watches it for progress.
+    std::atomic<std::size_t> received{0};
     std::thread worker;
 
     ~Shared() {
@@ -99,6 +102,46 @@ struct WebRequest::Shared {
 };
 
 namespace {
+
+// A string body that holds at most the cap: a stated length past it fails before anything is
+// kept, and every byte put is counted, so the cap holds however the parser was fed.
+struct CappedBody {
+    using value_type = std::string;
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : body_(body) {}
+
+        void init(const boost::optional<std::uint64_t>& length, beast::error_code& ec) {
+            if (length && *length > WebRequest::kMaxBodyBytes) {
+                ec = http::error::body_limit;
+                return;
+            }
+            if (length) body_.reserve(static_cast<std::size_t>(*length));
+            ec = {};
+        }
+
+        template <class ConstBufferSequence>
+        std::size_t put(const ConstBufferSequence& buffers, beast::error_code& ec) {
+            const std::size_t n = asio::buffer_size(buffers);
+            if (n > WebRequest::kMaxBodyBytes - body_.size()) {
+                ec = http::error::body_limit;
+                return 0;
+            }
+            const std::size_t at = body_.size();
+            body_.resize(at + n);
+            asio::buffer_copy(asio::buffer(body_.data() + at, n), buffers);
+            ec = {};
+            return n;
+        }
+
+        void finish(beast::error_code& ec) { ec = {}; }
+
+    private:
+        value_type& body_;
+    };
+};
 
 template <class Stream>
 asio::awaitable<void> Exchange(Stream& stream, const Target& target, WebRequest::Kind kind,
@@ -114,11 +157,34 @@ asio::awaitable<void> Exchange(Stream& stream, const Target& target, WebRequest:
     }
     req.prepare_payload();
     co_await http::async_write(stream, req, asio::use_awaitable);
+    // Read and parsed by hand, so every byte that arrives counts as progress.
     beast::flat_buffer buffer;
-    http::response_parser<http::string_body> parser;
+    http::response_parser<CappedBody> parser;
     parser.body_limit(WebRequest::kMaxBodyBytes);
     parser.header_limit(64 * 1024);
-    co_await http::async_read(stream, buffer, parser, asio::use_awaitable);
+    parser.eager(true);
+    while (!parser.is_done()) {
+        beast::error_code ec;
+        const std::size_t n = co_await stream.async_read_some(buffer.prepare(64 * 1024),
+                                                              asio::redirect_error(asio::use_awaitable, ec));
+        if (ec == asio::error::eof) {
+            beast::error_code end;
+            parser.put_eof(end);
+            if (end) throw boost::system::system_error(end);
+            break;
+        }
+        if (ec) throw boost::system::system_error(ec);
+        buffer.commit(n);
+        shared.received += n;
+        while (buffer.size() > 0 && !parser.is_done()) {
+            beast::error_code parsed;
+            const std::size_t used = parser.put(buffer.data(), parsed);
+            buffer.consume(used);
+            if (parsed == http::error::need_more) break;
+            if (parsed) throw boost::system::system_error(parsed);
+            if (used == 0) break;
+        }
+    }
     shared.code = static_cast<long>(parser.get().result_int());
     shared.body = std::move(parser.get().body());
 }
@@ -218,7 +284,7 @@ std::string WebRequest::UrlEncode(std::string_view text) {
 void WebRequest::SendWebRequest() {
     if (sent_) return;
     sent_ = true;
-    startedAt_ = Time::realtimeSinceStartup();
+    lastProgressAt_ = Time::realtimeSinceStartup();
     shared_ = std::make_shared<Shared>();
     auto target = ParseTarget(url_);
     if (!target) {
@@ -271,7 +337,12 @@ void WebRequest::Abort() {
 
 void WebRequest::Tick() {
     if (!shared_) return;
-    if (!shared_->finished && timeout > 0 && Time::realtimeSinceStartup() - startedAt_ >= timeout) {
+    const double now = Time::realtimeSinceStartup();
+    if (const std::size_t received = shared_->received.load(); received != received_) {
+        received_ = received;
+        lastProgressAt_ = now;
+    }
+    if (!shared_->finished && timeout > 0 && now - lastProgressAt_ >= timeout) {
         Abort();
         shared_->error = "Request timeout";
     }
