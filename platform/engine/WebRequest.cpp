@@ -371,35 +371,53 @@ void WebRequest::Finish() {
     Complete();
 }
 
+std::optional<WebRequest::PictureHeader> WebRequest::ReadPictureHeader(std::string_view b) {
+    PictureHeader header;
+    if (IsPng(b)) {
+        // The decoder refuses a size past 31 bits, so a header stating one is no picture.
+        const std::uint32_t width = Be32(b, 16), height = Be32(b, 20);
+        if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
+        header.png = true;
+        header.width = static_cast<int>(width);
+        header.height = static_cast<int>(height);
+        return header;
+    }
+    if (b.size() < 4 || std::uint8_t(b[0]) != 0xFF || std::uint8_t(b[1]) != 0xD8) return std::nullopt;
+    // Walked as the JPEG library walks markers (bytes before a marker skipped, 0xFF fill
+    // swallowed, stuffed zeros and the standalone markers passed), so the frame header found
+    // here is the one it will decode, never one hidden from it.
+    std::size_t at = 2;
+    for (;;) {
+        while (at < b.size() && std::uint8_t(b[at]) != 0xFF) ++at;
+        while (at < b.size() && std::uint8_t(b[at]) == 0xFF) ++at;
+        if (at >= b.size()) return std::nullopt;
+        const auto marker = std::uint8_t(b[at++]);
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame first
+        if (at + 2 > b.size()) return std::nullopt;
+        const std::size_t len = (std::size_t(std::uint8_t(b[at])) << 8) | std::uint8_t(b[at + 1]);
+        if (len < 2) return std::nullopt;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xCC) {
+            // Only the frame kinds the library decodes; it stops on the others.
+            const bool decodable = marker <= 0xC3 || (marker >= 0xC9 && marker <= 0xCB);
+            if (!decodable || at + 7 > b.size()) return std::nullopt;
+            header.height = (int(std::uint8_t(b[at + 3])) << 8) | std::uint8_t(b[at + 4]);
+            header.width = (int(std::uint8_t(b[at + 5])) << 8) | std::uint8_t(b[at + 6]);
+            if (header.width <= 0 || header.height <= 0) return std::nullopt;
+            return header;
+        }
+        at += len;
+    }
+}
+
 std::shared_ptr<Texture> WebRequest::DecodeTexture(std::string_view b, std::string name) {
+    const auto header = ReadPictureHeader(b);
+    if (!header) return nullptr;
     auto tex = std::make_shared<Texture>();
     tex->name = std::move(name);
-    if (IsPng(b)) {
-        tex->width = static_cast<int>(Be32(b, 16) & 0x7fffffff);
-        tex->height = static_cast<int>(Be32(b, 20) & 0x7fffffff);
-    } else if (b.size() >= 4 && std::uint8_t(b[0]) == 0xFF && std::uint8_t(b[1]) == 0xD8) {
-        // Walk the JPEG segments to the first start-of-frame, which holds the size.
-        std::size_t at = 2;
-        bool found = false;
-        while (at + 4 <= b.size() && std::uint8_t(b[at]) == 0xFF) {
-            const auto marker = std::uint8_t(b[at + 1]);
-            const std::size_t len = (std::size_t(std::uint8_t(b[at + 2])) << 8) | std::uint8_t(b[at + 3]);
-            if (len < 2) break;
-            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-                if (at + 9 > b.size()) break;
-                tex->height = (int(std::uint8_t(b[at + 5])) << 8) | std::uint8_t(b[at + 6]);
-                tex->width = (int(std::uint8_t(b[at + 7])) << 8) | std::uint8_t(b[at + 8]);
-                found = true;
-                break;
-            }
-            at += 2 + len;
-        }
-        if (!found) return nullptr;
-        tex->format = TextureFormat::RGB24;
-    } else {
-        return nullptr;
-    }
-    if (tex->width <= 0 || tex->height <= 0) return nullptr;
+    tex->width = header->width;
+    tex->height = header->height;
+    if (!header->png) tex->format = TextureFormat::RGB24;
     tex->rawData.assign(b.begin(), b.end());
     return tex;
 }

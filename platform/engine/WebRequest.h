@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>  // before Asio in the source: its awaitable needs std::exchange
@@ -63,6 +64,15 @@ public:
     // Bytes received from the peer (head included) as of the last frame.
     std::size_t downloadedBytes() const { return received_; }
 
+    // The kind and stated size of a PNG or JPEG picture, read as their decoders will read them
+    // (the PNG header chunk; the first JPEG frame header, markers walked as the JPEG library
+    // walks them); none for anything else or a header those decoders refuse.
+    struct PictureHeader {
+        bool png = false;
+        int width = 0;
+        int height = 0;
+    };
+    static std::optional<PictureHeader> ReadPictureHeader(std::string_view bytes);
     // Reads the size of a PNG or JPEG picture; none for anything else.
     static std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name);
     static std::string UrlEncode(std::string_view text);
