@@ -174,12 +174,17 @@ TEST_F(SpawnPoolMgrTest, SpawnsCopiesReusesRecycledOnesAndCountsThem) {
 }
 
 TEST_F(SpawnPoolMgrTest, MissingTemplateAnswersNoneMakesNoPoolAndALaterSpawnRetries) {
+    engine::SceneManager::SetBuildScenes({"0_Main", "1_Lobby"});
+    engine::SceneManager::LoadScene("0_Main");
     SpawnPoolMgr pools;
     EXPECT_EQ(pools.Spawn("Prefab/Later"), nullptr);
     EXPECT_TRUE(LogContains("[SpawnPoolMgr]Spawn: no template at Prefab/Later"));
     EXPECT_FALSE(pools.HasPool("Prefab/Later"));
-    // The scene's cache holds no none, so the file written now is found.
+    // The scene's cache keeps the none for the scene: a file written now is found after the switch.
     WriteAsset("Prefab/Later.prefab", kCoinPrefab);
+    EXPECT_EQ(pools.Spawn("Prefab/Later"), nullptr);
+    EXPECT_FALSE(pools.HasPool("Prefab/Later"));
+    engine::SceneManager::LoadScene("1_Lobby");
     EXPECT_NE(pools.Spawn("Prefab/Later"), nullptr);
     EXPECT_TRUE(pools.HasPool("Prefab/Later"));
 }
