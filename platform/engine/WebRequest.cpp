@@ -103,6 +103,8 @@ struct WebRequest::Shared {
 
 namespace {
 
+constexpr std::size_t kMaxUnparsedBytes = std::size_t{1} << 20;
+
 // A string body that holds at most the cap: a stated length past it fails before anything is
 // kept, and every byte put is counted, so the cap holds however the parser was fed.
 struct CappedBody {
@@ -184,6 +186,8 @@ asio::awaitable<void> Exchange(Stream& stream, const Target& target, WebRequest:
             if (parsed) throw boost::system::system_error(parsed);
             if (used == 0) break;
         }
+        // What the parser cannot take yet is a part line; one that never ends is no answer.
+        if (buffer.size() > kMaxUnparsedBytes) throw boost::system::system_error(http::error::header_limit);
     }
     shared.code = static_cast<long>(parser.get().result_int());
     shared.body = std::move(parser.get().body());

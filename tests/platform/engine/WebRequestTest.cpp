@@ -188,6 +188,16 @@ TEST_F(WebRequestTest, ABodyPastTheCapFailsWhenHeadAndBodyComeInOneWrite) {
         EXPECT_EQ(req->error(), "Response body too large") << c.what;
         EXPECT_TRUE(req->text().empty()) << c.what;
     }
+    // A chunk line that never ends is not held on to either.
+    RawHttpPeer peer;
+    auto req = WebRequest::Get(peer.Url("/line"));
+    req->SendWebRequest();
+    ASSERT_TRUE(peer.Accept());
+    peer.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1;x=" + std::string(over, 'y'));
+    peer.Close();
+    ASSERT_TRUE(PumpWeb(engine(), [&] { return req->isDone(); }));
+    EXPECT_TRUE(req->isNetworkError());
+    EXPECT_LT(req->downloadedBytes(), std::size_t{8} << 20);
 }
 
 TEST_F(WebRequestTest, DestroyingAPendingRequestStopsItsWorker) {
