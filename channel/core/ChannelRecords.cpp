@@ -6,7 +6,8 @@
 namespace tovrane::channel {
 
 TOVRANE_JSON_DEFINE(FirebaseUserInfo, isSuccess, type, id, nick, icon, sex, mobile, email, firebase_token)
-TOVRANE_JSON_DEFINE(PurchaseData, orderId, packageName, productId, purchaseTime, purchaseState, purchaseToken, autoRenewing)
+TOVRANE_JSON_DEFINE(PurchaseData, orderId, packageName, productId, purchaseTime, purchaseState, purchaseToken,
+                    autoRenewing)
 TOVRANE_JSON_DEFINE(IapPurchaseData, purchaseData, dataSignature, packageName)
 TOVRANE_JSON_DEFINE(IAPItem, platform, id, order_id, name, count, start_time, expire_time)
 TOVRANE_JSON_DEFINE(PurchaseIAPItem, status, IAPItem)

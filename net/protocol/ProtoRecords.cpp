@@ -8,15 +8,19 @@ namespace tovrane {
 TOVRANE_JSON_DEFINE(S2C_heartbeat_data, time)
 TOVRANE_JSON_DEFINE(SPEC_COIN_Basic, PP, GP, AWS)
 TOVRANE_JSON_DEFINE(Invite, count)
-TOVRANE_JSON_DEFINE(Basic, daily_check_in, credit, USD, SPEC_COIN, IDP, gifts_switch, IAP_items, REDEEM_INVITEs)
-TOVRANE_JSON_DEFINE(Personal, mobile, invited, firebase_token, redeem_cnt, sex, nick, redeem_email, email, icon)
+TOVRANE_JSON_DEFINE(Basic, daily_check_in, credit, USD, SPEC_COIN, IDP, gifts_switch, IAP_items,
+                    REDEEM_INVITEs)
+TOVRANE_JSON_DEFINE(Personal, mobile, invited, firebase_token, redeem_cnt, sex, nick, redeem_email, email,
+                    icon)
 TOVRANE_JSON_DEFINE(CreditRecordData, id, time, from, change, amount)
-TOVRANE_JSON_DEFINE(S2C_info_data, invite, invite_wakeup, basic, personal, paypal_trial, gifts, redeem_cashes, rank_commision, SPEC_COINs, SPEC_COIN_records, credits, redeem_spec_coin_history)
+TOVRANE_JSON_DEFINE(S2C_info_data, invite, invite_wakeup, basic, personal, paypal_trial, gifts, redeem_cashes,
+                    rank_commision, SPEC_COINs, SPEC_COIN_records, credits, redeem_spec_coin_history)
 TOVRANE_JSON_DEFINE(C2S_info_data, fields)
 TOVRANE_JSON_DEFINE_DERIVED(C2S_info, C2SJsonProto<C2S_info_data>)
 TOVRANE_JSON_DEFINE(C2S_set_personal_data, nick, icon, sex, mobile, email, firebase_token)
 TOVRANE_JSON_DEFINE(S2C_invited_data, invited, credit)
-TOVRANE_JSON_DEFINE(C2S_update_usd_data, change, times, from, conf_pos, day_limit_conf_pos, total_limit_conf_pos)
+TOVRANE_JSON_DEFINE(C2S_update_usd_data, change, times, from, conf_pos, day_limit_conf_pos,
+                    total_limit_conf_pos)
 TOVRANE_JSON_DEFINE(S2C_update_usd_data, usd)
 TOVRANE_JSON_DEFINE(C2S_update_credit_data, change, times, from, conf_pos)
 TOVRANE_JSON_DEFINE(S2C_update_credit_data, credit)
