@@ -45,9 +45,7 @@ public:
     // wrong kind inside an otherwise good text keep their start value, each with an error line.
     template <typename T>
     static std::optional<T> FromJson(std::string_view text) {
-        auto tree = Parse(text, json_detail::TypeName<T>());
-        if (!tree) return std::nullopt;
-        return FromJsonObject<T>(*tree);
+        return ReadText<T>(text, false);
     }
 
     template <typename T>
@@ -60,9 +58,7 @@ public:
     // their start value and unknown keys are still ignored.
     template <typename T>
     static std::optional<T> FromJsonChecked(std::string_view text) {
-        auto tree = Parse(text, json_detail::TypeName<T>());
-        if (!tree) return std::nullopt;
-        return FromJsonObjectChecked<T>(*tree);
+        return ReadText<T>(text, true);
     }
 
     template <typename T>
@@ -83,6 +79,13 @@ public:
     static constexpr int kMaxDepth = engine::kMaxJsonDepth;
 
 private:
+    template <typename T>
+    static std::optional<T> ReadText(std::string_view text, bool checked) {
+        auto tree = Parse(text, json_detail::TypeName<T>());
+        if (!tree) return std::nullopt;
+        return Read<T>(*tree, checked);
+    }
+
     template <typename T>
     static std::optional<T> Read(const JsonValue& tree, bool checked) {
         if (tree.is_null()) return std::nullopt;
