@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+// Members that keep what the server sent hold JSON trees by value, which needs the whole library.
 #include <nlohmann/json.hpp>
 
 #include "framework/util/JsonRecordDecl.h"

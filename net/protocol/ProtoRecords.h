@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+// Members that keep what the server sent hold JSON trees by value, which needs the whole library.
 #include <nlohmann/json.hpp>
 
 #include "framework/message/JsonProto.h"
