@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "framework/util/JsonRecord.h"
 #include "framework/util/JsonUtil.h"
 #include "game/table/CommonVOStatic.h"
 
 namespace tovrane {
+
+TOVRANE_JSON_DEFINE(Piece, has, diceType)
+TOVRANE_JSON_DEFINE(PieceData, x, y, diceType)
+TOVRANE_JSON_DEFINE(ChessData, isNewRecord, dataVer, score, rewardScore, nextPiece, elimination, mergeCnt,
+                    piecedatas, oncePushDataMerge, nowPiece, pushId, nowPieceState, pieces)
+TOVRANE_JSON_DEFINE(GameOverData, nowScore, highScore)
 
 ChessData::ChessData() {
     const auto& common = CommonVOStatic::values();

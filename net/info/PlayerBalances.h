@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonRecordDecl.h"
 #include "net/info/CtrlCommonParam.h"
 #include "net/protocol/ProtoRecords.h"
 

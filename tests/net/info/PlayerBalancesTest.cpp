@@ -223,7 +223,7 @@ TEST_F(PlayerBalancesTest, BadBalancesAreRefused) {
     };
     for (const char* text : texts) {
         engine::LogSink::Instance().Clear();
-        Feed(text);
+        FeedIfRead(text);
         EXPECT_FALSE(ErrorLines().empty()) << text;
         EXPECT_DOUBLE_EQ(Balances().usd(), 10) << text;
         EXPECT_EQ(Balances().credit(), 100) << text;
