@@ -1,6 +1,7 @@
 #include "game/board/ChessData.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "framework/util/JsonUtil.h"
 #include "game/table/CommonVOStatic.h"
@@ -26,11 +27,150 @@ int ChessData::Count(const std::vector<Piece>& set) {
     return 0;
 }
 
+namespace {
+
+// The record rules of the JSON writer, spelled out for the few types of a save: a scalar member is
+// left out at its type's default when the record also starts there. The text of a die, which a save
+// holds dozens of, is made once per kind.
+class SaveWriter {
+public:
+    explicit SaveWriter(std::string& out) : out_(out) {}
+
+    void Raw(std::string_view text) { out_.append(text); }
+    void Raw(char c) { out_ += c; }
+    void Int(std::int64_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out_.append(digits, end);
+    }
+    // `name` as it is written: quoted, with its colon. The first member of an object has no comma.
+    void Member(std::string_view name, bool& first) {
+        if (!first) out_ += ',';
+        first = false;
+        out_.append(name);
+    }
+    void IntMember(std::string_view name, std::int64_t value, std::int64_t startValue, bool& first) {
+        if (value == 0 && startValue == 0) return;
+        Member(name, first);
+        Int(value);
+    }
+    void Text(const std::string& text) {
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+        });
+        if (plain) {
+            out_ += '"';
+            out_ += text;
+            out_ += '"';
+        } else {
+            out_ += JsonUtil::Dump(JsonValue(text));
+        }
+    }
+    void Piece(const tovrane::Piece& p) {
+        const int type = ToInt(p.diceType);
+        if (type >= 0 && type < kTableTypes) {
+            out_.append(PieceTexts()[static_cast<std::size_t>(p.has ? kTableTypes + type : type)]);
+            return;
+        }
+        out_.append(p.has ? R"({"has":true,"diceType":)" : R"({"diceType":)");
+        Int(type);
+        out_ += '}';
+    }
+    void PieceData(const tovrane::PieceData& d) {
+        bool first = true;
+        out_ += '{';
+        IntMember(R"("x":)", d.x, 0, first);
+        IntMember(R"("y":)", d.y, 0, first);
+        IntMember(R"("diceType":)", ToInt(d.diceType), 0, first);
+        out_ += '}';
+    }
+    void Pieces(const std::vector<tovrane::Piece>& set) {
+        out_ += '[';
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            if (i != 0) out_ += ',';
+            Piece(set[i]);
+        }
+        out_ += ']';
+    }
+
+private:
+    // Every known type and the numbers below them (an emptied cell keeps its last type).
+    static constexpr int kTableTypes = ToInt(DiceType::dice_V) + 1;
+    static const std::vector<std::string>& PieceTexts() {
+        static const std::vector<std::string> texts = [] {
+            std::vector<std::string> all;
+            for (int has = 0; has < 2; ++has) {
+                for (int type = 0; type < kTableTypes; ++type) {
+                    std::string text = has ? R"({"has":true)" : "{";
+                    if (type != 0) text.append(has ? "," : "").append(R"("diceType":)").append(std::to_string(type));
+                    all.push_back(text + "}");
+                }
+            }
+            return all;
+        }();
+        return texts;
+    }
+
+    std::string& out_;
+};
+
+}  // namespace
+
 std::string ChessData::ToSaveJson() const {
-    JsonValue tree = JsonUtil::ToJsonObject(*this);
-    if (const int n = nowPieceCnt(); n != 0) tree["nowPieceCnt"] = n;
-    if (const int n = nextPrieceCnt(); n != 0) tree["nextPrieceCnt"] = n;
-    return JsonUtil::Dump(tree);
+    std::string text;
+    WriteSaveJson(text);
+    return text;
+}
+
+void ChessData::WriteSaveJson(std::string& out) const {
+    const ChessData& start = json_detail::RecordDefaults<ChessData>();
+    out.clear();
+    SaveWriter w(out);
+    bool first = true;
+    w.Raw('{');
+    if (isNewRecord) {
+        w.Member(R"("isNewRecord":)", first);
+        w.Raw("true");
+    }
+    if (dataVer) {
+        w.Member(R"("dataVer":)", first);
+        w.Text(*dataVer);
+    }
+    w.IntMember(R"("score":)", score, start.score, first);
+    w.IntMember(R"("rewardScore":)", rewardScore, start.rewardScore, first);
+    w.Member(R"("nextPiece":)", first);
+    w.Pieces(nextPiece);
+    w.IntMember(R"("elimination":)", elimination, start.elimination, first);
+    w.IntMember(R"("mergeCnt":)", mergeCnt, start.mergeCnt, first);
+    w.Raw(R"(,"piecedatas":[)");
+    for (std::size_t g = 0; g < piecedatas.size(); ++g) {
+        if (g != 0) w.Raw(',');
+        w.Raw('[');
+        for (std::size_t i = 0; i < piecedatas[g].size(); ++i) {
+            if (i != 0) w.Raw(',');
+            w.PieceData(piecedatas[g][i]);
+        }
+        w.Raw(']');
+    }
+    w.Raw(R"(],"oncePushDataMerge":[)");
+    for (std::size_t i = 0; i < oncePushDataMerge.size(); ++i) {
+        if (i != 0) w.Raw(',');
+        w.Int(oncePushDataMerge[i]);
+    }
+    w.Raw(R"(],"nowPiece":)");
+    w.Pieces(nowPiece);
+    w.IntMember(R"("pushId":)", pushId, start.pushId, first);
+    w.IntMember(R"("nowPieceState":)", nowPieceState, start.nowPieceState, first);
+    w.Raw(R"(,"pieces":[)");
+    for (std::size_t x = 0; x < pieces.size(); ++x) {
+        if (x != 0) w.Raw(',');
+        w.Pieces(pieces[x]);
+    }
+    w.Raw(']');
+    w.IntMember(R"("nowPieceCnt":)", nowPieceCnt(), 0, first);
+    w.IntMember(R"("nextPrieceCnt":)", nextPrieceCnt(), 0, first);
+    w.Raw('}');
 }
 
 std::optional<ChessData> ChessData::FromSaveJson(std::string_view text) {
