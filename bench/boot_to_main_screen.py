@@ -23,6 +23,15 @@ PROGRESS_COMPLETE_S = 0.5
 SHOW_SCENE_S = 0.5
 
 
+def stop(proc):
+    proc.terminate()
+    try:
+        proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
 def wait_for_port(server, log_path):
     """Reads the server's output as scripts/run does: every line so far, until the listening one."""
     deadline = time.monotonic() + 10
@@ -59,12 +68,7 @@ def one_run(game, assets, data, env):
             if "[MainScene]ShowScene" in text:
                 shown = time.monotonic() - start
     finally:
-        proc.terminate()
-        try:
-            proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        stop(proc)
     waits = delayed_steps * PROGRESS_STEP_S + PROGRESS_COMPLETE_S + 2 * PROGRESS_STEP_S + SHOW_SCENE_S
     return shown, waits
 
@@ -99,12 +103,7 @@ def main():
             print("median start to [MainScene]ShowScene over %d runs: %.3f s; its own waits %.3f s; the rest %.3f s"
                   % (len(times), median, wait, median - wait))
         finally:
-            server.terminate()
-            try:
-                server.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                server.kill()
-                server.wait()
+            stop(server)
 
 
 if __name__ == "__main__":

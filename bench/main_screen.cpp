@@ -1,7 +1,8 @@
 // The whole game booted headless to its main screen (the login and the preferences answered in
 // place, the packaged tables), then frames of the idle main screen. Counters: allocations per
 // frame on the loading screen (the median frame, which only waits, and the mean, which has the
-// loads in it) and on the main screen once warm; the goal is 0 for the waiting frames. Run from the repository root, or point
+// loads in it) and on the main screen once warm; the goal is 0 for the waiting frames. The drawn
+// variant also draws every frame with the software renderer, as a window would. Run from the repository root, or point
 // TOVRANE_ASSETS at the assets folder.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "platform/engine/EntryRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
+#include "platform/render/DesktopWindow.h"
 
 #include "bench/AllocationCounter.h"
 
@@ -41,6 +44,7 @@ std::filesystem::path TempFolder() {
 }
 
 void BM_MainScreenFrame(benchmark::State& state) {
+    const bool drawn = state.range(0) != 0;
     const char* assetsEnv = std::getenv("TOVRANE_ASSETS");
     const std::string assets = assetsEnv && *assetsEnv ? assetsEnv : "assets";
     const std::filesystem::path data = TempFolder();
@@ -64,6 +68,12 @@ void BM_MainScreenFrame(benchmark::State& state) {
         };
         MainSceneHooks::TakeDataFromLogin = [] { CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreferencesReady); };
         app::Boot(assets, data.string());
+        std::unique_ptr<render::OffscreenTarget> target;
+        if (drawn) target = std::make_unique<render::OffscreenTarget>(540, 1170);
+        auto frameOnce = [&] {
+            engine.Step(kFrame);
+            if (target) target->Draw();
+        };
 
         std::vector<long> loading;
         loading.reserve(kMaxLoadingFrames);
@@ -74,17 +84,17 @@ void BM_MainScreenFrame(benchmark::State& state) {
                 CtrlDispatcher::Instance().Dispatch(CtrlMsg::LoginSuccess);
             }
             const long before = gAllocations.load(std::memory_order_relaxed);
-            engine.Step(kFrame);
+            frameOnce();
             loading.push_back(gAllocations.load(std::memory_order_relaxed) - before);
         }
         if (!shown) {
             state.SkipWithError("the boot never reached the main screen");
             return;
         }
-        for (int i = 0; i < kWarmFrames; ++i) engine.Step(kFrame);
+        for (int i = 0; i < kWarmFrames; ++i) frameOnce();
 
         const long before = gAllocations.load(std::memory_order_relaxed);
-        for (auto _ : state) engine.Step(kFrame);
+        for (auto _ : state) frameOnce();
         const long mainAllocations = gAllocations.load(std::memory_order_relaxed) - before;
         long loadingTotal = 0;
         for (long n : loading) loadingTotal += n;
@@ -100,7 +110,7 @@ void BM_MainScreenFrame(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }
-BENCHMARK(BM_MainScreenFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainScreenFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tovrane

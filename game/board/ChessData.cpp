@@ -85,13 +85,19 @@ public:
         IntMember(R"("diceType":)", ToInt(d.diceType), 0, first);
         out_ += '}';
     }
-    void Pieces(const std::vector<tovrane::Piece>& set) {
+    template <class Items, class WriteItem>
+    void List(const Items& items, WriteItem&& writeItem) {
         out_ += '[';
-        for (std::size_t i = 0; i < set.size(); ++i) {
-            if (i != 0) out_ += ',';
-            Piece(set[i]);
+        bool firstItem = true;
+        for (const auto& item : items) {
+            if (!firstItem) out_ += ',';
+            firstItem = false;
+            writeItem(item);
         }
         out_ += ']';
+    }
+    void Pieces(const std::vector<tovrane::Piece>& set) {
+        List(set, [this](const tovrane::Piece& p) { Piece(p); });
     }
 
 private:
@@ -143,31 +149,18 @@ void ChessData::WriteSaveJson(std::string& out) const {
     w.Pieces(nextPiece);
     w.IntMember(R"("elimination":)", elimination, start.elimination, first);
     w.IntMember(R"("mergeCnt":)", mergeCnt, start.mergeCnt, first);
-    w.Raw(R"(,"piecedatas":[)");
-    for (std::size_t g = 0; g < piecedatas.size(); ++g) {
-        if (g != 0) w.Raw(',');
-        w.Raw('[');
-        for (std::size_t i = 0; i < piecedatas[g].size(); ++i) {
-            if (i != 0) w.Raw(',');
-            w.PieceData(piecedatas[g][i]);
-        }
-        w.Raw(']');
-    }
-    w.Raw(R"(],"oncePushDataMerge":[)");
-    for (std::size_t i = 0; i < oncePushDataMerge.size(); ++i) {
-        if (i != 0) w.Raw(',');
-        w.Int(oncePushDataMerge[i]);
-    }
-    w.Raw(R"(],"nowPiece":)");
+    w.Raw(R"(,"piecedatas":)");
+    w.List(piecedatas, [&w](const std::vector<PieceData>& group) {
+        w.List(group, [&w](const PieceData& d) { w.PieceData(d); });
+    });
+    w.Raw(R"(,"oncePushDataMerge":)");
+    w.List(oncePushDataMerge, [&w](std::int32_t v) { w.Int(v); });
+    w.Raw(R"(,"nowPiece":)");
     w.Pieces(nowPiece);
     w.IntMember(R"("pushId":)", pushId, start.pushId, first);
     w.IntMember(R"("nowPieceState":)", nowPieceState, start.nowPieceState, first);
-    w.Raw(R"(,"pieces":[)");
-    for (std::size_t x = 0; x < pieces.size(); ++x) {
-        if (x != 0) w.Raw(',');
-        w.Pieces(pieces[x]);
-    }
-    w.Raw(']');
+    w.Raw(R"(,"pieces":)");
+    w.List(pieces, [&w](const std::vector<Piece>& column) { w.Pieces(column); });
     w.IntMember(R"("nowPieceCnt":)", nowPieceCnt(), 0, first);
     w.IntMember(R"("nextPrieceCnt":)", nextPrieceCnt(), 0, first);
     w.Raw('}');
