@@ -1,7 +1,9 @@
 #include "game/board/ChessData.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "framework/util/JsonUtil.h"
 #include "game/table/CommonVOStatic.h"
@@ -29,97 +31,121 @@ int ChessData::Count(const std::vector<Piece>& set) {
 
 namespace {
 
+// Room each item of a save may take at most, with its comma: a die in a set or cell, a pending die
+// and a number (32-bit values throughout).
+constexpr std::size_t kPieceRoom = 40;
+constexpr std::size_t kPieceDataRoom = 64;
+constexpr std::size_t kIntRoom = 24;
+// The member names, brackets and scalar members together stay far below this.
+constexpr std::size_t kFixedRoom = 512;
+
+// A die's text, copied as a whole block of fixed size; only `size` of it counts.
+struct Fragment {
+    char text[32];
+    std::uint8_t size;
+};
+// Every known type and the numbers below them (an emptied cell keeps its last type).
+constexpr int kTableTypes = ToInt(DiceType::dice_V) + 1;
+// The text of a die, which a save holds dozens of, is made once per kind.
+const std::array<Fragment, 2 * kTableTypes>& PieceFragments() {
+    static const std::array<Fragment, 2 * kTableTypes> fragments = [] {
+        std::array<Fragment, 2 * kTableTypes> all{};
+        for (int has = 0; has < 2; ++has) {
+            for (int type = 0; type < kTableTypes; ++type) {
+                std::string text = has ? R"({"has":true)" : "{";
+                if (type != 0) text.append(has ? "," : "").append(R"("diceType":)").append(std::to_string(type));
+                text += '}';
+                Fragment& f = all[static_cast<std::size_t>(has * kTableTypes + type)];
+                std::memcpy(f.text, text.data(), text.size());
+                f.size = static_cast<std::uint8_t>(text.size());
+            }
+        }
+        return all;
+    }();
+    return fragments;
+}
+
 // The record rules of the JSON writer, spelled out for the few types of a save: a scalar member is
-// left out at its type's default when the record also starts there. The text of a die, which a save
-// holds dozens of, is made once per kind.
+// left out at its type's default when the record also starts there. It writes through a cursor
+// into room the caller made (see SaveRoom), so a save is a run of small copies.
 class SaveWriter {
 public:
-    explicit SaveWriter(std::string& out) : out_(out) {}
+    explicit SaveWriter(char* at) : at_(at) {}
+    char* at() const { return at_; }
 
-    void Raw(std::string_view text) { out_.append(text); }
-    void Raw(char c) { out_ += c; }
-    void Int(std::int64_t value) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        out_.append(digits, end);
+    template <std::size_t N>
+    void Raw(const char (&text)[N]) {
+        std::memcpy(at_, text, N - 1);
+        at_ += N - 1;
     }
+    void Raw(char c) { *at_++ = c; }
+    void Raw(std::string_view text) {
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    void Int(std::int64_t value) { at_ = std::to_chars(at_, at_ + kIntRoom, value).ptr; }
     // `name` as it is written: quoted, with its colon. The first member of an object has no comma.
-    void Member(std::string_view name, bool& first) {
-        if (!first) out_ += ',';
+    template <std::size_t N>
+    void Member(const char (&name)[N], bool& first) {
+        if (!first) Raw(',');
         first = false;
-        out_.append(name);
+        Raw(name);
     }
-    void IntMember(std::string_view name, std::int64_t value, std::int64_t startValue, bool& first) {
+    template <std::size_t N>
+    void IntMember(const char (&name)[N], std::int64_t value, std::int64_t startValue, bool& first) {
         if (value == 0 && startValue == 0) return;
         Member(name, first);
         Int(value);
     }
-    void Text(const std::string& text) {
-        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-            const auto u = static_cast<unsigned char>(c);
-            return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
-        });
-        if (plain) {
-            out_ += '"';
-            out_ += text;
-            out_ += '"';
-        } else {
-            out_ += JsonUtil::Dump(JsonValue(text));
-        }
-    }
     void Piece(const tovrane::Piece& p) {
         const int type = ToInt(p.diceType);
         if (type >= 0 && type < kTableTypes) {
-            out_.append(PieceTexts()[static_cast<std::size_t>(p.has ? kTableTypes + type : type)]);
+            const Fragment& f = PieceFragments()[static_cast<std::size_t>(p.has ? kTableTypes + type : type)];
+            std::memcpy(at_, f.text, sizeof f.text);
+            at_ += f.size;
             return;
         }
-        out_.append(p.has ? R"({"has":true,"diceType":)" : R"({"diceType":)");
+        if (p.has) {
+            Raw(R"({"has":true,"diceType":)");
+        } else {
+            Raw(R"({"diceType":)");
+        }
         Int(type);
-        out_ += '}';
+        Raw('}');
     }
     void PieceData(const tovrane::PieceData& d) {
         bool first = true;
-        out_ += '{';
+        Raw('{');
         IntMember(R"("x":)", d.x, 0, first);
         IntMember(R"("y":)", d.y, 0, first);
         IntMember(R"("diceType":)", ToInt(d.diceType), 0, first);
-        out_ += '}';
+        Raw('}');
     }
     template <class Items, class WriteItem>
     void List(const Items& items, WriteItem&& writeItem) {
-        out_ += '[';
+        Raw('[');
         bool firstItem = true;
         for (const auto& item : items) {
-            if (!firstItem) out_ += ',';
+            if (!firstItem) Raw(',');
             firstItem = false;
             writeItem(item);
         }
-        out_ += ']';
+        Raw(']');
     }
     void Pieces(const std::vector<tovrane::Piece>& set) {
         List(set, [this](const tovrane::Piece& p) { Piece(p); });
     }
 
 private:
-    // Every known type and the numbers below them (an emptied cell keeps its last type).
-    static constexpr int kTableTypes = ToInt(DiceType::dice_V) + 1;
-    static const std::vector<std::string>& PieceTexts() {
-        static const std::vector<std::string> texts = [] {
-            std::vector<std::string> all;
-            for (int has = 0; has < 2; ++has) {
-                for (int type = 0; type < kTableTypes; ++type) {
-                    std::string text = has ? R"({"has":true)" : "{";
-                    if (type != 0) text.append(has ? "," : "").append(R"("diceType":)").append(std::to_string(type));
-                    all.push_back(text + "}");
-                }
-            }
-            return all;
-        }();
-        return texts;
-    }
-
-    std::string& out_;
+    char* at_;
 };
+
+bool IsPlainText(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+}
 
 }  // namespace
 
@@ -131,8 +157,20 @@ std::string ChessData::ToSaveJson() const {
 
 void ChessData::WriteSaveJson(std::string& out) const {
     const ChessData& start = json_detail::RecordDefaults<ChessData>();
-    out.clear();
-    SaveWriter w(out);
+    // A version with characters JSON escapes goes through the JSON writer; the plain one is copied.
+    std::string escapedVersion;
+    std::string_view version;
+    if (dataVer) {
+        if (!IsPlainText(*dataVer)) escapedVersion = JsonUtil::Dump(JsonValue(*dataVer));
+        version = escapedVersion.empty() ? std::string_view(*dataVer) : std::string_view(escapedVersion);
+    }
+    std::size_t room = kFixedRoom + version.size() + sizeof(Fragment::text) +
+                       kPieceRoom * (nowPiece.size() + nextPiece.size()) + kIntRoom * oncePushDataMerge.size();
+    for (const auto& column : pieces) room += 4 + kPieceRoom * column.size();
+    for (const auto& group : piecedatas) room += 4 + kPieceDataRoom * group.size();
+    out.resize(room);
+
+    SaveWriter w(out.data());
     bool first = true;
     w.Raw('{');
     if (isNewRecord) {
@@ -141,7 +179,9 @@ void ChessData::WriteSaveJson(std::string& out) const {
     }
     if (dataVer) {
         w.Member(R"("dataVer":)", first);
-        w.Text(*dataVer);
+        if (escapedVersion.empty()) w.Raw('"');
+        w.Raw(version);
+        if (escapedVersion.empty()) w.Raw('"');
     }
     w.IntMember(R"("score":)", score, start.score, first);
     w.IntMember(R"("rewardScore":)", rewardScore, start.rewardScore, first);
@@ -164,6 +204,7 @@ void ChessData::WriteSaveJson(std::string& out) const {
     w.IntMember(R"("nowPieceCnt":)", nowPieceCnt(), 0, first);
     w.IntMember(R"("nextPrieceCnt":)", nextPrieceCnt(), 0, first);
     w.Raw('}');
+    out.resize(static_cast<std::size_t>(w.at() - out.data()));
 }
 
 std::optional<ChessData> ChessData::FromSaveJson(std::string_view text) {

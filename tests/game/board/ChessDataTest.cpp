@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -125,6 +126,24 @@ TEST_F(ChessDataTest, TheSaveTextIsTheTextTheRecordRulesGive) {
         record.WriteSaveJson(reused);
         EXPECT_EQ(reused, expected) << "round " << round;
     }
+}
+
+TEST_F(ChessDataTest, TheSaveTextOfTheLongestValuesIsWholeToo) {
+    constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
+    const auto lowDie = static_cast<DiceType>(kLow);
+    ChessData record;
+    record.isNewRecord = true;
+    record.dataVer = std::string(100, '\x01');
+    record.score = record.rewardScore = record.elimination = record.mergeCnt = kLow;
+    record.pushId = record.nowPieceState = kLow;
+    for (auto* set : {&record.nowPiece, &record.nextPiece})
+        for (Piece& p : *set) p = Piece{true, lowDie};
+    for (auto& column : record.pieces)
+        for (Piece& p : column) p = Piece{true, lowDie};
+    record.piecedatas.assign(20, {});
+    for (int g = 0; g < 30; ++g) record.piecedatas.push_back(std::vector<PieceData>(3, PieceData(kLow, kLow, lowDie)));
+    record.oncePushDataMerge.assign(100, kLow);
+    EXPECT_EQ(record.ToSaveJson(), TreeSaveText(record));
 }
 
 TEST_F(ChessDataTest, ShapeChecksNameWhatDoesNotFit) {
