@@ -74,6 +74,8 @@ struct ChessData {
 
     // The save record: the compact JSON of the fields plus the two counts (left out at 0).
     std::string ToSaveJson() const;
+    // The same text into `out` (replaced), written directly so a warm buffer allocates nothing.
+    void WriteSaveJson(std::string& out) const;
     // None for text that is not a record.
     static std::optional<ChessData> FromSaveJson(std::string_view text);
     // Empty when the record fits a grid of cols x rows and names only known dice; otherwise why not.

@@ -40,7 +40,8 @@ ImageCache::~ImageCache() {
 }
 
 const Image* ImageCache::Find(const std::string& root, std::string_view assetPath) {
-    std::string key = root;
+    std::string& key = key_;
+    key.assign(root);
     key += '\n';
     key += assetPath;
     if (auto it = images_.find(key); it != images_.end()) return it->second.texture ? &it->second : nullptr;
