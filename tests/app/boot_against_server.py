@@ -211,8 +211,10 @@ def drop(game, server_exe, assets, frames):
             fail("the game never reached its main screen", output)
         if not restarted:
             fail("no reconnect window after the server stopped", output)
+        # The automatic reconnect opens the window; whether its first attempt already finds the
+        # restarted server (one attempt) or not (another after the window) is the machine's timing.
         in_order(output, ["[LoginCtrl]LoginSucceed"] + SHOWN +
-                 ["[ReconnectUICtrl]ReconnectUI opened", "[LoginCtrl]AutoReConnectLogin",
+                 ["[LoginCtrl]AutoReConnectLogin", "[ReconnectUICtrl]ReconnectUI opened",
                   "[LoginCtrl]SendLogin relogin:True", "[LoginCtrl]LoginSucceed",
                   "[ReconnectUICtrl]ReconnectUI closed"])
         if "logged in" not in first_rest or not re.search(r"\[LoginHandlers\]\S+ logged in \(re-login", rest):
