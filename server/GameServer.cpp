@@ -17,7 +17,6 @@
 #include "framework/log/LogUtil.h"
 #include "net/protocol/Lz4Util.h"
 #include "net/protocol/ProtoFrames.h"
-#include "platform/engine/JsonReader.h"
 #include "server/MessageRouter.h"
 #include "server/PlayerStore.h"
 
@@ -182,13 +181,11 @@ private:
         } else {
             text = payload;
         }
-        // The client's depth limit: copies of the tree recurse once per level, so a deep one would
-        // end the process for every player.
+        // Within the client's depth limit (ParseMessage): the process serves every player.
         std::string why = "it does not decode";
         std::optional<nlohmann::json> message;
-        if (text) message = engine::ParseJson<nlohmann::json>(*text, why);
-        if (!message || !message->is_object()) {
-            if (message) why = "not a JSON object";
+        if (text) message = MessageRouter::ParseMessage(*text, why);
+        if (!message) {
             LogUtil::LogWarningFormat("[GameServer]connection {0}: a {1} frame of {2} bytes is no message ({3}); "
                                       "refused, the connection is closed",
                                       number, binary ? "binary" : "text", payload.size(), why);

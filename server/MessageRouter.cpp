@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "framework/log/LogUtil.h"
+#include "platform/engine/JsonReader.h"
 
 namespace tovrane::server {
 
@@ -51,6 +52,15 @@ void MessageRouter::Add(std::string name, Handler handler, bool needsLogin) {
 std::int64_t MessageRouter::Now() const {
     if (options_.clock) return options_.clock();
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<json> MessageRouter::ParseMessage(std::string_view text, std::string& why) {
+    auto message = engine::ParseJson<json>(text, why);
+    if (message && !message->is_object()) {
+        why = "not a JSON object";
+        return std::nullopt;
+    }
+    return message;
 }
 
 std::string MessageRouter::PairName(std::string_view name) {

@@ -88,6 +88,10 @@ public:
     PlayerStore& Store() { return store_; }
     const ServerOptions& Options() const { return options_; }
 
+    // A received text as a message: a JSON object nested no deeper than the client's checked
+    // reader allows (copies of a tree recurse once per level). None, with the reason in `why`.
+    static std::optional<json> ParseMessage(std::string_view text, std::string& why);
+
     static std::string PairName(std::string_view name);
     static json Envelope(std::string_view type, std::int64_t id, json data, std::string_view err = {});
 
