@@ -226,18 +226,16 @@ TEST_F(ConfigMgrTest, BrokenDocumentsReportTheParseErrorWithTableAndPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.raw.empty()) {
-            std::filesystem::remove(assetsDir() / "Data/Config/Local_20210720145226.bytes");
-        } else {
-            WriteRaw("Local", c.raw);
-        }
+        // Each case a document of its own, so none reads the document of the case before it.
+        FreshDocuments();
+        if (!c.raw.empty()) WriteRaw("Local", c.raw);
         LogSink::Instance().Clear();
         heard_.clear();
         loginStateErrors_ = 0;
         ConfigMgr::Instance()->RegisterConfig("Word", WordVOModel::Instance());
         ConfigMgr::Instance()->RegisterConfig("Count", CountVOModel::Instance());
         ConfigMgr::Instance()->Init();
-        EXPECT_TRUE(LogContains(std::string("[JsonConfigParser]ConfigPath: Data/Config/Local_20210720145226 ConfigName: Word ") + c.error));
+        EXPECT_TRUE(LogContains("[JsonConfigParser]ConfigPath: " + DocumentPath("Local") + " ConfigName: Word " + c.error));
         EXPECT_GE(loginStateErrors_, 1);
         ASSERT_FALSE(heard_.empty());
         EXPECT_EQ(heard_.front(), AppMsg::ConfigParseError);
