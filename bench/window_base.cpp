@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <any>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/tween/TweenDriver.h"
@@ -103,9 +105,10 @@ struct Stage {
         dir = std::filesystem::temp_directory_path() / ("tovrane_bench_window_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "UI");
         std::ofstream(dir / "UI" / "BenchWindow.json") << kPackage;
+        engine = std::make_unique<engine::Engine>();
+        engine::LogSink::Instance().SetCapture(true);
         engine::Resources::SetRoot(dir.string());
         ui::UIPackage::SetAssetsRoot(dir.string());
-        engine = std::make_unique<engine::Engine>();
         tween::TweenDriver::Ensure();
         UIMgr::Instance()->Init();
         UIMgr::Instance()->StartUp();
@@ -133,7 +136,23 @@ Stage& TheStage() {
     return stage;
 }
 
+// Measures nothing unless both really open a window.
+bool BothOpen(benchmark::State& state) {
+    auto& stage = TheStage();
+    stage.base.OpenUI({});
+    stage.hand.OpenUI({});
+    const bool open = stage.base.Held() != nullptr && stage.hand.window && UIMgr::Instance()->IsExistUI("BenchUI");
+    stage.base.CloseUI({});
+    stage.hand.CloseUI({});
+    if (!open) {
+        for (const auto& line : engine::LogSink::Instance().Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
+        state.SkipWithError("the bench window did not open");
+    }
+    return open;
+}
+
 void BM_OpenCloseThroughBase(benchmark::State& state) {
+    if (!BothOpen(state)) return;
     auto& stage = TheStage();
     for (auto _ : state) {
         stage.base.OpenUI({});
@@ -143,6 +162,7 @@ void BM_OpenCloseThroughBase(benchmark::State& state) {
 BENCHMARK(BM_OpenCloseThroughBase);
 
 void BM_OpenCloseByHand(benchmark::State& state) {
+    if (!BothOpen(state)) return;
     auto& stage = TheStage();
     for (auto _ : state) {
         stage.hand.OpenUI({});
@@ -153,6 +173,7 @@ BENCHMARK(BM_OpenCloseByHand);
 
 // Both in one loop, so the counter reads the ratio directly.
 void BM_BaseOverHandRatio(benchmark::State& state) {
+    if (!BothOpen(state)) return;
     auto& stage = TheStage();
     using Clock = std::chrono::steady_clock;
     Clock::duration throughBase{};
