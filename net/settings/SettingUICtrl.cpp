@@ -5,6 +5,8 @@
 namespace tovrane {
 
 SettingUICtrl::SettingUICtrl()
-    : HeldWindowCtrl({.openMsgId = UICtrlMsg::OpenSettingUI, .closeMsgId = UICtrlMsg::CloseSettingUI, .byName = true}) {}
+    : HeldWindowCtrl({.openMsgId = UICtrlMsg::OpenSettingUI,
+                      .closeMsgId = UICtrlMsg::CloseSettingUI,
+                      .byName = true}) {}
 
 }  // namespace tovrane

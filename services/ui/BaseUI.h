@@ -3,7 +3,8 @@
 // the window manager (UIMgr) creates, opens and destroys it, calling its hooks in a fixed order:
 //
 //   made by UIFactory:  BindFramework → OnConstruct → (config reset) SetUIConfig → OnInit
-//   open:               (typed view bound) → OnCreate → OnOpenBefore → OnOpen → AddListener → AddServerListener
+//   open:               BindView (the typed binding) → OnCreate → OnOpenBefore → OnOpen
+//                       → AddListener → AddServerListener
 //   (open animation)    OnOpenAnimEnd
 //   Hide / Display:     OnHide / OnDisplay, any number of times
 //   while open:         OnUpdate each frame, only with isUpdate
