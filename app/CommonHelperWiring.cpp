@@ -7,7 +7,7 @@
 #include "framework/message/ids/AppMsg.h"
 #include "net/common/CommonHelper.h"
 #include "net/common/CommonHelperHooks.h"
-#include "net/login/LoginModel.h"
+#include "net/model/LoginModel.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/settings/SettingHooks.h"
 #include "services/media/VibrationUtil.h"

@@ -1,14 +1,13 @@
 #include "app/WeakNetworkWiring.h"
 
 #include "framework/launch/AppSetting.h"
-#include "net/info/InfoHooks.h"
 #include "net/login/LoginWssConfig.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/reconnect/LoginObsoleteConfig.h"
 #include "net/reconnect/ReconnectUICtrl.h"
 #include "net/scene/MainSceneHooks.h"
-#include "net/session/WSNetMgr.h"
 #include "net/weak/WeakNetworkCtrl.h"
+#include "net/weak/WeakNetworkPorts.h"
 
 namespace tovrane::app {
 
@@ -36,10 +35,7 @@ void WeakNetworkWiring::Wire() {
     PreferencesMgr::SetWeakNetworkSync([] {
         if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
     });
-    InfoHooks::IsOfflineBlocked = [] {
-        if (auto* weak = WeakNetworkCtrl::Instance()) return weak->IsOfflineBlocked();
-        return !(WSNetMgr::HasInstance() && WSNetMgr::Instance()->IsOnline());
-    };
+    WeakNetworkPorts::Install();
     // Hooks a test filled stay.
     if (!MainSceneHooks::CanOfflineLogin) {
         MainSceneHooks::CanOfflineLogin = [] {

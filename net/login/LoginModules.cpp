@@ -2,8 +2,8 @@
 
 #include "net/login/HeartBeatCtrl.h"
 #include "net/login/LoginCtrl.h"
-#include "net/login/LoginModel.h"
 #include "net/login/ReconnectCtrl.h"
+#include "net/model/LoginModel.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "services/module/ModuleFactory.h"
 

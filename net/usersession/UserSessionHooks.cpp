@@ -1,7 +1,7 @@
 #include "net/usersession/UserSessionHooks.h"
 
 #include "framework/util/JsonUtil.h"
-#include "net/login/LoginModel.h"
+#include "net/model/LoginModel.h"
 #include "net/session/WSNetMgr.h"
 #include "services/module/ModuleMgr.h"
 

@@ -11,7 +11,7 @@
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/util/JsonUtil.h"
-#include "net/info/InfoHooks.h"
+#include "net/info/InfoPorts.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/prefs/PrefsModules.h"
 #include "net/scene/MainSceneHooks.h"
@@ -280,29 +280,21 @@ TEST_F(PreferencesMgrTest, DisposeFlushesFirstAndThenStopsTheTimers) {
     EXPECT_EQ(attempts.size(), 1u);
 }
 
-void ClearStoreHooks() {
-    InfoHooks::GetAccCredit = {};
-    InfoHooks::SetAccCredit = {};
-    InfoHooks::ModuleControlDict = {};
-    InfoHooks::MarkModuleControlDictChanged = {};
-}
-
-TEST_F(PreferencesMgrTest, PlayerInfoReachesTheStoreThroughItsHooks) {
-    ClearStoreHooks();
+TEST_F(PreferencesMgrTest, PlayerInfoReachesTheStoreThroughItsPort) {
     PrefsModules::Register();
     auto* mgr = StartStore(false);
-    EXPECT_EQ(InfoHooks::ModuleControlDict(), nullptr) << "no record yet";
+    InfoStorePort& store = Port<InfoStorePort>::Get();
+    EXPECT_EQ(store.ModuleControlDict(), nullptr) << "no record yet";
     mgr->LoadFromLogin();
-    InfoHooks::SetAccCredit(InfoHooks::GetAccCredit() + 30);
+    store.SetAccCredit(store.AccCredit() + 30);
     EXPECT_EQ(mgr->acc_credit(), 30);
-    auto* counts = InfoHooks::ModuleControlDict();
+    auto* counts = store.ModuleControlDict();
     ASSERT_EQ(counts, &mgr->moduleControlDict());
     (*counts)["doubleCoin"] = 1;
-    InfoHooks::MarkModuleControlDictChanged();
+    store.MarkModuleControlDictChanged();
     mgr->FlushAll();
     EXPECT_EQ(attempts.back(),
               R"({"type":"C2S_preferences","data":{"acc_credit":30,"moduleControlDict":{"doubleCoin":1},"data_ver":42}})");
-    ClearStoreHooks();
 }
 
 TEST_F(PreferencesMgrTest, TheMainSceneTakesTheLoginDataAndSavesThroughItsHooks) {

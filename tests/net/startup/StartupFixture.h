@@ -16,7 +16,7 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/util/JsonUtil.h"
 #include "net/info/InfoModel.h"
-#include "net/login/LoginModel.h"
+#include "net/model/LoginModel.h"
 #include "net/offline/OfflineTimeCtrl.h"
 #include "net/prefs/PreferencesDataReadyCtrl.h"
 #include "net/prefs/PreferencesMgr.h"
