@@ -23,7 +23,6 @@
 #include "net/prefs/PrefsModules.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "net/scene/MainScene.h"
-#include "net/scene/MainSceneHooks.h"
 #include "net/session/WSNetMgr.h"
 #include "net/session/WSNetProxyMgr.h"
 #include "net/settings/SettingsModules.h"
@@ -88,24 +87,11 @@ void AppInit::RegisterManagers() {
 
 void AppInit::RegisterModules() {
     SceneRegister::Supply(SceneNames::Main, [] { return std::make_unique<MainScene>(); });
-    MainSceneHooks::IsNewInstall = [] {
-        auto* app = ProjectApplication::Instance();
-        return app != nullptr && app->IsNewInstall;
-    };
     ScenePreload::PreLoadHook = [](int group, AssetLoader* loader, const ScenePreload::Assets& assets,
                                    ScenePreload::Progress onProgress, ScenePreload::Complete onComplete) {
         LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
     };
     ScenePreload::ReleasePreLoadHook = [](int group) { LoadPipelineMgr::Instance()->ReleasePreLoad(group); };
-    MainSceneHooks::StartVersionUpdate = [](std::function<void()> onDone) {
-        if (VersionUpdateMgr* update = VersionUpdateMgr::Instance()) update->StartUpProcess(std::move(onDone));
-    };
-    MainSceneHooks::InitDefaultButtonClickSound = [](const std::string& sound) {
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->InitDefaultButtonClickSound(sound);
-    };
-    MainSceneHooks::PlayBGM = [](const std::string& music, bool unscaled) {
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBGM(music, unscaled);
-    };
     SceneRegister::RegisterAll();
     GameTables::Supply();
     ConfigTableRegistry::RegisterAll();

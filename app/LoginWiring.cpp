@@ -5,11 +5,7 @@
 #include "app/ProjectApplication.h"
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
-#include "framework/message/Dispatchers.h"
-#include "framework/message/ids/AppMsg.h"
-#include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
-#include "net/scene/MainSceneHooks.h"
 
 namespace tovrane::app {
 
@@ -67,21 +63,6 @@ void LoginWiring::Wire() {
         if (BaseChannel* c = channel::Channel::Current()) c->OnFBEvent(name);
     };
     LoginServices::IsNewInstall = [] { return ProjectApplication::Instance()->IsNewInstall; };
-    // The main scene's connect-and-login step; hooks a test filled stay.
-    if (!MainSceneHooks::PrepareLoginCache) {
-        MainSceneHooks::PrepareLoginCache = [] {
-            if (auto* ctrl = LoginCtrl::Instance()) ctrl->PrepareLocalCache();
-        };
-    }
-    if (!MainSceneHooks::ConnectLogin) {
-        MainSceneHooks::ConnectLogin = [] {
-            // No settings request goes out before the login here, so the login itself arms the
-            // loading window's stall timer: 5 s without a login asks for the reconnect window.
-            AppDispatcher::Instance().Dispatch(AppMsg::LoginConfigRequest);
-            auto* ctrl = LoginCtrl::Instance();
-            return ctrl != nullptr && ctrl->ConnectLogin();
-        };
-    }
 }
 
 }  // namespace tovrane::app

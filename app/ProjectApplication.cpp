@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "channel/core/ChannelInit.h"
 #include "framework/launch/AppSetting.h"
-#include "framework/launch/ChannelHooks.h"
 #include "framework/launch/FrameRoot.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/FramePumps.h"
 #include "framework/time/DelayInvokeUtil.h"
 #include "framework/time/TweenSetup.h"
-#include "channel/core/ChannelInit.h"
 #include "net/session/WSNetMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -69,7 +69,7 @@ void ProjectApplication::Init() {
 
 void ProjectApplication::Enable() {
     VXApplication::Enable();
-    if (ChannelHooks::Init) ChannelHooks::Init();
+    Port<ChannelPort>::Get().Init();
     TweenSetup::Init();
     tween::TweenDriver::Ensure();
     DelayInvokeUtil::Init();

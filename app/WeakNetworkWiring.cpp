@@ -5,7 +5,6 @@
 #include "net/prefs/PreferencesMgr.h"
 #include "net/reconnect/LoginObsoleteConfig.h"
 #include "net/reconnect/ReconnectUICtrl.h"
-#include "net/scene/MainSceneHooks.h"
 #include "net/weak/WeakNetworkCtrl.h"
 #include "net/weak/WeakNetworkPorts.h"
 
@@ -36,18 +35,6 @@ void WeakNetworkWiring::Wire() {
         if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
     });
     WeakNetworkPorts::Install();
-    // Hooks a test filled stay.
-    if (!MainSceneHooks::CanOfflineLogin) {
-        MainSceneHooks::CanOfflineLogin = [] {
-            auto* weak = WeakNetworkCtrl::Instance();
-            return weak != nullptr && weak->CanOfflineLogin();
-        };
-    }
-    if (!MainSceneHooks::EnterOfflineMode) {
-        MainSceneHooks::EnterOfflineMode = [] {
-            if (auto* weak = WeakNetworkCtrl::Instance()) weak->StartOfflineLogin();
-        };
-    }
 }
 
 }  // namespace tovrane::app

@@ -38,8 +38,12 @@ public:
         Slots& s = S();
         if (s.standIn != nullptr) return *s.standIn;
         if (s.installed) return *s.installed;
-        static I fallback;
-        return fallback;
+        // Made on first need and reset with the rest, so a default that keeps state starts afresh.
+        if (!s.fallback) {
+            RegisterReset();
+            s.fallback = std::make_unique<I>();
+        }
+        return *s.fallback;
     }
 
     // Start-up's implementation; a second install replaces the first.
@@ -65,12 +69,14 @@ public:
 
     static void Reset() {
         S().installed.reset();
+        S().fallback.reset();
         S().standIn = nullptr;
     }
 
 private:
     struct Slots {
         std::unique_ptr<I> installed;
+        std::unique_ptr<I> fallback;
         I* standIn = nullptr;
     };
     static Slots& S() {

@@ -1,24 +1,13 @@
 #include "net/prefs/PrefsModules.h"
 
-#include <utility>
-
 #include "net/info/InfoPorts.h"
 #include "net/prefs/PreferencesDataReadyCtrl.h"
 #include "net/prefs/PreferencesMgr.h"
-#include "net/scene/MainSceneHooks.h"
 #include "services/module/ModuleFactory.h"
 
 namespace tovrane {
 
 namespace {
-
-// A hook that is already filled (a stand-in set before the start-up) is kept.
-template <typename Hook, typename F>
-void FillUnset(Hook& hook, F&& body) {
-    if (!hook) hook = std::forward<F>(body);
-}
-
-}  // namespace
 
 // The player-info code's counts and credit total live in the preferences record.
 struct PrefsInfoStore final : InfoStorePort {
@@ -32,16 +21,13 @@ struct PrefsInfoStore final : InfoStorePort {
     void MarkModuleControlDictChanged() override { PreferencesMgr::Instance()->MarkChanged_moduleControlDict(); }
 };
 
+}  // namespace
+
 void PrefsModules::Register() {
     ModuleFactory::RegisterCtrl<PreferencesDataReadyCtrl>("PreferencesDataReadyCtrl");
 
     Port<InfoStorePort>::Install<PrefsInfoStore>();
 
-    FillUnset(MainSceneHooks::TakeDataFromLogin, [] { PreferencesMgr::Instance()->LoadFromLogin(); });
-    FillUnset(MainSceneHooks::HaveBeenGameStart, [] { return PreferencesMgr::Instance()->haveBeenGameStart(); });
-    FillUnset(MainSceneHooks::SetHaveBeenGameStart,
-              [](bool value) { PreferencesMgr::Instance()->haveBeenGameStart(value); });
-    FillUnset(MainSceneHooks::SavePreferences, [] { PreferencesMgr::Instance()->FlushAll(); });
 }
 
 }  // namespace tovrane

@@ -6,9 +6,9 @@
 #include "framework/launch/MainLauncher.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/CtrlMsg.h"
-#include "net/scene/MainSceneHooks.h"
 #include "platform/engine/EntryRegistry.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScriptedMainScene.h"
 #include "tests/support/TestPaths.h"
 
 namespace tovrane::test {
@@ -20,20 +20,19 @@ protected:
         MainLauncher::isLaunched = false;
         MainLauncher::isAutoLaunch = true;
         engine::EntryRegistry::Clear();
-        MainSceneHooks::Clear();
     }
     void TearDown() override {
-        MainSceneHooks::Clear();
         AppSetting::RemoteConfigName.clear();
         EngineFixture::TearDown();
     }
 
     void Boot() {
-        MainSceneHooks::ConnectLogin = [this] {
+        road_.connectLogin = [this] {
             AppSetting::RemoteConfigName = AppSetting::BuildStamp;
             return loginDue_ = true;
         };
-        MainSceneHooks::TakeDataFromLogin = [] { CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreferencesReady); };
+        road_.takeDataFromLogin = [] { CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreferencesReady); };
+        road_.Install();
         app::Boot(SourceAssetsDir().string(), dataDir().string());
     }
 
@@ -50,6 +49,8 @@ protected:
 
 private:
     bool loginDue_ = false;
+    // The login and the preferences answer in place; every other step is the app's own.
+    ScriptedMainScene road_;
 };
 
 }  // namespace tovrane::test

@@ -14,7 +14,7 @@
 #include "net/info/InfoPorts.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/prefs/PrefsModules.h"
-#include "net/scene/MainSceneHooks.h"
+#include "net/scene/MainScenePort.h"
 #include "net/prefs/PreferencesSyncSetting.h"
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoRegistry.h"
@@ -297,18 +297,16 @@ TEST_F(PreferencesMgrTest, PlayerInfoReachesTheStoreThroughItsPort) {
               R"({"type":"C2S_preferences","data":{"acc_credit":30,"moduleControlDict":{"doubleCoin":1},"data_ver":42}})");
 }
 
-TEST_F(PreferencesMgrTest, TheMainSceneTakesTheLoginDataAndSavesThroughItsHooks) {
-    MainSceneHooks::Clear();
-    PrefsModules::Register();
+TEST_F(PreferencesMgrTest, TheMainSceneTakesTheLoginDataAndSavesThroughItsPort) {
     auto* mgr = StartStore(false);
-    MainSceneHooks::TakeDataFromLogin();
+    MainScenePort& road = Port<MainScenePort>::Get();
+    road.TakeDataFromLogin();
     EXPECT_EQ(readyCount, 1);
-    EXPECT_FALSE(MainSceneHooks::HaveBeenGameStart());
-    MainSceneHooks::SetHaveBeenGameStart(true);
-    MainSceneHooks::SavePreferences();
+    EXPECT_FALSE(road.HaveBeenGameStart());
+    road.SetHaveBeenGameStart(true);
+    road.SavePreferences();
     EXPECT_TRUE(mgr->haveBeenGameStart());
     EXPECT_EQ(attempts.back(), R"({"type":"C2S_preferences","data":{"haveBeenGameStart":true,"data_ver":42}})");
-    MainSceneHooks::Clear();
 }
 
 }  // namespace
