@@ -10,6 +10,7 @@
 #include "platform/native/Reachability.h"
 #include "services/module/BaseModel.h"
 #include "tests/net/login/LoginTestSupport.h"
+#include "tests/support/ScriptedLogin.h"
 
 namespace tovrane::test {
 namespace {
@@ -24,7 +25,7 @@ class LoginCtrlTest : public LoginFixture {};
 
 TEST_F(LoginCtrlTest, SuccessFillsTheModelSetsTheClockAndRaisesTheMessagesInOrder) {
     Strings calls;
-    LoginServices::ChannelCall = [&](std::string_view call, const std::string& text) {
+    test::LoginChannel().channelCall = [&](std::string_view call, const std::string& text) {
         calls.push_back(std::string(call) + ":" + text);
     };
     login->OnConnected();

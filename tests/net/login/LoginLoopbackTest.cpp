@@ -32,7 +32,6 @@ class LoginLoopbackTest : public SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        LoginServices::Clear();
         savedStamp_ = AppSetting::BuildStamp;
         AppSetting::BuildStamp = "20210720145226";
         for (CtrlMsgId id : {CtrlMsg::LoginSucceeded, CtrlMsg::ReloginSucceeded}) {
@@ -73,7 +72,6 @@ protected:
     }
     void TearDown() override {
         ModuleMgr::Instance()->DisposeAllModule();
-        LoginServices::Clear();
         AppSetting::BuildStamp = savedStamp_;
         SessionFixture::TearDown();
     }

@@ -23,6 +23,7 @@
 #include "platform/engine/Log.h"
 #include "platform/native/Reachability.h"
 #include "tests/net/settings/FeatureWindowFixture.h"
+#include "tests/support/ScriptedLogin.h"
 
 namespace tovrane {
 namespace {
@@ -36,15 +37,14 @@ protected:
         FeatureWindowFixture::SetUp();
         Reachability::SetInternet(NetworkReachability::ReachableViaLocalAreaNetwork);
         StartupState::Reset();
-        LoginServices::Clear();
-        LoginServices::ChannelValue = [](std::string_view key) -> std::optional<std::string> {
+        test::LoginChannel().channelValue = [](std::string_view key) -> std::optional<std::string> {
             if (key == "aid") return "aid-42";
             return std::nullopt;
         };
-        LoginServices::ChannelCall = [this](std::string_view call, const std::string& text) {
+        test::LoginChannel().channelCall = [this](std::string_view call, const std::string& text) {
             calls.push_back(std::string(call) + ":" + text);
         };
-        LoginServices::ReportEventParam = [this](const std::string& name, const std::string& value) {
+        test::LoginChannel().reportEventParam = [this](const std::string& name, const std::string& value) {
             events.push_back(name + ":" + value);
         };
         savedVersion_ = AppSetting::AppVersionName;
@@ -59,7 +59,6 @@ protected:
     }
     void TearDown() override {
         ReconnectUICtrl::MayShowReconnect = nullptr;
-        LoginServices::Clear();
         StartupState::Reset();
         AppSetting::AppVersionName = savedVersion_;
         Reachability::SetInternet(NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -24,6 +24,7 @@
 #include "net/usersession/UserSessionHooks.h"
 #include "platform/native/Reachability.h"
 #include "tests/net/settings/FeatureWindowFixture.h"
+#include "tests/support/ScriptedLogin.h"
 
 namespace tovrane {
 namespace {
@@ -36,8 +37,7 @@ protected:
     void SetUp() override {
         FeatureWindowFixture::SetUp();
         StartupState::Reset();
-        LoginServices::Clear();
-        LoginServices::ChannelCall = [this](std::string_view call, const std::string& text) {
+        test::LoginChannel().channelCall = [this](std::string_view call, const std::string& text) {
             calls.push_back(std::string(call) + ":" + text);
         };
         savedChannel_ = CurrentChannel::Type;
@@ -52,7 +52,6 @@ protected:
         WSNetMgr::Instance()->SetState(LoginState::None);
     }
     void TearDown() override {
-        LoginServices::Clear();
         UserSessionHooks::Clear();
         StartupState::Reset();
         CurrentChannel::Type = savedChannel_;

@@ -44,7 +44,6 @@ protected:
         SessionFixture::SetUp();
         savedSwitch_ = AppConfig::IsWeakNetworkEnabled;
         AppConfig::IsWeakNetworkEnabled = true;
-        LoginServices::Clear();
         auto& s = AddServer(true);
         s.SetResponder([this](const LoopbackWsServer::Frame& f) -> std::vector<LoopbackWsServer::Reply> {
             Json request = Json::parse(f.data, nullptr, false);
@@ -94,7 +93,6 @@ protected:
     void TearDown() override {
         ModuleMgr::Instance()->DisposeAllModule();
         PreferencesMgr::SetWeakNetworkSync({});
-        LoginServices::Clear();
         AppConfig::IsWeakNetworkEnabled = savedSwitch_;
         SessionFixture::TearDown();
     }
