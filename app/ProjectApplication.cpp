@@ -8,6 +8,7 @@
 #include "framework/launch/LaunchPorts.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/FramePumps.h"
+#include "framework/port/Port.h"
 #include "framework/time/DelayInvokeUtil.h"
 #include "framework/time/TweenSetup.h"
 #include "net/session/WSNetMgr.h"
@@ -85,6 +86,8 @@ void ProjectApplication::Enable() {
     WSNetMgr::Instance()->AddNoLogS2C("S2C_heartbeat");
     Preloads::RegisterManagers();
     AppInit::RegisterModules();
+    // Every seam is filled by now; one a feature forgot is named here rather than failing quietly later.
+    PortRegistry::ReportUnfilled();
     Preloads::Run();
     GlobalMgr::Instance()->StartUp();
 
