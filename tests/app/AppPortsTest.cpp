@@ -2,11 +2,11 @@
 // code that reads it: the first login day's module limits and the stored high score.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "framework/launch/AppSetting.h"
 #include "framework/port/Port.h"
 #include "framework/util/JsonEncryptUtil.h"
 #include "framework/util/JsonUtil.h"
@@ -24,19 +24,23 @@ class AppPortsTest : public test::BootFixture {
 protected:
     // The server's client tables: the packaged ones with the given module control rows, saved in
     // the data folder as the login saves a downloaded document.
-    void SaveServerTables(const std::string& name, JsonValue moduleRows) {
-        const auto packaged = test::SourceAssetsDir() / "Data" / "Config" / ("Client_" + AppSetting::BuildStamp + ".bytes");
-        std::ifstream in(packaged, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto plain = JsonEncryptUtil::TryDecryptText(text.str());
-        ASSERT_TRUE(plain) << packaged;
-        JsonValue tables = JsonValue::parse(*plain);
-        tables["ModuleControl"] = std::move(moduleRows);
-        auto path = JsonConfigParser::GetServerConfigPath(name);
-        ASSERT_TRUE(path);
-        ASSERT_TRUE(JsonEncryptUtil::WriteTextToLocalFile(*path, tables.dump(), name));
-        UseServerTables(name);
+    void UseServerTablesWith(JsonValue moduleRows) {
+        const std::string name = "Wab12";
+        UseServerTables(name, [name, moduleRows = std::move(moduleRows)] {
+            std::filesystem::path packaged;
+            for (const auto& entry : std::filesystem::directory_iterator(test::SourceAssetsDir() / "Data" / "Config"))
+                if (entry.path().filename().string().rfind("Client_", 0) == 0) packaged = entry.path();
+            std::ifstream in(packaged, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            auto plain = JsonEncryptUtil::TryDecryptText(text.str());
+            ASSERT_TRUE(plain) << packaged;
+            JsonValue tables = JsonValue::parse(*plain);
+            tables["ModuleControl"] = moduleRows;
+            auto path = JsonConfigParser::GetServerConfigPath(name);
+            ASSERT_TRUE(path);
+            ASSERT_TRUE(JsonEncryptUtil::WriteTextToLocalFile(*path, tables.dump(), name));
+        });
     }
     void BootToTheMainScreen() {
         Boot();
@@ -52,7 +56,7 @@ TEST_F(AppPortsTest, TheBootLeavesNoRequiredPortUnfilled) {
 }
 
 TEST_F(AppPortsTest, OnTheFirstLoginDayModuleControlTakesTheNewPlayersLimit) {
-    SaveServerTables("Wab12", JsonValue::parse(R"([
+    UseServerTablesWith(JsonValue::parse(R"([
         {"id":1,"key":"doubleCoin","isClose":false,"newUseCount":1,"useCount":3}])"));
     LogIn(JsonValue::object(), 1);
     BootToTheMainScreen();
@@ -64,7 +68,7 @@ TEST_F(AppPortsTest, OnTheFirstLoginDayModuleControlTakesTheNewPlayersLimit) {
 }
 
 TEST_F(AppPortsTest, PastTheFirstLoginDayModuleControlTakesTheUsualLimit) {
-    SaveServerTables("Wab12", JsonValue::parse(R"([
+    UseServerTablesWith(JsonValue::parse(R"([
         {"id":1,"key":"doubleCoin","isClose":false,"newUseCount":1,"useCount":3}])"));
     LogIn(JsonValue::object(), 2);
     BootToTheMainScreen();

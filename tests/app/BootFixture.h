@@ -1,6 +1,7 @@
 #pragma once
 // The whole boot to the main screen with the login and the preferences answered in place, as the
 // login does without a server document: the packaged client tables.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,7 @@ protected:
         MainLauncher::isAutoLaunch = true;
         engine::EntryRegistry::Clear();
         road_.connectLogin = [this] {
+            if (saveServerTables_) saveServerTables_();
             AppSetting::RemoteConfigName = serverTables_.empty() ? AppSetting::BuildStamp : serverTables_;
             if (!serverTables_.empty()) AppSetting::LocalConfigName = serverTables_;
             return loginDue_ = true;
@@ -70,9 +72,12 @@ protected:
         Boot();
     }
 
-    // The login names the client tables the server sent, saved under `name` in the data folder,
-    // instead of the packaged ones.
-    void UseServerTables(std::string name) { serverTables_ = std::move(name); }
+    // The login names the client tables the server sent, which `save` writes under `name` in the
+    // data folder (once the app has read its keys), instead of the packaged ones.
+    void UseServerTables(std::string name, std::function<void()> save) {
+        serverTables_ = std::move(name);
+        saveServerTables_ = std::move(save);
+    }
 
     // Frames at 60 a second; a login the boot asked for succeeds before the next one.
     void RunFrames(int frames) {
@@ -88,6 +93,7 @@ protected:
 private:
     bool loginDue_ = false;
     std::string serverTables_;
+    std::function<void()> saveServerTables_;
     std::string savedLocalConfigName_ = AppSetting::LocalConfigName;
     // The login and the preferences answer in place; every other step is the app's own.
     ScriptedMainScene road_;

@@ -1,7 +1,6 @@
 #pragma once
 // The login's channel and session ports for tests: each filled member answers, an empty one
-// leaves the port's own default. `LoginChannel()` and `LoginSession()` hand out the one scripted
-// port of each, standing it in afresh after a reset, so a fixture and its test fill the same one.
+// leaves the port's own default.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "net/login/LoginServices.h"
+#include "tests/support/ScriptedPort.h"
 
 namespace tovrane::test {
 
@@ -47,17 +47,7 @@ struct ScriptedLoginSession final : LoginSessionPort {
     }
 };
 
-template <typename Scripted, typename P>
-Scripted& Scripted_() {
-    static Scripted scripted;
-    if (static_cast<P*>(&scripted) != &Port<P>::Get()) {
-        scripted = Scripted{};
-        Port<P>::StandIn(scripted);
-    }
-    return scripted;
-}
-
-inline ScriptedLoginChannel& LoginChannel() { return Scripted_<ScriptedLoginChannel, LoginChannelPort>(); }
-inline ScriptedLoginSession& LoginSession() { return Scripted_<ScriptedLoginSession, LoginSessionPort>(); }
+inline ScriptedLoginChannel& LoginChannel() { return ScriptedPort<ScriptedLoginChannel, LoginChannelPort>(); }
+inline ScriptedLoginSession& LoginSession() { return ScriptedPort<ScriptedLoginSession, LoginSessionPort>(); }
 
 }  // namespace tovrane::test

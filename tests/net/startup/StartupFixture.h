@@ -23,15 +23,14 @@
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "net/startup/CommonInitCtrl.h"
-#include "net/startup/StartupHooks.h"
 #include "net/startup/StartupPopupSwitches.h"
 #include "net/startup/StartupState.h"
 #include "net/timer/NetTimerCtrl.h"
 #include "net/timer/NetTimerModel.h"
 #include "net/usersession/PlayerInviteInfo.h"
 #include "net/usersession/UserSessionCtrl.h"
-#include "net/usersession/UserSessionHooks.h"
 #include "tests/services/module/ModuleTestSupport.h"
+#include "tests/support/ScriptedNetPorts.h"
 
 namespace tovrane::test {
 
@@ -53,8 +52,12 @@ protected:
         PreferencesMgr::SetLoginDataSource([this] { return login; });
         PreferencesMgr::SetSender([this](const BaseC2SJsonProto& m) { return Capture(prefsSent, m, true); });
         NetTimerCtrl::SetSender([this](const BaseC2SJsonProto& m) { return Capture(timerSent, m, timerSendOk); });
-        UserSessionHooks::IsOnline = [this] { return online; };
-        UserSessionHooks::Send = [this](const BaseC2SJsonProto& m) { return Capture(sessionSent, m, online); };
+        test::UserSession().isOnline = [this] { return online; };
+        test::UserSession().send = [this](const BaseC2SJsonProto& m) { return Capture(sessionSent, m, online); };
+        // The flow on its own: no common helper behind it, so no VIP and the invite holder's switch.
+        test::Startup().initCommonHelper = [] {};
+        test::Startup().isVip = [] { return false; };
+        test::Startup().isGiftsOpen = [] { return PlayerInviteInfo::Instance()->IsGiftsEnabled(); };
         PreferencesDataReadyCtrl::SetNewDayHook([] { StartupState::SetNewDay(true); });
 
         Mgr().RegisterModel("InfoModel", std::make_shared<InfoModel>());
@@ -76,8 +79,6 @@ protected:
         PreferencesMgr::SetSender({});
         NetTimerCtrl::SetSender({});
         PreferencesDataReadyCtrl::SetNewDayHook({});
-        UserSessionHooks::Clear();
-        StartupHooks::Clear();
         StartupPopupSwitches::Reset();
         StartupState::Reset();
         UserSessionCtrl::useCoreSdk = true;
