@@ -51,6 +51,16 @@
 
 namespace tovrane::app {
 
+namespace {
+// The scenes preload through the pipeline.
+struct PipelinePreload final : ScenePreloadPort {
+    void PreLoad(int group, AssetLoader* loader, const Assets& assets, Progress onProgress, Complete onComplete) override {
+        LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
+    }
+    void ReleasePreLoad(int group) override { LoadPipelineMgr::Instance()->ReleasePreLoad(group); }
+};
+}  // namespace
+
 // Managers whose subsystems are not built yet stand in by name in their places.
 void AppInit::RegisterManagers() {
     auto* g = GlobalMgr::Instance();
@@ -87,11 +97,7 @@ void AppInit::RegisterManagers() {
 
 void AppInit::RegisterModules() {
     SceneRegister::Supply(SceneNames::Main, [] { return std::make_unique<MainScene>(); });
-    ScenePreload::PreLoadHook = [](int group, AssetLoader* loader, const ScenePreload::Assets& assets,
-                                   ScenePreload::Progress onProgress, ScenePreload::Complete onComplete) {
-        LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
-    };
-    ScenePreload::ReleasePreLoadHook = [](int group) { LoadPipelineMgr::Instance()->ReleasePreLoad(group); };
+    Port<ScenePreloadPort>::Install<PipelinePreload>();
     SceneRegister::RegisterAll();
     GameTables::Supply();
     ConfigTableRegistry::RegisterAll();

@@ -56,15 +56,19 @@ struct ChannelVersion final : SettingPort {
     }
 };
 
+// Timed vibrations go to the channel.
+struct ChannelVibration final : ChannelVibrationPort {
+    void Vibrate(std::int64_t milliseconds, std::int32_t amplitude) override {
+        if (channel::BaseChannel* current = channel::Channel::Current()) current->Vibrate(milliseconds, amplitude);
+    }
+};
+
 }  // namespace
 
 void CommonHelperWiring::Wire() {
     Port<CommonHelperPort>::Install<AppCommonHelper>();
     Port<SettingPort>::Install<ChannelVersion>();
-    // Timed vibrations go to the channel.
-    VibrationUtil::ChannelVibrate = [](std::int64_t milliseconds, std::int32_t amplitude) {
-        if (channel::BaseChannel* current = channel::Channel::Current()) current->Vibrate(milliseconds, amplitude);
-    };
+    Port<ChannelVibrationPort>::Install<ChannelVibration>();
     AppDispatcher::Instance().AddOnceListener(
         AppMsg::GlobalStartUpEnd, AppDispatcher::Listener::FromLambda([](const std::any&) { CommonHelper::Instance()->Init(); }));
 }

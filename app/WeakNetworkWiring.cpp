@@ -4,17 +4,19 @@
 #include "net/login/LoginWssConfig.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/reconnect/LoginObsoleteConfig.h"
-#include "net/reconnect/ReconnectUICtrl.h"
+#include "net/reconnect/ReconnectGatePort.h"
 #include "net/weak/WeakNetworkCtrl.h"
 #include "net/weak/WeakNetworkPorts.h"
 
 namespace tovrane::app {
 
-void WeakNetworkWiring::Wire() {
-    WeakNetworkCtrl::ObsoleteConfigUsable = [] {
+namespace {
+
+struct ObsoleteSettings final : WeakNetworkSettingsPort {
+    bool ObsoleteConfigUsable() override {
         return !LoginObsoleteConfig::HasObsoleteConfig() || LoginObsoleteConfig::CanReadObsoleteConfig();
-    };
-    WeakNetworkCtrl::UseOfflineGameSettings = [] {
+    }
+    void UseOfflineGameSettings() override {
         const std::string url = LoginObsoleteConfig::GetConfigLocalUrl();
         const std::string stem = LoginObsoleteConfig::FileStem(url);
         if (!url.empty() && LoginObsoleteConfig::IsSafeStem(stem) && LoginObsoleteConfig::CanReadObsoleteConfig()) {
@@ -28,9 +30,19 @@ void WeakNetworkWiring::Wire() {
             AppSetting::ConfigVersion = stamp;
             AppSetting::RemoteConfigName = stamp;
         }
-    };
-    // Offline play from the caches keeps the reconnect window away unless a feature needs the server.
-    ReconnectUICtrl::MayShowReconnect = [] { return WeakNetworkCtrl::MayShowReconnect(); };
+    }
+};
+
+// Offline play from the caches keeps the reconnect window away unless a feature needs the server.
+struct WeakNetworkGate final : ReconnectGatePort {
+    bool MayShowReconnect() override { return WeakNetworkCtrl::MayShowReconnect(); }
+};
+
+}  // namespace
+
+void WeakNetworkWiring::Wire() {
+    Port<WeakNetworkSettingsPort>::Install<ObsoleteSettings>();
+    Port<ReconnectGatePort>::Install<WeakNetworkGate>();
     PreferencesMgr::SetWeakNetworkSync([] {
         if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
     });

@@ -12,6 +12,7 @@
 #include "framework/time/TimerUtil.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
+#include "net/reconnect/ReconnectGatePort.h"
 #include "net/reconnect/ReconnectUI.h"
 #include "net/session/WSNetMgr.h"
 #include "net/startup/StartupState.h"
@@ -42,7 +43,7 @@ void ReconnectUICtrl::OnDispose() {
 void ReconnectUICtrl::OpenUI(const std::any& data) {
     // Let go before the gates too: the callers look at `ui` after asking for the window.
     HeldWindow::ForgetClosed(ui);
-    if (MayShowReconnect && !MayShowReconnect()) return;
+    if (!Port<ReconnectGatePort>::Get().MayShowReconnect()) return;
     if (!autoOpen || StartupState::IsUpdateWindowOpen()) return;
     if (HeldWindow::Open(ui, data, this, this)) LogUtil::Log("[ReconnectUICtrl]ReconnectUI opened");
 }

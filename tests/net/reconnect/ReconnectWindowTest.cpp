@@ -17,6 +17,7 @@
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
 #include "net/reconnect/ReconnectUI.h"
+#include "net/reconnect/ReconnectGatePort.h"
 #include "net/reconnect/ReconnectUICtrl.h"
 #include "net/session/WSNetMgr.h"
 #include "net/startup/StartupState.h"
@@ -49,7 +50,7 @@ protected:
         };
         savedVersion_ = AppSetting::AppVersionName;
         AppSetting::AppVersionName = "1.2.3";
-        ReconnectUICtrl::MayShowReconnect = nullptr;
+        Port<ReconnectGatePort>::StandIn(gate_);
         ctrl_ = std::make_shared<ReconnectUICtrl>();
         login_ = std::make_shared<LoginCtrl>();
         Modules().RegisterCtrl(LoginCtrl::kName, login_);
@@ -58,7 +59,6 @@ protected:
         SetState(LoginState::None);
     }
     void TearDown() override {
-        ReconnectUICtrl::MayShowReconnect = nullptr;
         StartupState::Reset();
         AppSetting::AppVersionName = savedVersion_;
         Reachability::SetInternet(NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -75,6 +75,11 @@ protected:
     }
 
     std::shared_ptr<ReconnectUICtrl> ctrl_;
+    // The weak-network mode's say, open unless a case shuts it.
+    struct Gate final : ReconnectGatePort {
+        bool open = true;
+        bool MayShowReconnect() override { return open; }
+    } gate_;
     std::shared_ptr<LoginCtrl> login_;
     std::vector<std::string> calls;
     std::vector<std::string> events;
@@ -135,7 +140,7 @@ TEST_F(ReconnectWindowTest, TheGateTheAutoOpenFlagAndTheUpdatePromptKeepTheWindo
         std::function<void()> arrange;
     };
     const std::vector<Case> cases = {
-        {"gate says no", [] { ReconnectUICtrl::MayShowReconnect = [] { return false; }; }},
+        {"gate says no", [this] { gate_.open = false; }},
         {"autoOpen off", [this] { ctrl_->autoOpen = false; }},
         {"update prompt showing", [] { StartupState::SetUpdateWindowOpen(true); }},
     };
@@ -144,11 +149,11 @@ TEST_F(ReconnectWindowTest, TheGateTheAutoOpenFlagAndTheUpdatePromptKeepTheWindo
         c.arrange();
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowReconnectUI);
         EXPECT_FALSE(ctrl_->ui);
-        ReconnectUICtrl::MayShowReconnect = nullptr;
+        gate_.open = true;
         ctrl_->autoOpen = true;
         StartupState::Reset();
     }
-    ReconnectUICtrl::MayShowReconnect = [] { return true; };
+    gate_.open = true;
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowReconnectUI);
     EXPECT_NE(Window(), nullptr);
 }
