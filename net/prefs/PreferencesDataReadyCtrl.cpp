@@ -13,14 +13,7 @@ namespace {
 
 using CtrlListener = CtrlDispatcher::Listener;
 
-std::function<void()>& NewDayHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 }  // namespace
-
-void PreferencesDataReadyCtrl::SetNewDayHook(std::function<void()> hook) { NewDayHook() = std::move(hook); }
 
 void PreferencesDataReadyCtrl::AddListener() {
     ctrlDispatcher->AddListener(CtrlMsg::PreferencesReady,
@@ -51,7 +44,7 @@ void PreferencesDataReadyCtrl::UpdateDayCounters() {
         prefs->date(today);
         pendingMsgs.push_back(CtrlMsg::NewDay);
         prefs->loginGameTodayTimes(1);
-        if (auto& hook = NewDayHook()) hook();
+        Port<NewDayPort>::Get().MarkNewDay();
     }
     if (prefs->LoginDays() != prefs->lastLoginDays()) {
         prefs->lastLoginDays(prefs->LoginDays());

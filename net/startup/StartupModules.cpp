@@ -11,13 +11,19 @@
 
 namespace tovrane {
 
+namespace {
+struct StartupNewDay final : NewDayPort {
+    void MarkNewDay() override { StartupState::SetNewDay(true); }
+};
+}  // namespace
+
 void StartupModules::Register() {
     ModuleFactory::RegisterModel<NetTimerModel>("NetTimerModel");
     ModuleFactory::RegisterCtrl<CommonInitCtrl>("CommonInitCtrl");
     ModuleFactory::RegisterCtrl<NetTimerCtrl>("NetTimerCtrl");
     ModuleFactory::RegisterCtrl<OfflineTimeCtrl>("OfflineTimeCtrl");
     ModuleFactory::RegisterCtrl<UserSessionCtrl>("UserSessionCtrl");
-    PreferencesDataReadyCtrl::SetNewDayHook([] { StartupState::SetNewDay(true); });
+    Port<NewDayPort>::Install<StartupNewDay>();
 }
 
 }  // namespace tovrane

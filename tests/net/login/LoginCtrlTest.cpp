@@ -5,10 +5,12 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "net/login/AppUpdateNotice.h"
 #include "net/login/LoginLocalCache.h"
+#include "net/login/LoginModules.h"
 #include "net/session/WSNetMgr.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/native/Reachability.h"
 #include "services/module/BaseModel.h"
+#include "services/table/JsonConfigParser.h"
 #include "tests/net/login/LoginTestSupport.h"
 #include "tests/support/ScriptedLogin.h"
 
@@ -181,6 +183,13 @@ TEST_F(LoginCtrlTest, NoNetworkAtConnectReportsTheFailure) {
     EXPECT_FALSE(login->ConnectLogin());
     EXPECT_TRUE(failed);
     native::Reachability::SetInternet(native::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(LoginCtrlTest, ATableThatDoesNotParseLeavesTheSessionInItsConfigParseErrorState) {
+    LoginModules::Register();
+    WSNetMgr::Instance()->SetState(LoginState::Logining);
+    JsonConfigParser::ReportParseError();
+    EXPECT_EQ(WSNetMgr::Instance()->GetState(), LoginState::ConfigParseError);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ protected:
         test::Startup().initCommonHelper = [] {};
         test::Startup().isVip = [] { return false; };
         test::Startup().isGiftsOpen = [] { return PlayerInviteInfo::Instance()->IsGiftsEnabled(); };
-        PreferencesDataReadyCtrl::SetNewDayHook([] { StartupState::SetNewDay(true); });
+        Port<NewDayPort>::StandIn(newDay_);
 
         Mgr().RegisterModel("InfoModel", std::make_shared<InfoModel>());
         Mgr().RegisterModel("LoginModel", std::make_shared<LoginModel>());
@@ -78,7 +78,6 @@ protected:
         PreferencesMgr::SetLoginDataSource({});
         PreferencesMgr::SetSender({});
         NetTimerCtrl::SetSender({});
-        PreferencesDataReadyCtrl::SetNewDayHook({});
         StartupPopupSwitches::Reset();
         StartupState::Reset();
         UserSessionCtrl::useCoreSdk = true;
@@ -125,6 +124,10 @@ protected:
     bool timerSendOk = true;
     bool online = true;
     bool disposed = false;
+    // The flow's own answer to a new day.
+    struct NewDay final : NewDayPort {
+        void MarkNewDay() override { StartupState::SetNewDay(true); }
+    } newDay_;
 };
 
 }  // namespace tovrane::test
