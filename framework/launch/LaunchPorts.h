@@ -11,9 +11,7 @@ namespace tovrane {
 
 // The application object (the app fills it).
 struct AppPort {
-    static constexpr std::string_view kPortName = "AppPort";
-    static constexpr bool kRequired = true;
-    virtual ~AppPort() = default;
+    TOVRANE_PORT(AppPort, required);
 
     // What the entry hands over to: the application object's start.
     virtual void Start() {}
@@ -23,9 +21,7 @@ struct AppPort {
 
 // The channel's start-up and device facts (the channel library fills it).
 struct ChannelPort {
-    static constexpr std::string_view kPortName = "ChannelPort";
-    static constexpr bool kRequired = true;
-    virtual ~ChannelPort() = default;
+    TOVRANE_PORT(ChannelPort, required);
 
     virtual void PreInit() {}
     virtual void Init() {}

@@ -3,7 +3,8 @@
 // start-up, so arrows still point down. `Port<I>::Get()` answers, in this order, a test's stand-in,
 // what start-up installed, or `I` itself, whose bodies are the documented behaviour without the
 // other side. A port `I` names itself (`kPortName`) and says whether start-up must fill it
-// (`kRequired`); `PortRegistry::ReportUnfilled` names every required one nothing filled.
+// (`kRequired`), both through `TOVRANE_PORT`; `PortRegistry::ReportUnfilled` names every required
+// one nothing filled.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,15 @@
 #include <vector>
 
 #include "platform/engine/ResetRegistry.h"
+
+// Opens a port's declaration: its name (the type's) and whether start-up must fill it.
+//   struct InfoStorePort { TOVRANE_PORT(InfoStorePort, required); virtual std::int32_t AccCredit() { return 0; } };
+#define TOVRANE_PORT_required true
+#define TOVRANE_PORT_optional false
+#define TOVRANE_PORT(Name, kind)                            \
+    static constexpr std::string_view kPortName = #Name;    \
+    static constexpr bool kRequired = TOVRANE_PORT_##kind;  \
+    virtual ~Name() = default
 
 namespace tovrane {
 

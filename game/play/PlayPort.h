@@ -10,9 +10,7 @@
 namespace tovrane {
 
 struct PlayPort {
-    static constexpr std::string_view kPortName = "PlayPort";
-    static constexpr bool kRequired = false;
-    virtual ~PlayPort() = default;
+    TOVRANE_PORT(PlayPort, optional);
 
     // A one-shot sound effect by name ("Audio/" + name).
     virtual void PlayOnceEffect(std::string_view name);

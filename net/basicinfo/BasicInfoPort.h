@@ -10,9 +10,7 @@
 namespace tovrane {
 
 struct BasicInfoPort {
-    static constexpr std::string_view kPortName = "BasicInfoPort";
-    static constexpr bool kRequired = false;
-    virtual ~BasicInfoPort() = default;
+    TOVRANE_PORT(BasicInfoPort, optional);
 
     // The coin balance as shown.
     virtual std::string CoinsText() { return "0"; }

@@ -13,9 +13,7 @@
 namespace tovrane {
 
 struct CommonHelperPort {
-    static constexpr std::string_view kPortName = "CommonHelperPort";
-    static constexpr bool kRequired = true;
-    virtual ~CommonHelperPort() = default;
+    TOVRANE_PORT(CommonHelperPort, required);
 
     // The login model's S2C_reg_login_data as JSON (the login reply's `data`). Null: no login yet;
     // the values read from it answer 0, the empty text or their stated default.

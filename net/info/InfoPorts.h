@@ -14,9 +14,7 @@ struct BaseC2SJsonProto;
 
 // The preferences store (net/prefs fills it).
 struct InfoStorePort {
-    static constexpr std::string_view kPortName = "InfoStorePort";
-    static constexpr bool kRequired = true;
-    virtual ~InfoStorePort() = default;
+    TOVRANE_PORT(InfoStorePort, required);
 
     // `acc_credit`, and its setter (which announces and queues it). Without the store: not kept.
     virtual std::int32_t AccCredit() { return 0; }
@@ -29,9 +27,7 @@ struct InfoStorePort {
 
 // The session and the weak-network controller's offline check (the app fills it).
 struct InfoSessionPort {
-    static constexpr std::string_view kPortName = "InfoSessionPort";
-    static constexpr bool kRequired = true;
-    virtual ~InfoSessionPort() = default;
+    TOVRANE_PORT(InfoSessionPort, required);
 
     // Without the weak-network controller: offline unless the session is online.
     virtual bool IsOfflineBlocked();
@@ -40,9 +36,7 @@ struct InfoSessionPort {
 
 // The channel (the app fills it).
 struct InfoChannelPort {
-    static constexpr std::string_view kPortName = "InfoChannelPort";
-    static constexpr bool kRequired = true;
-    virtual ~InfoChannelPort() = default;
+    TOVRANE_PORT(InfoChannelPort, required);
 
     // The push token the channel bridge reports.
     virtual std::string PushToken() { return {}; }

@@ -18,9 +18,7 @@ struct S2C_reg_login;
 
 // The platform channel (the app fills it).
 struct LoginChannelPort {
-    static constexpr std::string_view kPortName = "LoginChannelPort";
-    static constexpr bool kRequired = true;
-    virtual ~LoginChannelPort() = default;
+    TOVRANE_PORT(LoginChannelPort, required);
 
     // A channel value by its key ("pg", "ver_code", "debug", "aid", "ids" …); none when unknown.
     virtual std::optional<std::string> Value(std::string_view /*key*/) { return std::nullopt; }
@@ -42,18 +40,14 @@ struct LoginChannelPort {
 // Clients on plain addresses fetch the game settings by HTTP before the login finishes (the
 // reconnect library, beside this one, fills it). Without it the login finishes at once.
 struct LoginGameSettingsPort {
-    static constexpr std::string_view kPortName = "LoginGameSettingsPort";
-    static constexpr bool kRequired = true;
-    virtual ~LoginGameSettingsPort() = default;
+    TOVRANE_PORT(LoginGameSettingsPort, required);
 
     virtual void Fetch(const S2C_reg_login& /*reply*/, std::function<void()> done) { done(); }
 };
 
 // Where the login request and the heartbeat go: the session's ImmediateSend.
 struct LoginSessionPort {
-    static constexpr std::string_view kPortName = "LoginSessionPort";
-    static constexpr bool kRequired = false;
-    virtual ~LoginSessionPort() = default;
+    TOVRANE_PORT(LoginSessionPort, optional);
 
     virtual bool ImmediateSend(const BaseC2SJsonProto& message);
 };

@@ -18,9 +18,7 @@ namespace tovrane {
 // Tells the start-up pop-up flow, beside this library, that this launch is the first of a new day
 // (the flow's own registration fills it).
 struct NewDayPort {
-    static constexpr std::string_view kPortName = "NewDayPort";
-    static constexpr bool kRequired = true;
-    virtual ~NewDayPort() = default;
+    TOVRANE_PORT(NewDayPort, required);
     virtual void MarkNewDay() {}
 };
 

@@ -8,9 +8,7 @@
 namespace tovrane {
 
 struct ReconnectGatePort {
-    static constexpr std::string_view kPortName = "ReconnectGatePort";
-    static constexpr bool kRequired = true;
-    virtual ~ReconnectGatePort() = default;
+    TOVRANE_PORT(ReconnectGatePort, required);
     virtual bool MayShowReconnect() { return true; }
 };
 

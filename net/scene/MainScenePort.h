@@ -12,9 +12,7 @@
 namespace tovrane {
 
 struct MainScenePort {
-    static constexpr std::string_view kPortName = "MainScenePort";
-    static constexpr bool kRequired = false;
-    virtual ~MainScenePort() = default;
+    TOVRANE_PORT(MainScenePort, optional);
 
     // Version update: runs and then calls its argument.
     virtual void StartVersionUpdate(std::function<void()> onDone);

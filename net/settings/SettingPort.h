@@ -9,9 +9,7 @@
 namespace tovrane {
 
 struct SettingPort {
-    static constexpr std::string_view kPortName = "SettingPort";
-    static constexpr bool kRequired = true;
-    virtual ~SettingPort() = default;
+    TOVRANE_PORT(SettingPort, required);
 
     // The app's version as the channel bridge reports it; without it, the version of the app's
     // information file.

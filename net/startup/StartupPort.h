@@ -11,9 +11,7 @@
 namespace tovrane {
 
 struct StartupPort {
-    static constexpr std::string_view kPortName = "StartupPort";
-    static constexpr bool kRequired = false;
-    virtual ~StartupPort() = default;
+    TOVRANE_PORT(StartupPort, optional);
 
     // Init of the common helper, the check-in data holder and the task configuration model, at
     // PreferencesReady (the player-info holder, PlayerInviteInfo, is started here).

@@ -15,9 +15,7 @@ namespace tovrane {
 struct BaseC2SJsonProto;
 
 struct UserSessionPort {
-    static constexpr std::string_view kPortName = "UserSessionPort";
-    static constexpr bool kRequired = false;
-    virtual ~UserSessionPort() = default;
+    TOVRANE_PORT(UserSessionPort, optional);
 
     // The core SDK's logUserEvent, logUserStatus, logNormal and logNormalForJson.
     virtual void LogUserEvent(const std::string& /*name*/, std::int32_t /*count*/) {}

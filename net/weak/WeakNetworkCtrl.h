@@ -27,9 +27,7 @@ namespace tovrane {
 // The game settings of plain-address clients, kept by the reconnect library beside this one (the
 // app fills it).
 struct WeakNetworkSettingsPort {
-    static constexpr std::string_view kPortName = "WeakNetworkSettingsPort";
-    static constexpr bool kRequired = true;
-    virtual ~WeakNetworkSettingsPort() = default;
+    TOVRANE_PORT(WeakNetworkSettingsPort, required);
 
     // Whether they are usable offline (never downloaded, or a cache that reads).
     virtual bool ObsoleteConfigUsable() { return true; }

@@ -19,9 +19,7 @@ struct ScenePreloadPort {
     using Progress = std::function<void(int loaded, int total)>;
     using Complete = std::function<void()>;
 
-    static constexpr std::string_view kPortName = "ScenePreloadPort";
-    static constexpr bool kRequired = true;
-    virtual ~ScenePreloadPort() = default;
+    TOVRANE_PORT(ScenePreloadPort, required);
 
     virtual void PreLoad(int /*groupId*/, AssetLoader* /*loader*/, const Assets& /*assets*/, Progress /*onProgress*/,
                          Complete onComplete) {

@@ -12,9 +12,7 @@ namespace tovrane {
 // The channel's timed vibration (it lives above this library; the app fills it). Without it: the
 // native vibrator's timed call.
 struct ChannelVibrationPort {
-    static constexpr std::string_view kPortName = "ChannelVibrationPort";
-    static constexpr bool kRequired = true;
-    virtual ~ChannelVibrationPort() = default;
+    TOVRANE_PORT(ChannelVibrationPort, required);
     virtual void Vibrate(std::int64_t milliseconds, std::int32_t amplitude) {
         native::Haptics::VibrateFor(milliseconds, amplitude);
     }

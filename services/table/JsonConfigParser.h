@@ -19,9 +19,7 @@ namespace tovrane {
 // Told of every parse failure before AppMsg::ConfigParseError goes out: the session, above this
 // library, sets its login state to ConfigParseError (the login's registration fills it).
 struct ConfigParseErrorPort {
-    static constexpr std::string_view kPortName = "ConfigParseErrorPort";
-    static constexpr bool kRequired = true;
-    virtual ~ConfigParseErrorPort() = default;
+    TOVRANE_PORT(ConfigParseErrorPort, required);
     virtual void OnParseError() {}
 };
 
