@@ -261,7 +261,8 @@ void LoginCtrl::CallChannel(const S2C_reg_login_data& data) {
     LoginServices::Call("onProfileSignIn", data.invite_code.value_or(std::string()));
     if (!data.conf) return;
     const Conf& conf = *data.conf;
-    if (conf.client && conf.client->ad_limit) LoginServices::Call("setAdLimitConfig", JsonText(conf.client->ad_limit->get()));
+    if (conf.client && conf.client->ad_limit)
+        LoginServices::Call("setAdLimitConfig", JsonText(conf.client->ad_limit->get()));
     if (conf.client && conf.client->interstitial_time_interval != 0)
         LoginServices::Channel().SetInterstitialAdInterval(conf.client->interstitial_time_interval);
     if (conf.ads) LoginServices::Call("setAdConfig", JsonText(conf.ads->get()));

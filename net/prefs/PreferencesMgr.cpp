@@ -159,7 +159,8 @@ void PreferencesMgr::LoadFromLogin() {
         return;
     }
     LoginBalances balances;
-    if (login->basic) balances = JsonUtil::FromJsonObject<LoginBalances>(login->basic->get()).value_or(LoginBalances{});
+    if (login->basic)
+        balances = JsonUtil::FromJsonObject<LoginBalances>(login->basic->get()).value_or(LoginBalances{});
     PlayerBalances::Instance().LoadFromLogin(balances.USD, balances.credit);
     loginNow_ = login->now;
     loginDays_ = login->login_days;
@@ -258,7 +259,8 @@ void PreferencesMgr::QueueChangeSoon(std::string_view key, PreferenceValue value
 }
 
 JsonValue::object_t& PreferencesMgr::ChangeMap() {
-    if (!changeMessage_.data || !changeMessage_.data->get().is_object()) changeMessage_.data = JsonValue::object();
+    if (!changeMessage_.data || !changeMessage_.data->get().is_object())
+        changeMessage_.data = JsonValue::object();
     return changeMessage_.data->get().get_ref<JsonValue::object_t&>();
 }
 

@@ -221,7 +221,8 @@ void WeakNetworkCtrl::ReleaseNetwork() {
 
 bool WeakNetworkCtrl::SendPreferenceDiff(const JsonValue& snapshot, const JsonValue& current) {
     if (!IsOnline()) return false;
-    if (!preferencesMessage.data || !preferencesMessage.data->get().is_object()) preferencesMessage.data = JsonValue::object();
+    if (!preferencesMessage.data || !preferencesMessage.data->get().is_object())
+        preferencesMessage.data = JsonValue::object();
     auto& map = preferencesMessage.data->get();
     map.clear();
     if (current.is_object()) {

@@ -107,7 +107,8 @@ TEST_F(WeakNetworkCtrlTest, SwitchOffTheClientIsOnlineOnlyAndWritesNoCache) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(WeakNetworkCtrl::kServerOffsetKey));
     EXPECT_TRUE(PreferenceBatches().empty());
     // The reply's record is the server's, untouched.
-    EXPECT_EQ(Json::parse(JsonUtil::Dump(model->loginData->preferences->get())), Json({{"data_ver", 7}, {"highScore", 3}}));
+    EXPECT_EQ(Json::parse(JsonUtil::Dump(model->loginData->preferences->get())),
+              Json({{"data_ver", 7}, {"highScore", 3}}));
 }
 
 TEST_F(WeakNetworkCtrlTest, ALoggedInClientStartsOfflineFromItsCachesAndIsRefusedBalanceRequests) {
