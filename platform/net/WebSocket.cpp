@@ -388,7 +388,9 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     // One write-side operation (message, ping or close) at a time, as the stream requires.
     void NextWrite() {
         if (writeBusy || state == WebSocketState::Closed) return;
-        if (closeRequested) {
+        // What was sent before the close goes out ahead of the close frame (within the close
+        // grace): a quit's last message is the one that must reach the server.
+        if (closeRequested && outbox.empty()) {
             writeBusy = true;
             WithWs([&](auto& ws) {
                 ws.async_close(closeReason, [self = shared_from_this()](const boost::system::error_code&) {
@@ -399,7 +401,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             });
             return;
         }
-        if (pingDue) {
+        if (pingDue && !closeRequested) {
             pingDue = false;
             writeBusy = true;
             WithWs([&](auto& ws) {
@@ -438,12 +440,6 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
         if (ownerClosed) return;
         ownerClosed = true;
         events.clear();
-        // A message being written keeps its bytes until its write completes.
-        if (writeBusy && !outbox.empty()) {
-            outbox.erase(outbox.begin() + 1, outbox.end());
-        } else {
-            outbox.clear();
-        }
         if (state == WebSocketState::Open) {
             state = WebSocketState::Closing;
             closeDeadline = Now() + kCloseGrace;
@@ -452,6 +448,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             NextWrite();
             return;
         }
+        outbox.clear();
         if (state != WebSocketState::Closed) {
             state = WebSocketState::Closed;
             Teardown();

@@ -80,6 +80,22 @@ TEST_F(WebSocketTest, PlainAndSecureCarryTextAndBinaryBothWays) {
     }
 }
 
+TEST_F(WebSocketTest, MessagesSentBeforeTheOwnersCloseReachThePeerAheadOfTheClose) {
+    LoopbackWsServer server(false);
+    auto& ws = Make(server.BaseUrl() + "/");
+    ws.Open();
+    ASSERT_TRUE(Heard(1));
+    ws.StartReceiving();
+    for (const char* text : {"first", "second", "last before quit"}) EXPECT_TRUE(ws.SendText(text));
+    ws.Close();
+    ASSERT_TRUE(Pump([&] { return ws.State() == engine::WebSocketState::Closed && server.OpenConnections() == 0; }));
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].data, "first");
+    EXPECT_EQ(received[1].data, "second");
+    EXPECT_EQ(received[2].data, "last before quit");
+}
+
 TEST_F(WebSocketTest, FarEndCloseCodeAndReason) {
     LoopbackWsServer server;
     auto& ws = Make(server.BaseUrl());
