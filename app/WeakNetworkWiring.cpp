@@ -33,6 +33,13 @@ struct ObsoleteSettings final : WeakNetworkSettingsPort {
     }
 };
 
+// The weak-network controller keeps the change set and syncs it when it can.
+struct WeakNetworkPreferencesSync final : PreferencesWeakSyncPort {
+    void Sync() override {
+        if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
+    }
+};
+
 // Offline play from the caches keeps the reconnect window away unless a feature needs the server.
 struct WeakNetworkGate final : ReconnectGatePort {
     bool MayShowReconnect() override { return WeakNetworkCtrl::MayShowReconnect(); }
@@ -43,9 +50,7 @@ struct WeakNetworkGate final : ReconnectGatePort {
 void WeakNetworkWiring::Wire() {
     Port<WeakNetworkSettingsPort>::Install<ObsoleteSettings>();
     Port<ReconnectGatePort>::Install<WeakNetworkGate>();
-    PreferencesMgr::SetWeakNetworkSync([] {
-        if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
-    });
+    Port<PreferencesWeakSyncPort>::Install<WeakNetworkPreferencesSync>();
     WeakNetworkPorts::Install();
 }
 

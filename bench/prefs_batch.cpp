@@ -45,12 +45,20 @@ void BM_PreferencesBatch(benchmark::State& state) {
     LogUtil::EnableLog(false, nullptr);
     ProtoRegistry::RegisterAll();
     std::size_t bytes = 0;
-    PreferencesMgr::SetSender([&](const BaseC2SJsonProto& message) {
-        auto text = ProtoCodec::ToJsonText(message);
-        bytes += text ? text->size() : 0;
-        return true;
-    });
-    PreferencesMgr::SetLoginDataSource([] { return std::optional<PreferencesLoginData>(PreferencesLoginData{}); });
+    struct CountingSend final : PreferencesSendPort {
+        std::size_t* bytes = nullptr;
+        bool Send(const BaseC2SJsonProto& message) override {
+            auto text = ProtoCodec::ToJsonText(message);
+            *bytes += text ? text->size() : 0;
+            return true;
+        }
+    } send;
+    send.bytes = &bytes;
+    struct EmptyLogin final : PreferencesLoginPort {
+        std::optional<PreferencesLoginData> LoginData() override { return PreferencesLoginData{}; }
+    } login;
+    Port<PreferencesSendPort>::StandIn(send);
+    Port<PreferencesLoginPort>::StandIn(login);
     auto* mgr = PreferencesMgr::Instance();
     mgr->Init();
     mgr->LoadFromLogin();
@@ -65,6 +73,9 @@ void BM_PreferencesBatch(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(bytes);
     state.SetItemsProcessed(state.iterations() * kChanges);
+    // The stand-ins end with this run.
+    Port<PreferencesSendPort>::Reset();
+    Port<PreferencesLoginPort>::Reset();
 }
 BENCHMARK(BM_PreferencesBatch)->Unit(benchmark::kMicrosecond);
 

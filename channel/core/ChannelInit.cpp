@@ -48,19 +48,23 @@ struct LaunchChannel final : ChannelPort {
         return channel ? channel->LanguageCode() : std::nullopt;
     }
 };
+
+// Enciphered files go through whichever channel is current when they are read or written.
+struct CurrentChannelCipher final : ChannelCipherPort {
+    std::string Encrypt(const std::string& path, const std::string& text, const std::string& extra) override {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->EncryptString(path, text, extra) : ChannelCipherPort::Encrypt(path, text, extra);
+    }
+    std::string Decrypt(const std::string& path, const std::string& text, const std::string& extra) override {
+        BaseChannel* channel = Channel::Current();
+        return channel ? channel->DecryptString(path, text, extra) : ChannelCipherPort::Decrypt(path, text, extra);
+    }
+};
 }  // namespace
 
 void RegisterChannelInit() {
     Port<ChannelPort>::Install<LaunchChannel>();
-    // Enciphered files go through whichever channel is current when they are read or written.
-    JsonEncryptUtil::ChannelEncrypt = [](const std::string& path, const std::string& text, const std::string& extra) {
-        BaseChannel* channel = Channel::Current();
-        return channel ? channel->EncryptString(path, text, extra) : JsonEncryptUtil::EncryptText(path, text, extra);
-    };
-    JsonEncryptUtil::ChannelDecrypt = [](const std::string& path, const std::string& text, const std::string& extra) {
-        BaseChannel* channel = Channel::Current();
-        return channel ? channel->DecryptString(path, text, extra) : JsonEncryptUtil::DecryptText(path, text, extra);
-    };
+    Port<ChannelCipherPort>::Install<CurrentChannelCipher>();
 }
 
 }  // namespace tovrane::channel

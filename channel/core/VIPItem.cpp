@@ -10,12 +10,12 @@ namespace tovrane::channel {
 
 const VIPProductRow* VIPItem::Row() {
     if (row_) return &*row_;
-    if (!source_.FirstSubscribeRow) {
+    if (!Port<VIPItemPort>::Filled()) {
         LogUtil::LogWarning("[VIPItem]No IAP source yet");
         return nullptr;
     }
     // Without a Subscribe row nothing is cached, so a table that loads later still counts.
-    row_ = source_.FirstSubscribeRow();
+    row_ = Port<VIPItemPort>::Get().FirstSubscribeRow();
     if (!row_) LogUtil::LogWarning("[VIPItem]The IAP table has no Subscribe row");
     return row_ ? &*row_ : nullptr;
 }
@@ -37,24 +37,22 @@ std::string VIPItem::ProductId() {
 
 bool VIPItem::IsVIP() {
     std::string id = ProductId();
-    return source_.IsSubscribe ? source_.IsSubscribe(id) : false;
+    return Port<VIPItemPort>::Get().IsSubscribe(id);
 }
 
 std::optional<IAPItem> VIPItem::Item() {
     if (!row_) return std::nullopt;
     std::string id = ProductId();
-    return source_.GetIAPItem ? source_.GetIAPItem(id) : std::nullopt;
+    return Port<VIPItemPort>::Get().GetIAPItem(id);
 }
 
 std::int32_t VIPItem::SubscribeDays() {
     std::string id = ProductId();
-    return source_.GetCurrSubscribeDays ? source_.GetCurrSubscribeDays(id) : 0;
+    return Port<VIPItemPort>::Get().GetCurrSubscribeDays(id);
 }
 
-void VIPItem::SetSource(VIPItemSource source) { source_ = std::move(source); }
-
 void VIPItem::Reset() {
-    source_ = {};
+    Port<VIPItemPort>::Reset();
     row_.reset();
 }
 

@@ -2,11 +2,11 @@
 // A static view of the VIP subscription product for the shop and VIP screens. The IAP table and
 // the purchase controller live above the channel, so they hand their lookups in at start-up.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "channel/core/ChannelRecords.h"
+#include "framework/port/Port.h"
 
 namespace tovrane::channel {
 
@@ -16,12 +16,14 @@ struct VIPProductRow {
     std::string debug_productId;
 };
 
-struct VIPItemSource {
+// Until the purchase side fills it there is no VIP product: no row, not subscribed, no item.
+struct VIPItemPort {
+    TOVRANE_PORT(VIPItemPort, optional);
     // The row of the first id in the purchase controller's list of Subscribe rows; none when empty.
-    std::function<std::optional<VIPProductRow>()> FirstSubscribeRow;
-    std::function<bool(const std::string& productId)> IsSubscribe;
-    std::function<std::optional<IAPItem>(const std::string& productId)> GetIAPItem;
-    std::function<std::int32_t(const std::string& productId)> GetCurrSubscribeDays;
+    virtual std::optional<VIPProductRow> FirstSubscribeRow() { return std::nullopt; }
+    virtual bool IsSubscribe(const std::string& /*productId*/) { return false; }
+    virtual std::optional<IAPItem> GetIAPItem(const std::string& /*productId*/) { return std::nullopt; }
+    virtual std::int32_t GetCurrSubscribeDays(const std::string& /*productId*/) { return 0; }
 };
 
 class VIPItem {
@@ -34,14 +36,12 @@ public:
     static std::optional<IAPItem> Item();
     static std::int32_t SubscribeDays();
 
-    static void SetSource(VIPItemSource source);
-    // Forgets the cached row and the source (a restart, a test).
+    // Forgets the cached row and what filled the port (a restart, a test).
     static void Reset();
 
 private:
     static const VIPProductRow* Row();
 
-    static inline VIPItemSource source_;
     static inline std::optional<VIPProductRow> row_;
 };
 

@@ -24,14 +24,22 @@ std::string JsonEncryptUtil::DecryptText(std::string_view /*path*/, std::string_
     return TryDecryptText(text).value_or(std::string{});
 }
 
+std::string ChannelCipherPort::Encrypt(const std::string& path, const std::string& text, const std::string& extra) {
+    return JsonEncryptUtil::EncryptText(path, text, extra);
+}
+
+std::string ChannelCipherPort::Decrypt(const std::string& path, const std::string& text, const std::string& extra) {
+    return JsonEncryptUtil::DecryptText(path, text, extra);
+}
+
 std::string JsonEncryptUtil::ChannelEncryptText(const std::string& path, const std::string& text,
                                                 const std::string& extra) {
-    return ChannelEncrypt ? ChannelEncrypt(path, text, extra) : EncryptText(path, text, extra);
+    return Port<ChannelCipherPort>::Get().Encrypt(path, text, extra);
 }
 
 std::string JsonEncryptUtil::ChannelDecryptText(const std::string& path, const std::string& text,
                                                 const std::string& extra) {
-    return ChannelDecrypt ? ChannelDecrypt(path, text, extra) : DecryptText(path, text, extra);
+    return Port<ChannelCipherPort>::Get().Decrypt(path, text, extra);
 }
 
 std::optional<JsonValue> JsonEncryptUtil::ReadFormTextObject(const std::string& path, const std::string& text,

@@ -1,24 +1,27 @@
 #pragma once
 // Enciphered JSON text: Base64 of the AES text cipher (AesUtil) with the default key and vector.
 // Files written by the app go through the platform channel's text cipher, which may keep them in
-// the device's protected storage instead; the channel library fills the two hooks at start-up
-// (arrows point down), and without it the default cipher below serves.
-#include <functional>
+// the device's protected storage instead; the channel library fills the port at start-up (arrows
+// point down), and without it the default cipher below serves.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "framework/port/Port.h"
 #include "framework/util/JsonUtil.h"
 
 namespace tovrane {
 
+// The platform channel's text cipher: (path, text, extra text) -> text, where path and extra mean
+// something only to the platform's. The default is JsonEncryptUtil's own.
+struct ChannelCipherPort {
+    TOVRANE_PORT(ChannelCipherPort, required);
+    virtual std::string Encrypt(const std::string& path, const std::string& text, const std::string& extra);
+    virtual std::string Decrypt(const std::string& path, const std::string& text, const std::string& extra);
+};
+
 class JsonEncryptUtil {
 public:
-    // (path, text, extra text) -> text; path and extra mean something only to a platform's cipher.
-    using TextCipher = std::function<std::string(const std::string&, const std::string&, const std::string&)>;
-    static inline TextCipher ChannelEncrypt;
-    static inline TextCipher ChannelDecrypt;
-
     // Empty text, with an error line, when the cipher cannot run; path and extra are not used.
     static std::string EncryptText(std::string_view path, std::string_view text, std::string_view extra = {});
     // None, with an error line, for text that is no Base64 or no whole AES blocks.

@@ -17,7 +17,6 @@ namespace tovrane {
 
 namespace {
 
-using ServerListener = WSNetDispatcher::Listener;
 constexpr std::string_view kTag = "[InfoCtrl]";
 
 // The value of a `basic` key that the text has, when it is of the wanted kind; null otherwise
@@ -49,15 +48,9 @@ void InfoCtrl::OnDispose() {
 
 // Priority listeners, so the record is up to date before the features' own listeners of the same
 // messages run.
-void InfoCtrl::AddServerListener() {
-    wsNetDispatcher->AddPriorityListener("S2C_info", ServerListener::Bind<&InfoCtrl::OnS2CInfo>(this));
-    wsNetDispatcher->AddPriorityListener("S2C_invited", ServerListener::Bind<&InfoCtrl::OnS2CInvited>(this));
-}
-
-void InfoCtrl::RemoveServerListener() {
-    wsNetDispatcher->RemovePriorityListener("S2C_info", ServerListener::Bind<&InfoCtrl::OnS2CInfo>(this));
-    wsNetDispatcher->RemovePriorityListener("S2C_invited",
-                                            ServerListener::Bind<&InfoCtrl::OnS2CInvited>(this));
+void InfoCtrl::Listen(Subscriptions& on) {
+    on.ToPriority<&InfoCtrl::OnS2CInfo>(*wsNetDispatcher, "S2C_info", this);
+    on.ToPriority<&InfoCtrl::OnS2CInvited>(*wsNetDispatcher, "S2C_invited", this);
 }
 
 void InfoCtrl::MergeBasic(const Basic& incoming, const JsonValue& rawBasic, bool fromInfo) {

@@ -36,8 +36,7 @@ public:
 protected:
     void OnInit() override;
     void OnDispose() override;
-    void AddServerListener() override;
-    void RemoveServerListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void MergeBasic(const Basic& incoming, const JsonValue& rawBasic, bool fromInfo);

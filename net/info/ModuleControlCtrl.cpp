@@ -13,8 +13,6 @@ namespace tovrane {
 
 namespace {
 
-using Listener = CtrlDispatcher::Listener;
-
 std::map<std::string, std::int32_t>* Counts() {
     return Port<InfoStorePort>::Get().ModuleControlDict();
 }
@@ -37,14 +35,8 @@ void ModuleControlCtrl::OnDispose() {
 }
 
 // The counts clear on the first login of a new calendar day (190001), not on a new login-day count.
-void ModuleControlCtrl::AddListener() {
-    CtrlDispatcher::Instance().AddListener(CtrlMsg::NewDay,
-                                           Listener::Bind<&ModuleControlCtrl::OnNewLoginDay>(this));
-}
-
-void ModuleControlCtrl::RemoveListener() {
-    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::NewDay,
-                                              Listener::Bind<&ModuleControlCtrl::OnNewLoginDay>(this));
+void ModuleControlCtrl::Listen(Subscriptions& on) {
+    on.To<&ModuleControlCtrl::OnNewLoginDay>(CtrlDispatcher::Instance(), CtrlMsg::NewDay, this);
 }
 
 bool ModuleControlCtrl::IsModuleClosed(std::string_view key) const {

@@ -36,8 +36,7 @@ protected:
     void OnInit() override;
     void OnStartUp() override;
     void OnDispose() override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void SaveCounts();

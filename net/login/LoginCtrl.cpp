@@ -73,14 +73,8 @@ void LoginCtrl::OnDispose() {
     current_.reset();
 }
 
-void LoginCtrl::AddServerListener() {
-    WSNetDispatcher::Instance().AddPriorityListener("S2C_reg_login",
-                                                    WSNetDispatcher::Listener::Bind<&LoginCtrl::OnLoginResp>(this));
-}
-
-void LoginCtrl::RemoveServerListener() {
-    WSNetDispatcher::Instance().RemovePriorityListener("S2C_reg_login",
-                                                       WSNetDispatcher::Listener::Bind<&LoginCtrl::OnLoginResp>(this));
+void LoginCtrl::Listen(Subscriptions& on) {
+    on.ToPriority<&LoginCtrl::OnLoginResp>(WSNetDispatcher::Instance(), "S2C_reg_login", this);
 }
 
 void LoginCtrl::PrepareLocalCache() { LoginLocalCache::PrepareCache(); }

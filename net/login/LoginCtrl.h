@@ -45,8 +45,7 @@ public:
 protected:
     void OnInit() override;
     void OnDispose() override;
-    void AddServerListener() override;
-    void RemoveServerListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void SendLogin(bool fromCache);

@@ -19,6 +19,21 @@ struct SessionConfigParseError final : ConfigParseErrorPort {
         if (WSNetMgr::HasInstance()) WSNetMgr::Instance()->SetState(LoginState::ConfigParseError);
     }
 };
+
+// Before the first login the uid is empty, and the models build their keys afresh each time.
+struct LoggedInUid final : ModelUidPort {
+    std::string Uid() override { return LoginCtrl::CurrentUser().uid; }
+};
+
+// The preferences store takes its record and balances from the accepted reply.
+struct AcceptedLoginReply final : PreferencesLoginPort {
+    std::optional<PreferencesLoginData> LoginData() override {
+        auto* ctrl = LoginCtrl::Instance();
+        if (ctrl == nullptr || ctrl->loginModel == nullptr || !ctrl->loginModel->loginData) return std::nullopt;
+        const auto& data = *ctrl->loginModel->loginData;
+        return PreferencesLoginData{data.basic, data.preferences, data.now, data.login_days};
+    }
+};
 }  // namespace
 
 void LoginModules::Register() {
@@ -26,16 +41,9 @@ void LoginModules::Register() {
     ModuleFactory::RegisterCtrl<LoginCtrl>(LoginCtrl::kName);
     ModuleFactory::RegisterCtrl<HeartBeatCtrl>(HeartBeatCtrl::kName);
     ModuleFactory::RegisterCtrl<ReconnectCtrl>(ReconnectCtrl::kName);
-    // Before the first login the uid is empty, and the models build their keys afresh each time.
-    BaseModel::SetUidSource([] { return LoginCtrl::CurrentUser().uid; });
-    // The preferences store takes its record and balances from the accepted reply.
+    Port<ModelUidPort>::Install<LoggedInUid>();
     Port<ConfigParseErrorPort>::Install<SessionConfigParseError>();
-    PreferencesMgr::SetLoginDataSource([]() -> std::optional<PreferencesLoginData> {
-        auto* ctrl = LoginCtrl::Instance();
-        if (ctrl == nullptr || ctrl->loginModel == nullptr || !ctrl->loginModel->loginData) return std::nullopt;
-        const auto& data = *ctrl->loginModel->loginData;
-        return PreferencesLoginData{data.basic, data.preferences, data.now, data.login_days};
-    });
+    Port<PreferencesLoginPort>::Install<AcceptedLoginReply>();
 }
 
 }  // namespace tovrane

@@ -27,21 +27,6 @@ static_assert(0 TOVRANE_PREFERENCES_SCALARS(TOVRANE_PREFERENCES_COUNT_ONE_)
               "every key of the record has an accessor");
 #undef TOVRANE_PREFERENCES_COUNT_ONE_
 
-PreferencesMgr::LoginDataSource& LoginSource() {
-    static PreferencesMgr::LoginDataSource source;
-    return source;
-}
-
-PreferencesMgr::Sender& CurrentSender() {
-    static PreferencesMgr::Sender sender;
-    return sender;
-}
-
-PreferencesMgr::WeakNetworkSync& WeakSync() {
-    static PreferencesMgr::WeakNetworkSync sync;
-    return sync;
-}
-
 // What the record stores for a held value: big integers as their decimal text.
 template <typename T>
 const T& ToStored(const T& value) {
@@ -83,9 +68,11 @@ TOVRANE_JSON_RECORD(LoginBalances, USD, credit)
 
 }  // namespace
 
-void PreferencesMgr::SetLoginDataSource(LoginDataSource source) { LoginSource() = std::move(source); }
-void PreferencesMgr::SetSender(Sender sender) { CurrentSender() = std::move(sender); }
-void PreferencesMgr::SetWeakNetworkSync(WeakNetworkSync sync) { WeakSync() = std::move(sync); }
+bool PreferencesSendPort::Send(const BaseC2SJsonProto& message) { return WSNetMgr::Instance()->Send(message); }
+
+void PreferencesWeakSyncPort::Sync() {
+    LogUtil::LogError("[PreferencesMgr]SendChanges: no weak-network sync; changes dropped");
+}
 
 PreferencesMgr::PreferencesMgr() { CopyToCache(); }
 
@@ -152,8 +139,7 @@ void PreferencesMgr::SetSyncIntervals() {
 }
 
 void PreferencesMgr::LoadFromLogin() {
-    std::optional<PreferencesLoginData> login;
-    if (auto& source = LoginSource()) login = source();
+    std::optional<PreferencesLoginData> login = Port<PreferencesLoginPort>::Get().LoginData();
     if (!login) {
         LogUtil::LogError("[PreferencesMgr]LoadFromLogin: no login reply");
         return;
@@ -336,19 +322,13 @@ void PreferencesMgr::SendChanges() {
     if (!CanChange(PreferencesKey::data_ver)) return;
     data_ver(cache_.data_ver + 1);
     if (AppConfig::IsWeakNetworkEnabled) {
-        if (auto& sync = WeakSync()) {
-            sync();
-        } else {
-            LogUtil::LogError("[PreferencesMgr]SendChanges: no weak-network sync; changes dropped");
-        }
+        Port<PreferencesWeakSyncPort>::Get().Sync();
         ClearChanges();
         return;
     }
     // A collection goes out with what it holds now, as it was queued as itself.
     for (const auto& [key, which] : mappedCollections_) PutChange(key, CollectionJson(which));
-    auto& sender = CurrentSender();
-    bool sent = sender ? sender(changeMessage_) : WSNetMgr::Instance()->Send(changeMessage_);
-    if (sent) ClearChanges();
+    if (Port<PreferencesSendPort>::Get().Send(changeMessage_)) ClearChanges();
 }
 
 void PreferencesMgr::ClearChanges() {

@@ -14,7 +14,6 @@
 // only.
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -24,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "framework/port/Port.h"
 #include "framework/singleton/Singleton.h"
 #include "framework/time/Timer.h"
 #include "net/prefs/Preferences.h"
@@ -77,19 +77,28 @@ struct PreferencesLoginData {
     std::int32_t login_days = 0;
 };
 
+// The holder of the login reply (the login model, above this folder) answers it; none before a login.
+struct PreferencesLoginPort {
+    TOVRANE_PORT(PreferencesLoginPort, required);
+    virtual std::optional<PreferencesLoginData> LoginData() { return std::nullopt; }
+};
+
+// Sends the change set; true when it went out. The session's Send unless a stand-in replaces it.
+struct PreferencesSendPort {
+    TOVRANE_PORT(PreferencesSendPort, optional);
+    virtual bool Send(const BaseC2SJsonProto& message);
+};
+
+// Weak-network builds hand the change set over instead of sending it; without that side the
+// changes are dropped with an error line.
+struct PreferencesWeakSyncPort {
+    TOVRANE_PORT(PreferencesWeakSyncPort, required);
+    virtual void Sync();
+};
+
 class PreferencesMgr : public Singleton<PreferencesMgr> {
 public:
     using PendingList = PendingChangeList;
-    // The holder of the login reply (the login model) answers it; none before a login.
-    using LoginDataSource = std::function<std::optional<PreferencesLoginData>()>;
-    // Sends a client message; true when it went out. The session's Send unless replaced.
-    using Sender = std::function<bool(const BaseC2SJsonProto&)>;
-    // Weak-network builds hand the change set over instead of sending it.
-    using WeakNetworkSync = std::function<void()>;
-
-    static void SetLoginDataSource(LoginDataSource source);
-    static void SetSender(Sender sender);
-    static void SetWeakNetworkSync(WeakNetworkSync sync);
 
     PreferencesMgr();
 

@@ -15,17 +15,7 @@
 
 namespace tovrane {
 
-namespace {
-
-
-NetTimerCtrl::Sender& CurrentSender() {
-    static NetTimerCtrl::Sender sender;
-    return sender;
-}
-
-}  // namespace
-
-void NetTimerCtrl::SetSender(Sender sender) { CurrentSender() = std::move(sender); }
+bool NetTimerSendPort::Send(const BaseC2SJsonProto& message) { return WSNetMgr::Instance()->Send(message); }
 
 void NetTimerCtrl::OnInit() {
     instance_ = this;
@@ -49,8 +39,7 @@ void NetTimerCtrl::Listen(Subscriptions& on) {
 }
 
 bool NetTimerCtrl::Send(const BaseC2SJsonProto& message) {
-    if (auto& sender = CurrentSender()) return sender(message);
-    return WSNetMgr::Instance()->Send(message);
+    return Port<NetTimerSendPort>::Get().Send(message);
 }
 
 NetTimerPtr NetTimerCtrl::CreateTimer(bool isLocal, bool outlineRun, std::int32_t timeout,

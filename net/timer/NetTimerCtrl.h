@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/port/Port.h"
 #include "framework/time/Timer.h"
 #include "net/protocol/ProtoRecords.h"
 #include "net/timer/NetTimerData.h"
@@ -20,15 +21,19 @@ namespace tovrane {
 
 class NetTimerModel;
 
+// Sends the timers' client messages; true when one went out. The session's Send unless a stand-in
+// replaces it.
+struct NetTimerSendPort {
+    TOVRANE_PORT(NetTimerSendPort, optional);
+    virtual bool Send(const BaseC2SJsonProto& message);
+};
+
 class NetTimerCtrl : public BaseCtrl {
 public:
     using SyncCallback = std::function<void()>;
-    using Sender = std::function<bool(const BaseC2SJsonProto&)>;
 
     // The live controller, between its init and its dispose.
     static NetTimerCtrl* Instance() { return instance_; }
-    // Replaces the session's Send (tests, stand-ins); empty restores it.
-    static void SetSender(Sender sender);
 
     NetTimerPtr AddTimer(std::int32_t timeout, const TimerCallBackData& callbackData, bool outlineRun);
     NetTimerPtr AddLocalTimer(std::int32_t timeout, const TimerCallBackData& callbackData);

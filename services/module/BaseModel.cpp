@@ -38,8 +38,7 @@ void BaseModel::Dispose() {
 
 std::string BaseModel::GetDataKey() {
     if (!dataKey.empty()) return dataKey;
-    const auto& source = Uid();
-    std::string uid = source ? source() : std::string();
+    std::string uid = Port<ModelUidPort>::Get().Uid();
     std::string key = "M_" + modelName + "_" + uid;
     // Caching a key without a uid would keep this model on one shared key after the player logs in.
     if (!uid.empty()) dataKey = key;
@@ -51,13 +50,6 @@ void BaseModel::SetDataKey(std::string_view suffix) { dataKey = modelName + "_" 
 bool BaseModel::HasData() { return PrefsUtil::HasKey(GetDataKey()); }
 
 void BaseModel::DeleteData() { PrefsUtil::DeleteKey(GetDataKey()); }
-
-void BaseModel::SetUidSource(UidSource source) { Uid() = std::move(source); }
-
-BaseModel::UidSource& BaseModel::Uid() {
-    static UidSource source;
-    return source;
-}
 
 void BaseModel::BindFramework() { BindServices(); }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/port/Port.h"
 #include "services/module/FrameworkServices.h"
 #include "services/config/PrefsUtil.h"
 
@@ -16,10 +17,15 @@ namespace tovrane {
 
 class ModuleMgr;
 
+// The logged-in uid that GetDataKey builds on; the login side, above this folder, fills it. Before
+// any login the uid is empty and the key is built afresh on each call rather than cached.
+struct ModelUidPort {
+    TOVRANE_PORT(ModelUidPort, required);
+    virtual std::string Uid() { return {}; }
+};
+
 class BaseModel : protected FrameworkServices {
 public:
-    using UidSource = std::function<std::string()>;
-
     BaseModel() = default;
     BaseModel(const BaseModel&) = delete;
     BaseModel& operator=(const BaseModel&) = delete;
@@ -54,10 +60,6 @@ public:
     bool HasData();
     void DeleteData();
 
-    // Where GetDataKey reads the logged-in uid; the login side sets it. Before any login the uid is
-    // empty and the key is built afresh on each call rather than cached.
-    static void SetUidSource(UidSource source);
-
 protected:
     virtual void BindFramework();
     virtual void UnbindFramework();
@@ -77,9 +79,6 @@ protected:
     virtual void RemoveServerListener() {}
 
     std::string dataKey;
-
-private:
-    static UidSource& Uid();
 };
 
 }  // namespace tovrane

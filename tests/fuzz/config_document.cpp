@@ -105,15 +105,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppSetting::PreferLocalConfig = mode == 0;
     AppSetting::LocalConfigName = std::string("W") + kServerHash;
     if (mode == 0) {
-        JsonEncryptUtil::ChannelDecrypt = [](const std::string&, const std::string& text, const std::string&) {
-            return text;
-        };
+        // A channel that keeps its files unciphered.
+        static struct PlainDecrypt final : ChannelCipherPort {
+            std::string Decrypt(const std::string&, const std::string& text, const std::string&) override {
+                return text;
+            }
+        } plain;
+        Port<ChannelCipherPort>::StandIn(plain);
         fuzz::WriteFile(fuzz::Folder() / "data" / "Data/Config/ObsoleteConfig" /
                             (std::string("W") + kServerHash + ".bytes"),
                         body);
         WritePackaged(JsonEncryptUtil::EncryptText("", body));
     } else {
-        JsonEncryptUtil::ChannelDecrypt = nullptr;
+        Port<ChannelCipherPort>::Reset();
         WritePackaged(mode == 1 ? JsonEncryptUtil::EncryptText("", body) : std::string(body));
     }
     ConfigMgr::Instance()->ParseLocalConfigs();

@@ -12,21 +12,7 @@ protected:
     void SetUp() override {
         ChannelFixture::SetUp();
         VIPItem::Reset();
-        VIPItemSource source;
-        source.FirstSubscribeRow = [this]() -> std::optional<VIPProductRow> {
-            ++rowLookups;
-            if (!hasRow) return std::nullopt;
-            return VIPProductRow{"store.vip", "debug.vip"};
-        };
-        source.IsSubscribe = [this](const std::string& id) { return id == owned; };
-        source.GetIAPItem = [this](const std::string& id) -> std::optional<IAPItem> {
-            if (id != owned) return std::nullopt;
-            IAPItem item;
-            item.id = "vip";
-            return item;
-        };
-        source.GetCurrSubscribeDays = [this](const std::string& id) { return id == owned ? 12 : 0; };
-        VIPItem::SetSource(source);
+        Port<VIPItemPort>::StandIn(purchases);
     }
     void TearDown() override {
         VIPItem::Reset();
@@ -36,6 +22,24 @@ protected:
     bool hasRow = true;
     int rowLookups = 0;
     std::string owned = "debug.vip";
+
+    struct Purchases final : VIPItemPort {
+        VIPItemTest& test;
+        explicit Purchases(VIPItemTest& t) : test(t) {}
+        std::optional<VIPProductRow> FirstSubscribeRow() override {
+            ++test.rowLookups;
+            if (!test.hasRow) return std::nullopt;
+            return VIPProductRow{"store.vip", "debug.vip"};
+        }
+        bool IsSubscribe(const std::string& id) override { return id == test.owned; }
+        std::optional<IAPItem> GetIAPItem(const std::string& id) override {
+            if (id != test.owned) return std::nullopt;
+            IAPItem item;
+            item.id = "vip";
+            return item;
+        }
+        std::int32_t GetCurrSubscribeDays(const std::string& id) override { return id == test.owned ? 12 : 0; }
+    } purchases{*this};
 };
 
 TEST_F(VIPItemTest, ItemIsNoneUntilAnotherPropertyCachedTheRow) {

@@ -56,7 +56,10 @@ TEST_F(LoginCtrlTest, TheUidIsCachedOnceAndModelKeysCarryTheLoggedInOne) {
     Answer(R"({"type":"S2C_reg_login","data":{"uid":"u-200","now":1704067400}})");
     EXPECT_EQ(LoginLocalCache::GetLocalUid(), "u-100");
     EXPECT_EQ(LoginCtrl::CurrentUser().uid, "u-200");
-    BaseModel::SetUidSource([] { return LoginCtrl::CurrentUser().uid; });
+    static struct LoggedInUid final : ModelUidPort {
+        std::string Uid() override { return LoginCtrl::CurrentUser().uid; }
+    } loggedIn;
+    Port<ModelUidPort>::StandIn(loggedIn);
     EXPECT_EQ(model->GetDataKey(), "M_LoginModel_u-200");
     EXPECT_FALSE(LogHas("u-100"));
 }

@@ -13,6 +13,7 @@
 #include "net/prefs/PreferencesMgr.h"
 #include "platform/engine/Clock.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScriptedPrefs.h"
 
 namespace tovrane {
 namespace {
@@ -24,8 +25,8 @@ class PreferencesDataReadyCtrlTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        PreferencesMgr::SetLoginDataSource([this] { return login; });
-        PreferencesMgr::SetSender([](const BaseC2SJsonProto&) { return true; });
+        test::PreferencesLogin().loginData = [this] { return login; };
+        test::PreferencesSend().send = [](const BaseC2SJsonProto&) { return true; };
         Port<NewDayPort>::StandIn(newDay_);
         for (CtrlMsgId id : {CtrlMsg::NewDay, CtrlMsg::LoginDaysChanged, CtrlMsg::NewLoginDay}) {
             CtrlDispatcher::Instance().AddListener(
@@ -38,8 +39,8 @@ protected:
 
     void TearDown() override {
         ctrl->Dispose();
-        PreferencesMgr::SetLoginDataSource({});
-        PreferencesMgr::SetSender({});
+        test::PreferencesLogin().loginData = nullptr;
+        test::PreferencesSend().send = nullptr;
         EngineFixture::TearDown();
     }
 
@@ -125,10 +126,10 @@ TEST_F(PreferencesDataReadyCtrlTest, TheCalendarDayIsTheDevicesZone) {
 
 TEST_F(PreferencesDataReadyCtrlTest, TheDayChangesAreSentLikeAnyOtherChange) {
     std::vector<std::string> sent;
-    PreferencesMgr::SetSender([&](const BaseC2SJsonProto& message) {
+    test::PreferencesSend().send = [&](const BaseC2SJsonProto& message) {
         sent.push_back(JsonUtil::Dump(dynamic_cast<const C2S_preferences&>(message).data->get()));
         return true;
-    });
+    };
     LogIn("20231231", 3, 4);
     prefs().FlushAll();
     ASSERT_EQ(sent.size(), 1u);

@@ -19,6 +19,7 @@
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScriptedPrefs.h"
 
 namespace tovrane {
 namespace {
@@ -30,12 +31,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ProtoRegistry::RegisterAll();
-        PreferencesMgr::SetLoginDataSource([this] { return login; });
-        PreferencesMgr::SetSender([this](const BaseC2SJsonProto& message) {
+        test::PreferencesLogin().loginData = [this] { return login; };
+        test::PreferencesSend().send = [this](const BaseC2SJsonProto& message) {
             auto text = ProtoCodec::ToJsonText(message);
             attempts.push_back(text.value_or("<unregistered>"));
             return sendSucceeds;
-        });
+        };
         CtrlDispatcher::Instance().AddListener(
             CtrlMsg::PreferencesReady, CtrlDispatcher::Listener::FromLambda([this](const std::any&) { ++readyCount; }));
         login = PreferencesLoginData{};
@@ -44,8 +45,8 @@ protected:
     }
 
     void TearDown() override {
-        PreferencesMgr::SetLoginDataSource({});
-        PreferencesMgr::SetSender({});
+        test::PreferencesLogin().loginData = nullptr;
+        test::PreferencesSend().send = nullptr;
         EngineFixture::TearDown();
     }
 
@@ -211,7 +212,7 @@ TEST_F(PreferencesMgrTest, ARefusedSendKeepsTheChangesAndRaisesTheVersionOnEvery
 }
 
 TEST_F(PreferencesMgrTest, TheSessionRefusingTheSendLosesNothing) {
-    PreferencesMgr::SetSender({});  // the session itself: not online, so it refuses
+    test::PreferencesSend().send = nullptr;  // the session itself: not online, so it refuses
     auto* mgr = StartStore();
     mgr->watchAdCount(3);
     mgr->FlushAll();

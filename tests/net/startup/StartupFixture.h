@@ -31,6 +31,7 @@
 #include "net/usersession/UserSessionCtrl.h"
 #include "tests/services/module/ModuleTestSupport.h"
 #include "tests/support/ScriptedNetPorts.h"
+#include "tests/support/ScriptedPrefs.h"
 
 namespace tovrane::test {
 
@@ -49,9 +50,9 @@ protected:
         CommonInitCtrl::ResetProcessState();
         StartupState::Reset();
         StartupPopupSwitches::Reset();
-        PreferencesMgr::SetLoginDataSource([this] { return login; });
-        PreferencesMgr::SetSender([this](const BaseC2SJsonProto& m) { return Capture(prefsSent, m, true); });
-        NetTimerCtrl::SetSender([this](const BaseC2SJsonProto& m) { return Capture(timerSent, m, timerSendOk); });
+        test::PreferencesLogin().loginData = [this] { return login; };
+        test::PreferencesSend().send = [this](const BaseC2SJsonProto& m) { return Capture(prefsSent, m, true); };
+        test::NetTimerSend().send = [this](const BaseC2SJsonProto& m) { return Capture(timerSent, m, timerSendOk); };
         test::UserSession().isOnline = [this] { return online; };
         test::UserSession().send = [this](const BaseC2SJsonProto& m) { return Capture(sessionSent, m, online); };
         // The flow on its own: no common helper behind it, so no VIP and the invite holder's switch.
@@ -75,9 +76,9 @@ protected:
 
     void TearDown() override {
         if (!disposed) Mgr().DisposeAllModule();
-        PreferencesMgr::SetLoginDataSource({});
-        PreferencesMgr::SetSender({});
-        NetTimerCtrl::SetSender({});
+        test::PreferencesLogin().loginData = nullptr;
+        test::PreferencesSend().send = nullptr;
+        test::NetTimerSend().send = nullptr;
         StartupPopupSwitches::Reset();
         StartupState::Reset();
         UserSessionCtrl::useCoreSdk = true;

@@ -12,6 +12,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/net/weak/WeakNetworkTestSupport.h"
 #include "tests/support/ScriptedMainScene.h"
+#include "tests/support/ScriptedPrefs.h"
 
 namespace tovrane::test {
 namespace {
@@ -25,7 +26,7 @@ protected:
             scene_->Dispose();
             scene_.reset();
         }
-        PreferencesMgr::SetLoginDataSource({});
+        test::PreferencesLogin().loginData = nullptr;
         WeakNetworkFixture::TearDown();
     }
 
@@ -47,11 +48,11 @@ protected:
 
     // The preferences store on the login model's reply, as start-up wires it.
     PreferencesMgr* LoadStore() {
-        PreferencesMgr::SetLoginDataSource([this]() -> std::optional<PreferencesLoginData> {
+        test::PreferencesLogin().loginData = [this]() -> std::optional<PreferencesLoginData> {
             if (!model->loginData) return std::nullopt;
             const auto& d = *model->loginData;
             return PreferencesLoginData{d.basic, d.preferences, d.now, d.login_days};
-        });
+        };
         auto* store = PreferencesMgr::Instance();
         store->Init();
         store->LoadFromLogin();

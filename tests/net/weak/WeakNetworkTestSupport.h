@@ -30,6 +30,7 @@
 #include "platform/engine/Clock.h"
 #include "services/module/ModuleMgr.h"
 #include "tests/support/SessionFixture.h"
+#include "tests/support/ScriptedPrefs.h"
 #include "tests/support/TestAesKey.h"
 
 namespace tovrane::test {
@@ -84,15 +85,15 @@ protected:
                                                      ctrlMsgs.push_back("OpenGameLoadingUI");
                                                  }));
         WeakNetworkPorts::Install();
-        PreferencesMgr::SetWeakNetworkSync([] {
+        test::PreferencesWeakSync().sync = [] {
             if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
-        });
+        };
         StartModules();
     }
 
     void TearDown() override {
         ModuleMgr::Instance()->DisposeAllModule();
-        PreferencesMgr::SetWeakNetworkSync({});
+        test::PreferencesWeakSync().sync = nullptr;
         AppConfig::IsWeakNetworkEnabled = savedSwitch_;
         SessionFixture::TearDown();
     }

@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/util/JsonRecord.h"
@@ -26,8 +27,14 @@ protected:
         ModuleFixture::SetUp();
         Mgr().RegisterModel("CheckInModel", model);
     }
+    struct FixedUid final : ModelUidPort {
+        std::string uid;
+        std::string Uid() override { return uid; }
+    };
     static void LogIn(std::string uid) {
-        BaseModel::SetUidSource([uid] { return uid; });
+        static FixedUid fixed;
+        fixed.uid = std::move(uid);
+        Port<ModelUidPort>::StandIn(fixed);
     }
 
     std::shared_ptr<RecordingModel> model = std::make_shared<RecordingModel>();

@@ -109,12 +109,11 @@ protected:
     }
 
 private:
-    // The manager, the factory and every dispatcher reset through the registry; the two settings
-    // below are plain fields.
+    // The manager, the factory, every dispatcher and the ports reset through the registry; the
+    // setting below is a plain field.
     static void Reset() {
         engine::ResetRegistry::ResetAll();
         AppSetting::ExcludedCtrlNames.clear();
-        BaseModel::SetUidSource(nullptr);
     }
 };
 
