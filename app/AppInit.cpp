@@ -15,6 +15,7 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "economy/EconomyModules.h"
 #include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
@@ -108,6 +109,7 @@ void AppInit::RegisterModules() {
     };
     SceneRegister::RegisterAll();
     GameTables::Supply();
+    EconomyModules::Register();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
