@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/exchange/ExchangePorts.h"
+#include "economy/exchange/LoadedPreferences.h"
 #include "economy/exchange/Exchange_CommonModel.h"
 #include "economy/money/MoneyText.h"
 #include "economy/table/ExchangeCommonVOStatic.h"
@@ -28,13 +29,6 @@ const SPEC_COIN_Basic* SpecCoins() {
     const InfoModel* info = InfoModel::Current();
     const Basic* basic = info != nullptr ? info->GetBasic() : nullptr;
     return basic != nullptr ? basic->SPEC_COIN.get() : nullptr;
-}
-
-// The store only once its record is loaded: before that every setter is refused.
-PreferencesMgr* LoadedPreferences() {
-    if (!PreferencesMgr::HasInstance()) return nullptr;
-    PreferencesMgr* prefs = PreferencesMgr::Instance();
-    return prefs->IsLoaded() ? prefs : nullptr;
 }
 
 // The source row named by every balance change of an exchange.
@@ -65,19 +59,17 @@ const VO* RowOfBand(const std::vector<VO>& rows, float VO::*bound, float history
 
 // Raises the stored maximum to the balance; answers the maximum.
 float RaisedHistory(Money balance, bool amazon) {
-    PreferencesMgr* prefs = LoadedPreferences();
-    if (prefs == nullptr) return static_cast<float>(balance.dollars());
-    const float held = amazon ? prefs->historyMaxAmazon() : prefs->historyMaxPayPal();
     const auto now = static_cast<float>(balance.dollars());
-    if (now > held) {
-        if (amazon) {
-            prefs->historyMaxAmazon(now);
-        } else {
-            prefs->historyMaxPayPal(now);
-        }
-        return now;
+    PreferencesMgr* prefs = LoadedPreferences();
+    if (prefs == nullptr) return now;
+    const float held = amazon ? prefs->historyMaxAmazon() : prefs->historyMaxPayPal();
+    if (!(now > held)) return held;
+    if (amazon) {
+        prefs->historyMaxAmazon(now);
+    } else {
+        prefs->historyMaxPayPal(now);
     }
-    return held;
+    return now;
 }
 
 std::string_view MissionKey(CardMissionType type) {
@@ -361,6 +353,11 @@ std::string ExchangeCardUtil::ColorText(bool done, std::string_view text) {
 }
 
 // ---- Random cash rewards of play.
+
+void ExchangeCardUtil::RaiseHistoryMaxima() {
+    RaisedHistory(PayPalBalance(), false);
+    RaisedHistory(AmazonBalance(), true);
+}
 
 const PayPalCardVO* ExchangeCardUtil::GetPayPalRewardRow() {
     const float history = RaisedHistory(PayPalBalance(), false);

@@ -92,6 +92,8 @@ public:
     static std::string ColorText(bool done, std::string_view text);
 
     // ---- Random cash rewards of play.
+    // `historyMaxPayPal` and `historyMaxAmazon` raised to the balances when these are higher.
+    static void RaiseHistoryMaxima();
     // Raises `historyMaxPayPal` to the balance first; then the first row whose band holds it, else
     // the last row (none for an empty table).
     static const PayPalCardVO* GetPayPalRewardRow();

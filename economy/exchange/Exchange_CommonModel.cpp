@@ -3,13 +3,13 @@
 #include <string>
 
 #include "economy/exchange/ExchangeCardUtil.h"
-#include "economy/exchange/ExchangePorts.h"
 #include "economy/exchange/ExchangeData_Common.h"
+#include "economy/exchange/ExchangePorts.h"
+#include "economy/exchange/LoadedPreferences.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/ModelMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
-#include "net/prefs/PreferencesMgr.h"
 #include "platform/engine/Delegate.h"
 
 namespace tovrane {
@@ -17,12 +17,6 @@ namespace tovrane {
 namespace {
 
 using AnyListener = Delegate<void(const std::any&)>;
-
-PreferencesMgr* LoadedPreferences() {
-    if (!PreferencesMgr::HasInstance()) return nullptr;
-    PreferencesMgr* prefs = PreferencesMgr::Instance();
-    return prefs->IsLoaded() ? prefs : nullptr;
-}
 
 const CardLocalVO* FindByCodename(const std::vector<CardLocalVO>& rows, std::string_view code) {
     for (const CardLocalVO& row : rows) {
@@ -80,14 +74,7 @@ void Exchange_CommonModel::OnSpecCoinExchangeFinished(const std::any& param) {
     prefs->MarkChanged_exchangeCountDic();
 }
 
-void Exchange_CommonModel::OnCashBalanceChanged(const std::any& /*param*/) {
-    PreferencesMgr* prefs = LoadedPreferences();
-    if (prefs == nullptr) return;
-    const auto payPal = static_cast<float>(ExchangeCardUtil::PayPalBalance().dollars());
-    if (payPal > prefs->historyMaxPayPal()) prefs->historyMaxPayPal(payPal);
-    const auto amazon = static_cast<float>(ExchangeCardUtil::AmazonBalance().dollars());
-    if (amazon > prefs->historyMaxAmazon()) prefs->historyMaxAmazon(amazon);
-}
+void Exchange_CommonModel::OnCashBalanceChanged(const std::any& /*param*/) { ExchangeCardUtil::RaiseHistoryMaxima(); }
 
 void Exchange_CommonModel::OnInit() {
     resolved_ = false;
