@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CommonHelperWiring.h"
+#include "app/EconomyWiring.h"
 #include "app/InfoWiring.h"
 #include "app/LoginWiring.h"
 #include "app/ReconnectWiring.h"
@@ -110,6 +111,7 @@ void AppInit::RegisterModules() {
     SceneRegister::RegisterAll();
     GameTables::Supply();
     EconomyModules::Register();
+    EconomyWiring::Wire();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.
