@@ -1,6 +1,7 @@
 #include "economy/exchange/ExchangeCardUtil.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -472,6 +473,23 @@ std::string ExchangeCardUtil::MaskEmail(std::string_view text) {
     out.append("***@");
     out.append(domain);
     return out;
+}
+
+std::vector<std::int32_t> ExchangeCardUtil::GetInviteIds() {
+    std::vector<std::int32_t> ids;
+    const InfoModel* info = InfoModel::Current();
+    const Basic* basic = info != nullptr ? info->GetBasic() : nullptr;
+    if (basic == nullptr || !basic->REDEEM_INVITEs.is_object()) return ids;
+    const auto list = basic->REDEEM_INVITEs.find("INVITE");
+    if (list == basic->REDEEM_INVITEs.end() || !list->is_array()) return ids;
+    for (const JsonValue& entry : *list) {
+        if (!entry.is_object()) continue;
+        const auto id = entry.find("id");
+        if (id == entry.end() || !id->is_number_integer()) continue;
+        const auto value = id->get<std::int64_t>();
+        if (value >= INT32_MIN && value <= INT32_MAX) ids.push_back(static_cast<std::int32_t>(value));
+    }
+    return ids;
 }
 
 void ExchangeCardUtil::OpenGiftCardExchange() { OpenWhenCashOutOpen(UICtrlMsg::OpenExchangeMain_zqUI); }

@@ -120,6 +120,9 @@ public:
     // The first four characters (not bytes) before the first "@", "***@", then what follows it up
     // to a second "@"; a text without "@" unchanged.
     static std::string MaskEmail(std::string_view text);
+    // The `id` of each entry of `INVITE` in `REDEEM_INVITEs` of the player info's `basic`, in
+    // order; an entry without a whole-number id is skipped.
+    static std::vector<std::int32_t> GetInviteIds();
     static void OpenGiftCardExchange();
     static void OpenAmazonExchange();
     static void OpenOrderRecords();

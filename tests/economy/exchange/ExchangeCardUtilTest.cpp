@@ -314,6 +314,16 @@ TEST_F(ExchangeCardUtilTest, MaskEmailKeepsFourCharactersNotFourBytes) {
     }
 }
 
+TEST_F(ExchangeCardUtilTest, InviteIdsComeFromTheRedeemedInviteCardsInOrder) {
+    StartIn("en");
+    EXPECT_TRUE(U::GetInviteIds().empty());
+    Basic().REDEEM_INVITEs = JsonValue::parse(
+        R"({"INVITE":[{"id":3,"price":5,"cnt":1},{"id":1},{"price":2},{"id":"7"},7,{"id":9999999999},{"id":2}]})");
+    EXPECT_EQ(U::GetInviteIds(), (std::vector<std::int32_t>{3, 1, 2}));
+    Basic().REDEEM_INVITEs = JsonValue::parse(R"({"INVITE":{"id":3}})");
+    EXPECT_TRUE(U::GetInviteIds().empty());
+}
+
 TEST_F(ExchangeCardUtilTest, ChargesGoToTheCardsBalanceNamingTheInviteRewardRow) {
     StartIn("en");
     SetBalances(20, 20);
