@@ -4,6 +4,7 @@
 
 #include "app/ProjectApplication.h"
 #include "channel/core/ChannelInit.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/launch/MainLauncher.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
@@ -13,8 +14,14 @@
 namespace tovrane::app {
 
 namespace {
-// The entry hands over to the application object, made here on its first request.
-void StartApplication() { AppFacade::Start(ProjectApplication::Instance()); }
+struct Application final : AppPort {
+    // The entry hands over to the application object, made here on its first request.
+    void Start() override { AppFacade::Start(ProjectApplication::Instance()); }
+    bool IsNewInstall() override {
+        auto* app = ProjectApplication::Instance();
+        return app != nullptr && app->IsNewInstall;
+    }
+};
 }  // namespace
 
 void Boot(const std::string& assetsDir, const std::string& dataDir) {
@@ -24,7 +31,7 @@ void Boot(const std::string& assetsDir, const std::string& dataDir) {
     engine::Resources::SetRoot(assetsDir);
     engine::SceneManager::SetBuildScenes({std::string(MainLauncher::MainSceneName)});
     channel::RegisterChannelInit();
-    AppStartHook::Start = &StartApplication;
+    Port<AppPort>::Install<Application>();
     MainLauncher::RegisterStartHooks();
     AppMain::Register();
     engine::SceneManager::LoadScene(0);

@@ -14,15 +14,21 @@
 
 namespace tovrane::app {
 
-void ReconnectWiring::Wire() {
-    LoginServices::OnLoginGameSettingsUrl = [](const S2C_reg_login& reply, std::function<void()> done) {
+namespace {
+struct ObsoleteGameSettings final : LoginGameSettingsPort {
+    void Fetch(const S2C_reg_login& reply, std::function<void()> done) override {
         LoginObsoleteConfig::OnLoginGameSettingsUrl(reply, std::move(done));
-    };
-    ModuleFactory::RegisterUIType<ReconnectUI>("ReconnectUI");
+    }
+};
+}  // namespace
+
+void ReconnectWiring::Wire() {
+    Port<LoginGameSettingsPort>::Install<ObsoleteGameSettings>();
+    ModuleFactory::RegisterUIType<ReconnectUI>();
     ModuleFactory::RegisterUICtrl<ReconnectUICtrl>(ReconnectUICtrl::kName);
-    ModuleFactory::RegisterUIType<UpdataUI>("UpdataUI");
+    ModuleFactory::RegisterUIType<UpdataUI>();
     ModuleFactory::RegisterUICtrl<UpdataUICtrl>(UpdataUICtrl::kName);
-    ModuleFactory::RegisterUIType<WaterMaskUI>("WaterMaskUI");
+    ModuleFactory::RegisterUIType<WaterMaskUI>();
     ModuleFactory::RegisterUICtrl<WaterMaskUICtrl>(WaterMaskUICtrl::kName);
 }
 

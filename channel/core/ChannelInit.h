@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the native-facing objects: the platform-OS object, then the channel.
-// The launch chain reaches these through ChannelHooks, which RegisterChannelInit fills.
+// The launch chain reaches these through its channel port, which RegisterChannelInit fills.
 #include <functional>
 
 #include "framework/launch/AppConst.h"
@@ -35,7 +35,8 @@ public:
     static void RefreshPlatformInfo();
 };
 
-// Hands PreInit and Init to the framework's launch chain. Called once by the executable at start-up.
+// Fills the launch chain's channel port (PreInit, Init, the device language). Called once by the
+// executable at start-up.
 void RegisterChannelInit();
 
 }  // namespace tovrane::channel

@@ -4,20 +4,15 @@
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/text/Format.h"
-#include "net/basicinfo/BasicInfoHooks.h"
 #include "net/basicinfo/BasicInfoLayout.h"
+#include "net/basicinfo/BasicInfoPort.h"
 #include "net/info/InfoModel.h"
 #include "net/info/PlayerBalances.h"
 #include "platform/ui/GProgressBar.h"
 
 namespace tovrane {
 
-std::string BasicInfoHooks::Coins() { return CoinsText ? CoinsText() : std::string("0"); }
-std::int32_t BasicInfoHooks::CurrentLevel() { return Level ? Level() : 1; }
-double BasicInfoHooks::CurrentLevelProgress() { return LevelProgress ? LevelProgress() : 0.0; }
-std::string BasicInfoHooks::Currency() { return CurrencyText ? CurrencyText() : std::string("$"); }
-bool BasicInfoHooks::ReminderDue() { return DiamondReminderDue ? DiamondReminderDue() : false; }
-bool BasicInfoHooks::ShowGPCard() { return GPCardShown ? GPCardShown() : SwitchConfig::EnableGPCard; }
+bool BasicInfoPort::GPCardShown() { return SwitchConfig::EnableGPCard; }
 
 namespace {
 
@@ -32,14 +27,7 @@ ui::Vector2 RootPosition(const std::shared_ptr<ui::GImage>& icon) {
 
 }  // namespace
 
-void BasicInfoUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "CS609_basicInfo";
-    config.assetName = "com_basicInfo";
-    config.layer = UILayer::Top;
-}
-
 void BasicInfoUI::OnCreate() {
-    view = std::dynamic_pointer_cast<CS609_basicInfo::com_basicInfo>(uiComponent);
     if (!view) return;
     propertyInfo = view->com_propertyInfo_;
     gpCardText = view->txt_gpCard;
@@ -71,7 +59,7 @@ void BasicInfoUI::RefreshGPCard() {
     const double amount = basic != nullptr && basic->SPEC_COIN ? basic->SPEC_COIN->GP : 0.0;
     if (gpCardText) gpCardText->SetText("$ " + Format("{0:F2}", amount));
     if (gpCardController)
-        gpCardController->SetSelectedIndex(BasicInfoHooks::ShowGPCard() ? CS609_basicInfo::com_basicInfo::CardShown
+        gpCardController->SetSelectedIndex(Port<BasicInfoPort>::Get().GPCardShown() ? CS609_basicInfo::com_basicInfo::CardShown
                                                                         : CS609_basicInfo::com_basicInfo::CardHidden);
 }
 
@@ -88,22 +76,22 @@ void BasicInfoUI::RefreshLayout() {
 }
 
 void BasicInfoUI::RefreshLevel() {
-    if (levelProgress) levelProgress->SetValue(BasicInfoHooks::CurrentLevelProgress() * levelProgress->max());
-    if (levelText) levelText->SetText(std::to_string(BasicInfoHooks::CurrentLevel()));
+    if (levelProgress) levelProgress->SetValue(Port<BasicInfoPort>::Get().LevelProgress() * levelProgress->max());
+    if (levelText) levelText->SetText(std::to_string(Port<BasicInfoPort>::Get().Level()));
 }
 
 void BasicInfoUI::RefreshCoins() {
-    if (coinText) coinText->SetText(BasicInfoHooks::Coins());
+    if (coinText) coinText->SetText(Port<BasicInfoPort>::Get().CoinsText());
 }
 
 void BasicInfoUI::RefreshDiamonds() {
     if (diamondText) diamondText->SetText(std::to_string(PlayerBalances::Instance().credit()));
-    if (reminderButton) reminderButton->SetVisible(BasicInfoHooks::ReminderDue());
+    if (reminderButton) reminderButton->SetVisible(Port<BasicInfoPort>::Get().DiamondReminderDue());
 }
 
 void BasicInfoUI::RefreshCash() {
     if (cashText) cashText->SetText(Format("{0:F2}", PlayerBalances::Instance().usd()));
-    if (currencyText) currencyText->SetText(BasicInfoHooks::Currency());
+    if (currencyText) currencyText->SetText(Port<BasicInfoPort>::Get().CurrencyText());
 }
 
 void PropertyBasicInfoUI::OnCreate() {

@@ -22,10 +22,6 @@
 namespace tovrane {
 
 namespace {
-using AppListener = AppDispatcher::Listener;
-using CtrlListener = CtrlDispatcher::Listener;
-using ChannelListener = ChannelDispatcher::Listener;
-using MainThreadListener = MainThreadDispatcher::Listener;
 SimpleTimer::Action RetryAction(ReconnectCtrl* self) {
     return SimpleTimer::Action::Bind<&ReconnectCtrl::OnRetryTimer>(self);
 }
@@ -33,9 +29,6 @@ SimpleTimer::Action RetryAction(ReconnectCtrl* self) {
 
 void ReconnectCtrl::OnInit() {
     instance_ = this;
-    LoginServices::ResetReconnectBackoff = [] {
-        if (auto* ctrl = ReconnectCtrl::Instance()) ctrl->ResetBackoff();
-    };
 }
 
 // The check runs from start-up: nothing else retries a first connection whose every address
@@ -52,30 +45,17 @@ void ReconnectCtrl::OnDispose() {
     TimerUtil::ScaledSimpleTimer()->RemoveTimer(RetryAction(this));
     if (loopTask_) loopTask_->Stop(false);
     loopTask_.reset();
-    LoginServices::ResetReconnectBackoff = nullptr;
     if (instance_ == this) instance_ = nullptr;
 }
 
-void ReconnectCtrl::AddListener() {
+void ReconnectCtrl::Listen(Subscriptions& on) {
     auto& app = AppDispatcher::Instance();
-    app.AddPriorityListener(AppMsg::NetClosed, AppListener::Bind<&ReconnectCtrl::OnNetLost>(this));
-    app.AddPriorityListener(AppMsg::NetError, AppListener::Bind<&ReconnectCtrl::OnNetError>(this));
-    ChannelDispatcher::Instance().AddPriorityListener(ChannelRawMsg::NetworkConnected,
-                                                      ChannelListener::Bind<&ReconnectCtrl::OnNetworkConnected>(this));
-    MainThreadDispatcher::Instance().AddPriorityListener(MainThreadMsg::AppResumed,
-                                                         MainThreadListener::Bind<&ReconnectCtrl::OnAppResumed>(this));
-    CtrlDispatcher::Instance().AddListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
-}
-
-void ReconnectCtrl::RemoveListener() {
-    auto& app = AppDispatcher::Instance();
-    app.RemovePriorityListener(AppMsg::NetClosed, AppListener::Bind<&ReconnectCtrl::OnNetLost>(this));
-    app.RemovePriorityListener(AppMsg::NetError, AppListener::Bind<&ReconnectCtrl::OnNetError>(this));
-    ChannelDispatcher::Instance().RemovePriorityListener(ChannelRawMsg::NetworkConnected,
-                                                         ChannelListener::Bind<&ReconnectCtrl::OnNetworkConnected>(this));
-    MainThreadDispatcher::Instance().RemovePriorityListener(MainThreadMsg::AppResumed,
-                                                            MainThreadListener::Bind<&ReconnectCtrl::OnAppResumed>(this));
-    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
+    on.ToPriority<&ReconnectCtrl::OnNetLost>(app, AppMsg::NetClosed, this);
+    on.ToPriority<&ReconnectCtrl::OnNetError>(app, AppMsg::NetError, this);
+    on.ToPriority<&ReconnectCtrl::OnNetworkConnected>(ChannelDispatcher::Instance(), ChannelRawMsg::NetworkConnected,
+                                                      this);
+    on.ToPriority<&ReconnectCtrl::OnAppResumed>(MainThreadDispatcher::Instance(), MainThreadMsg::AppResumed, this);
+    on.To<&ReconnectCtrl::OnMainSceneShown>(CtrlDispatcher::Instance(), CtrlMsg::MainSceneShown, this);
 }
 
 void ReconnectCtrl::ResetBackoff() {
@@ -122,8 +102,7 @@ void ReconnectCtrl::OnPeriodicCheck(TimerTask&) {
 void ReconnectCtrl::OnNetLost(const std::any&) { AutoReConnectLogin(); }
 
 void ReconnectCtrl::OnNetError(const std::any&) {
-    if (LoginServices::ReportEventParam)
-        LoginServices::ReportEventParam("networkavailable_connect_error", LoginServices::Value("network").value_or(""));
+    LoginServices::ReportEventParam("networkavailable_connect_error", LoginServices::Value("network").value_or(""));
     AutoReConnectLogin();
 }
 

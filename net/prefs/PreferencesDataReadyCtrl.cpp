@@ -9,31 +9,9 @@
 
 namespace tovrane {
 
-namespace {
-
-using CtrlListener = CtrlDispatcher::Listener;
-
-std::function<void()>& NewDayHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-}  // namespace
-
-void PreferencesDataReadyCtrl::SetNewDayHook(std::function<void()> hook) { NewDayHook() = std::move(hook); }
-
-void PreferencesDataReadyCtrl::AddListener() {
-    ctrlDispatcher->AddListener(CtrlMsg::PreferencesReady,
-                                CtrlListener::Bind<&PreferencesDataReadyCtrl::OnPreferencesReady>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::ShowSceneStep2,
-                                CtrlListener::Bind<&PreferencesDataReadyCtrl::FlushPendingMsgs>(this));
-}
-
-void PreferencesDataReadyCtrl::RemoveListener() {
-    ctrlDispatcher->RemoveListener(CtrlMsg::PreferencesReady,
-                                   CtrlListener::Bind<&PreferencesDataReadyCtrl::OnPreferencesReady>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::ShowSceneStep2,
-                                   CtrlListener::Bind<&PreferencesDataReadyCtrl::FlushPendingMsgs>(this));
+void PreferencesDataReadyCtrl::Listen(Subscriptions& on) {
+    on.To<&PreferencesDataReadyCtrl::OnPreferencesReady>(*ctrlDispatcher, CtrlMsg::PreferencesReady, this);
+    on.To<&PreferencesDataReadyCtrl::FlushPendingMsgs>(*ctrlDispatcher, CtrlMsg::ShowSceneStep2, this);
 }
 
 void PreferencesDataReadyCtrl::OnPreferencesReady(const std::any& /*param*/) {
@@ -51,7 +29,7 @@ void PreferencesDataReadyCtrl::UpdateDayCounters() {
         prefs->date(today);
         pendingMsgs.push_back(CtrlMsg::NewDay);
         prefs->loginGameTodayTimes(1);
-        if (auto& hook = NewDayHook()) hook();
+        Port<NewDayPort>::Get().MarkNewDay();
     }
     if (prefs->LoginDays() != prefs->lastLoginDays()) {
         prefs->lastLoginDays(prefs->LoginDays());

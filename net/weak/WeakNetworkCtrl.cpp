@@ -25,7 +25,6 @@ namespace tovrane {
 
 namespace {
 
-using CtrlListener = CtrlDispatcher::Listener;
 
 bool SwitchOn() { return AppConfig::IsWeakNetworkEnabled; }
 
@@ -104,14 +103,8 @@ void WeakNetworkCtrl::OnDispose() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void WeakNetworkCtrl::AddListener() {
-    CtrlDispatcher::Instance().AddListener(CtrlMsg::NetworkErrorChoice,
-                                           CtrlListener::Bind<&WeakNetworkCtrl::OnNetworkErrorChoice>(this));
-}
-
-void WeakNetworkCtrl::RemoveListener() {
-    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::NetworkErrorChoice,
-                                              CtrlListener::Bind<&WeakNetworkCtrl::OnNetworkErrorChoice>(this));
+void WeakNetworkCtrl::Listen(Subscriptions& on) {
+    on.To<&WeakNetworkCtrl::OnNetworkErrorChoice>(CtrlDispatcher::Instance(), CtrlMsg::NetworkErrorChoice, this);
 }
 
 bool WeakNetworkCtrl::IsOnline() { return WSNetMgr::HasInstance() && WSNetMgr::Instance()->IsOnline(); }
@@ -140,7 +133,7 @@ std::shared_ptr<S2C_reg_login> WeakNetworkCtrl::GetCachedLoginReply() {
     reply->data->now = DeviceSeconds() + StoredServerOffset();
     // Secure addresses named their settings while the request was built.
     const bool secure = WSNetMgr::HasInstance() && WSNetMgr::Instance()->IsAllSecure();
-    if (!secure && UseOfflineGameSettings) UseOfflineGameSettings();
+    if (!secure) Port<WeakNetworkSettingsPort>::Get().UseOfflineGameSettings();
     return reply;
 }
 
@@ -152,7 +145,7 @@ bool WeakNetworkCtrl::GameConfigAvailableOffline() const {
         return path && LoginLocalCache::FileExists(*path) &&
                JsonEncryptUtil::ReadFormLocalFile<JsonValue>(*path, hash).has_value();
     }
-    return !ObsoleteConfigUsable || ObsoleteConfigUsable();
+    return Port<WeakNetworkSettingsPort>::Get().ObsoleteConfigUsable();
 }
 
 bool WeakNetworkCtrl::AllCachesValid() const {

@@ -6,20 +6,33 @@
 //   local  document: "Data/Config/Local_" + version, packaged
 //   client document: "Data/Config/Client_" + version, packaged, or
 //                    <data>/Data/Config/{WssConfig|ObsoleteConfig}/W<hash>.bytes from the server
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "framework/port/Port.h"
 #include "framework/util/JsonCodec.h"
 
 namespace tovrane {
+
+// Told of every parse failure before AppMsg::ConfigParseError goes out: the session, above this
+// library, sets its login state to ConfigParseError (the login's registration fills it).
+struct ConfigParseErrorPort {
+    TOVRANE_PORT(ConfigParseErrorPort, required);
+    virtual void OnParseError() {}
+};
 
 class JsonConfigParser {
 public:
     using Callback = std::function<void(JsonConfigParser&)>;
 
     struct ConfigJson {
+        // Which load it answers: the engine it was read on and the document asked for. A restart
+        // or another version reads its document anew.
+        std::uint64_t engineSerial = 0;
+        std::string requested;
         std::string assetPath;
         // The document's top level, table name to table; none when it did not parse.
         std::optional<JsonValue> tables;
@@ -30,9 +43,6 @@ public:
     static constexpr std::string_view kServerConfigPrefix = "W";
     static constexpr std::string_view kServerConfigExtension = ".bytes";
 
-    // Called on every parse failure before AppMsg::ConfigParseError goes out; the session layer
-    // sets its login state here.
-    static inline std::function<void()> OnParseError;
 
     JsonConfigParser(std::string assetPath, std::string configName, bool isLocal, Callback onConfigParser);
     JsonConfigParser(const JsonConfigParser&) = delete;
@@ -63,7 +73,7 @@ public:
     static std::optional<std::string> GetServerConfigPath(std::string_view name);
     static bool IsServerConfigName(std::string_view name);
 
-    // AppMsg::ConfigParseError, after the session's hook.
+    // AppMsg::ConfigParseError, after the session's port.
     static void ReportParseError();
 
 private:
@@ -78,6 +88,8 @@ private:
     void Complete();
     void LogError(std::string_view error) const;
     std::optional<ConfigJson>& Cache() { return isLocal_ ? localConfigJson_ : clientConfigJson_; }
+    // A new cache of this parser's kind, for its load.
+    ConfigJson& StartCache();
     static void EndConfig(std::optional<ConfigJson>& cache, std::string_view name);
 
     std::string assetPath_;

@@ -6,7 +6,7 @@
 #include "channel/core/PlatformInfo.h"
 #include "channel/core/PlatformOS.h"
 #include "framework/launch/AppConfig.h"
-#include "framework/launch/ChannelHooks.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/launch/LauncherComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -144,13 +144,10 @@ TEST_F(ChannelTest, PlatformInfoAnswersForTheCurrentChannel) {
 }
 
 TEST_F(ChannelTest, ChannelInitMakesThePlatformRootThenTheChannelThroughTheLaunchHooks) {
-    ChannelHooks::PreInit = nullptr;
-    ChannelHooks::Init = nullptr;
     RegisterChannelInit();
-    ASSERT_TRUE(ChannelHooks::PreInit);
-    ASSERT_TRUE(ChannelHooks::Init);
-    ChannelHooks::PreInit();
-    ChannelHooks::Init();
+    ASSERT_TRUE(Port<ChannelPort>::Filled());
+    Port<ChannelPort>::Get().PreInit();
+    Port<ChannelPort>::Get().Init();
 
     ASSERT_NE(PlatformOS::Root(), nullptr);
     EXPECT_EQ(PlatformOS::Root()->name(), "[PlatformOS]");
@@ -161,8 +158,6 @@ TEST_F(ChannelTest, ChannelInitMakesThePlatformRootThenTheChannelThroughTheLaunc
     for (const auto& line : lines)
         if (line.text == "[PlatformOS]Init" || line.text == "[Channel]Init") starts.push_back(line.text);
     EXPECT_EQ(starts, (std::vector<std::string>{"[PlatformOS]Init", "[Channel]Init"}));
-    ChannelHooks::PreInit = nullptr;
-    ChannelHooks::Init = nullptr;
 }
 
 TEST_F(ChannelTest, ChannelInitStartsTheFirstConfiguredEntryOfEachKind) {

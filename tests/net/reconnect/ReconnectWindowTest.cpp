@@ -17,12 +17,14 @@
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
 #include "net/reconnect/ReconnectUI.h"
+#include "net/reconnect/ReconnectGatePort.h"
 #include "net/reconnect/ReconnectUICtrl.h"
 #include "net/session/WSNetMgr.h"
 #include "net/startup/StartupState.h"
 #include "platform/engine/Log.h"
 #include "platform/native/Reachability.h"
 #include "tests/net/settings/FeatureWindowFixture.h"
+#include "tests/support/ScriptedLogin.h"
 
 namespace tovrane {
 namespace {
@@ -36,20 +38,19 @@ protected:
         FeatureWindowFixture::SetUp();
         Reachability::SetInternet(NetworkReachability::ReachableViaLocalAreaNetwork);
         StartupState::Reset();
-        LoginServices::Clear();
-        LoginServices::ChannelValue = [](std::string_view key) -> std::optional<std::string> {
+        test::LoginChannel().channelValue = [](std::string_view key) -> std::optional<std::string> {
             if (key == "aid") return "aid-42";
             return std::nullopt;
         };
-        LoginServices::ChannelCall = [this](std::string_view call, const std::string& text) {
+        test::LoginChannel().channelCall = [this](std::string_view call, const std::string& text) {
             calls.push_back(std::string(call) + ":" + text);
         };
-        LoginServices::ReportEventParam = [this](const std::string& name, const std::string& value) {
+        test::LoginChannel().reportEventParam = [this](const std::string& name, const std::string& value) {
             events.push_back(name + ":" + value);
         };
         savedVersion_ = AppSetting::AppVersionName;
         AppSetting::AppVersionName = "1.2.3";
-        ReconnectUICtrl::MayShowReconnect = nullptr;
+        Port<ReconnectGatePort>::StandIn(gate_);
         ctrl_ = std::make_shared<ReconnectUICtrl>();
         login_ = std::make_shared<LoginCtrl>();
         Modules().RegisterCtrl(LoginCtrl::kName, login_);
@@ -58,8 +59,6 @@ protected:
         SetState(LoginState::None);
     }
     void TearDown() override {
-        ReconnectUICtrl::MayShowReconnect = nullptr;
-        LoginServices::Clear();
         StartupState::Reset();
         AppSetting::AppVersionName = savedVersion_;
         Reachability::SetInternet(NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -69,13 +68,18 @@ protected:
     void Seconds(float seconds) { StepFrames(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
     static void SetState(LoginState state) { WSNetMgr::Instance()->SetState(state); }
     static void PumpChannel() { ChannelDispatcher::Instance().OnUpdate(); }
-    ReconnectUI* Window() const { return ctrl_->ui && !ctrl_->ui->isClose ? ctrl_->ui.get() : nullptr; }
+    ReconnectUI* Window() const { return ctrl_->window && !ctrl_->window->isClose ? ctrl_->window.get() : nullptr; }
     std::string Text(const std::shared_ptr<ui::GTextField>& field) const { return field ? field->text() : "<none>"; }
     static int Count(const std::vector<std::string>& list, const std::string& entry) {
         return static_cast<int>(std::count(list.begin(), list.end(), entry));
     }
 
     std::shared_ptr<ReconnectUICtrl> ctrl_;
+    // The weak-network mode's say, open unless a case shuts it.
+    struct Gate final : ReconnectGatePort {
+        bool open = true;
+        bool MayShowReconnect() override { return open; }
+    } gate_;
     std::shared_ptr<LoginCtrl> login_;
     std::vector<std::string> calls;
     std::vector<std::string> events;
@@ -122,9 +126,9 @@ TEST_F(ReconnectWindowTest, EachOpeningTriggerShowsOneWindowAndEachLoginSuccessC
         EXPECT_EQ(Window(), window);
 
         uiMessages.clear();
-        auto held = ctrl_->ui;
+        auto held = ctrl_->window;
         closes[i % closes.size()]();
-        EXPECT_FALSE(ctrl_->ui);
+        EXPECT_FALSE(ctrl_->window);
         EXPECT_TRUE(held->isClose);
         EXPECT_EQ(uiMessages, test::Strings{"HideLoadingMask"});
     }
@@ -136,7 +140,7 @@ TEST_F(ReconnectWindowTest, TheGateTheAutoOpenFlagAndTheUpdatePromptKeepTheWindo
         std::function<void()> arrange;
     };
     const std::vector<Case> cases = {
-        {"gate says no", [] { ReconnectUICtrl::MayShowReconnect = [] { return false; }; }},
+        {"gate says no", [this] { gate_.open = false; }},
         {"autoOpen off", [this] { ctrl_->autoOpen = false; }},
         {"update prompt showing", [] { StartupState::SetUpdateWindowOpen(true); }},
     };
@@ -144,19 +148,19 @@ TEST_F(ReconnectWindowTest, TheGateTheAutoOpenFlagAndTheUpdatePromptKeepTheWindo
         SCOPED_TRACE(c.name);
         c.arrange();
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowReconnectUI);
-        EXPECT_FALSE(ctrl_->ui);
-        ReconnectUICtrl::MayShowReconnect = nullptr;
+        EXPECT_FALSE(ctrl_->window);
+        gate_.open = true;
         ctrl_->autoOpen = true;
         StartupState::Reset();
     }
-    ReconnectUICtrl::MayShowReconnect = [] { return true; };
+    gate_.open = true;
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowReconnectUI);
     EXPECT_NE(Window(), nullptr);
 }
 
 TEST_F(ReconnectWindowTest, TheUpdatePromptsCloseOpensItOnlyWithoutNetwork) {
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::UpdateUIClosed);
-    EXPECT_FALSE(ctrl_->ui);
+    EXPECT_FALSE(ctrl_->window);
     Reachability::SetInternet(NetworkReachability::NotReachable);
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::UpdateUIClosed);
     EXPECT_NE(Window(), nullptr);
@@ -169,18 +173,18 @@ TEST_F(ReconnectWindowTest, AConnectionNotLoggedIn10SecondsAfterItBeganOpensTheW
     Seconds(9.0f);
     app.Dispatch(AppMsg::NetConnected);
     Seconds(2.0f);
-    EXPECT_FALSE(ctrl_->ui);
+    EXPECT_FALSE(ctrl_->window);
     // Logged in by the time it fires: nothing.
     app.Dispatch(AppMsg::NetConnecting);
     SetState(LoginState::LoginSuccess);
     Seconds(10.1f);
-    EXPECT_FALSE(ctrl_->ui);
+    EXPECT_FALSE(ctrl_->window);
     // Still connecting: open, autoOpen back on.
     ctrl_->autoOpen = false;
     SetState(LoginState::Connecting);
     app.Dispatch(AppMsg::NetConnecting);
     Seconds(9.9f);
-    EXPECT_FALSE(ctrl_->ui);
+    EXPECT_FALSE(ctrl_->window);
     Seconds(0.2f);
     EXPECT_NE(Window(), nullptr);
     EXPECT_TRUE(ctrl_->autoOpen);

@@ -5,8 +5,8 @@
 #include "framework/launch/AppInfo.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "net/config/AppStatics.h"
-#include "net/settings/SettingHooks.h"
 #include "net/settings/SettingModel.h"
+#include "net/settings/SettingPort.h"
 #include "net/settings/SettingUI.h"
 #include "net/settings/SettingUICtrl.h"
 #include "net/web/WebLink.h"
@@ -32,7 +32,6 @@ protected:
         Modules().RegisterUICtrl("SettingUICtrl", ctrl_);
     }
     void TearDown() override {
-        SettingHooks::AppVersion = nullptr;
         VibrationUtil::Reset();
         native::UrlOpener::Reset();
         AppCommonVOStatic::ResetDefaults();
@@ -47,8 +46,8 @@ protected:
     }
     SettingUI& OpenWindow() {
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenSettingUI);
-        EXPECT_TRUE(ctrl_->settingUI);
-        return *ctrl_->settingUI;
+        EXPECT_TRUE(ctrl_->window);
+        return *ctrl_->window;
     }
     static int Page(const std::shared_ptr<G004_setting::btn_setting>& button) {
         return button && button->c1 ? button->c1->selectedIndex() : -1;
@@ -61,7 +60,10 @@ protected:
 TEST_F(SettingsTest, FirstStartShowsBothOnAndSoundOffIsStoredAndSilencesEffectsAtOnce) {
     Audio();
     StartModules();
-    SettingHooks::AppVersion = [] { return std::string("1.4.2"); };
+    static struct Version final : SettingPort {
+        std::string AppVersion() override { return "1.4.2"; }
+    } version;
+    Port<SettingPort>::StandIn(version);
     SettingUI& window = OpenWindow();
     ASSERT_TRUE(window.view);
     EXPECT_EQ(window.uiConfig.layer, UILayer::Normal);
@@ -129,15 +131,15 @@ TEST_F(SettingsTest, AKeyNeverStoredLeavesItsSwitchAsItIs) {
 TEST_F(SettingsTest, ASecondOpenDoesNothingAndTheCloseButtonClosesAndForgets) {
     StartModules();
     SettingUI& window = OpenWindow();
-    auto held = ctrl_->settingUI;
+    auto held = ctrl_->window;
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenSettingUI);
-    EXPECT_EQ(ctrl_->settingUI, held);
+    EXPECT_EQ(ctrl_->window, held);
     ClickOn(window.view->btn_close);
-    EXPECT_FALSE(ctrl_->settingUI);
+    EXPECT_FALSE(ctrl_->window);
     EXPECT_TRUE(held->isClose);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseSettingUI);  // nothing open: nothing
     OpenWindow();
-    EXPECT_NE(ctrl_->settingUI, held);
+    EXPECT_NE(ctrl_->window, held);
 }
 
 TEST_F(SettingsTest, TermsAndPrivacyOpenOnlyWebAddresses) {
