@@ -2,25 +2,22 @@
 
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
-#include "economy/exchange/ExchangePorts.h"
+#include "economy/exchange/ExchangePort.h"
 
 namespace tovrane::app {
 
 namespace {
 
-class ChannelExchangePorts : public ExchangePorts {
+class ChannelExchange final : public ExchangePort {
 public:
-    BuildType GetBuildType() const override {
+    BuildType GetBuildType() override {
         channel::BaseChannel* current = channel::Channel::Current();
-        return current != nullptr ? static_cast<BuildType>(current->BuildType()) : ExchangePorts::GetBuildType();
+        return current != nullptr ? static_cast<BuildType>(current->BuildType()) : ExchangePort::GetBuildType();
     }
 };
 
 }  // namespace
 
-void EconomyWiring::Wire() {
-    static const ChannelExchangePorts ports;
-    ExchangePorts::Install(&ports);
-}
+void EconomyWiring::Wire() { Port<ExchangePort>::Install<ChannelExchange>(); }
 
 }  // namespace tovrane::app

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "economy/exchange/ExchangePorts.h"
+#include "economy/exchange/ExchangePort.h"
 #include "economy/exchange/LoadedPreferences.h"
 #include "economy/exchange/Exchange_CommonModel.h"
 #include "economy/money/MoneyText.h"
@@ -127,7 +127,7 @@ const CardLocalVO& ExchangeCardUtil::DefaultCardLocal() {
 
 const CardLocalVO& ExchangeCardUtil::GetCardLocal() {
     if (Exchange_CommonModel* model = Exchange_CommonModel::Current()) return model->GetCardLocal();
-    return Exchange_CommonModel::ResolveCardLocal(ExchangePorts::Get().DeviceLanguage());
+    return Exchange_CommonModel::ResolveCardLocal(Port<ExchangePort>::Get().DeviceLanguage());
 }
 
 Country_Common ExchangeCardUtil::GetCountry() { return static_cast<Country_Common>(GetCardLocal().id); }
@@ -312,7 +312,7 @@ std::int32_t ExchangeCardUtil::GetMissionProgress(CardMissionType type) {
         case CardMissionType::ContinuousLoginDays: return prefs != nullptr ? prefs->LoginDays() : 0;
         case CardMissionType::AdCount: return prefs != nullptr ? prefs->watchAdCount() : 0;
         case CardMissionType::PlayerLevel: return prefs != nullptr ? prefs->level() : 0;
-        case CardMissionType::VIP: return ExchangePorts::Get().IsVipActive() ? 1 : 0;
+        case CardMissionType::VIP: return Port<ExchangePort>::Get().IsVipActive() ? 1 : 0;
         default: return 0;
     }
 }
@@ -430,18 +430,18 @@ std::int32_t ExchangeCardUtil::GetAdCountSince(std::int32_t key) {
 
 std::int64_t ExchangeCardUtil::NowSeconds() {
     const std::int64_t device = ServerTimeMgr::GetLocalTimestamp();
-    switch (ExchangePorts::Get().GetBuildType()) {
-        case ExchangePorts::BuildType::Debug: return device;
-        case ExchangePorts::BuildType::DebugFormal:
-        case ExchangePorts::BuildType::Release: return device - ServerTimeMgr::Instance()->TimeOffset();
+    switch (Port<ExchangePort>::Get().GetBuildType()) {
+        case ExchangePort::BuildType::Debug: return device;
+        case ExchangePort::BuildType::DebugFormal:
+        case ExchangePort::BuildType::Release: return device - ServerTimeMgr::Instance()->TimeOffset();
         default: return 0;
     }
 }
 
 DateTime ExchangeCardUtil::NowDateTime() {
-    switch (ExchangePorts::Get().GetBuildType()) {
-        case ExchangePorts::BuildType::DebugFormal:
-        case ExchangePorts::BuildType::Release: return ServerTimeMgr::Instance()->GetServerDateTime();
+    switch (Port<ExchangePort>::Get().GetBuildType()) {
+        case ExchangePort::BuildType::DebugFormal:
+        case ExchangePort::BuildType::Release: return ServerTimeMgr::Instance()->GetServerDateTime();
         default: return ServerTimeMgr::GetNow();
     }
 }

@@ -4,7 +4,7 @@
 
 #include "economy/exchange/ExchangeCardUtil.h"
 #include "economy/exchange/ExchangeData_Common.h"
-#include "economy/exchange/ExchangePorts.h"
+#include "economy/exchange/ExchangePort.h"
 #include "economy/exchange/LoadedPreferences.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/ids/CtrlMsg.h"
@@ -55,7 +55,7 @@ const CardLocalVO& Exchange_CommonModel::GetCardLocal() {
 Country_Common Exchange_CommonModel::country() { return static_cast<Country_Common>(GetCardLocal().id); }
 
 void Exchange_CommonModel::RefreshCardLocal() {
-    cardLocal_ = ResolveCardLocal(ExchangePorts::Get().DeviceLanguage());
+    cardLocal_ = ResolveCardLocal(Port<ExchangePort>::Get().DeviceLanguage());
     resolved_ = true;
 }
 

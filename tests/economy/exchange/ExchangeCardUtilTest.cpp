@@ -282,13 +282,13 @@ TEST_F(ExchangeCardUtilTest, TheExchangeClockReadsTheDeviceInDebugAndTheServerOt
     engine::Clock::SetNowUnixMs(1'700'000'000'500);
     ServerTimeMgr::Instance()->SetServerTime(1'699'999'000);
     struct Case {
-        ExchangePorts::BuildType type;
+        ExchangePort::BuildType type;
         std::int64_t seconds;
     };
-    for (const Case& c : {Case{ExchangePorts::BuildType::Debug, 1'700'000'000},
-                          Case{ExchangePorts::BuildType::DebugFormal, 1'699'999'000},
-                          Case{ExchangePorts::BuildType::Release, 1'699'999'000},
-                          Case{ExchangePorts::BuildType::All, 0}}) {
+    for (const Case& c : {Case{ExchangePort::BuildType::Debug, 1'700'000'000},
+                          Case{ExchangePort::BuildType::DebugFormal, 1'699'999'000},
+                          Case{ExchangePort::BuildType::Release, 1'699'999'000},
+                          Case{ExchangePort::BuildType::All, 0}}) {
         ports.buildType = c.type;
         EXPECT_EQ(U::NowSeconds(), c.seconds) << static_cast<int>(c.type);
     }

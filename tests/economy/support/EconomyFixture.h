@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/exchange/ExchangePorts.h"
+#include "economy/exchange/ExchangePort.h"
 #include "economy/exchange/Exchange_CommonModel.h"
 #include "economy/table/ExchangeCommonVOStatic.h"
 #include "economy/table/ExchangeTables.h"
 #include "framework/util/JsonUtil.h"
-#include "net/info/InfoHooks.h"
+#include "net/info/InfoPorts.h"
 #include "net/info/InfoModel.h"
 #include "net/info/PlayerBalances.h"
 #include "net/prefs/PreferencesMgr.h"
@@ -31,11 +31,11 @@ inline constexpr std::string_view kCardLocalRows = R"("CardLocal":[
     {"id":2,"Codename":"in","currency":"Rp","Value":1,"CardType":19,"CardType2":3},
     {"id":12,"Codename":"es_MX","currency":"MX$","Value":15.5,"CardType":2,"CardType2":3}])";
 
-class TestPorts : public ExchangePorts {
+class TestPorts final : public ExchangePort {
 public:
-    bool IsVipActive() const override { return vip; }
-    BuildType GetBuildType() const override { return buildType; }
-    std::string DeviceLanguage() const override { return language; }
+    bool IsVipActive() override { return vip; }
+    BuildType GetBuildType() override { return buildType; }
+    std::string DeviceLanguage() override { return language; }
 
     bool vip = false;
     BuildType buildType = BuildType::Debug;
@@ -50,16 +50,13 @@ protected:
 
     void SetUp() override {
         ConfigFixture::SetUp();
-        ExchangePorts::Install(&ports);
+        Port<ExchangePort>::StandIn(ports);
     }
     void TearDown() override {
         if (started_) {
             ModuleMgr::Instance()->DisposeAllModule();
             PlayerBalances::Instance().Reset();
         }
-        ExchangePorts::Install(nullptr);
-        InfoHooks::Send = nullptr;
-        InfoHooks::IsOfflineBlocked = nullptr;
         PreferencesMgr::SetLoginDataSource({});
         PreferencesMgr::SetSender({});
         ConfigFixture::TearDown();
@@ -83,12 +80,7 @@ protected:
         ConfigMgr::Instance()->ParseClientConfigs();
 
         ProtoRegistry::RegisterAll();
-        InfoHooks::Send = [this](const BaseC2SJsonProto& message) {
-            auto text = ProtoCodec::ToJsonText(message);
-            sent.push_back(text ? *text : std::string("<unregistered>"));
-            return true;
-        };
-        InfoHooks::IsOfflineBlocked = [] { return false; };
+        Port<InfoSessionPort>::StandIn(session_);
         PreferencesLoginData login;
         login.basic = JsonUtil::Parse(R"({"USD":0,"credit":100,"gifts_switch":true})");
         login.preferences = JsonUtil::Parse(std::string(preferences));
@@ -129,6 +121,18 @@ protected:
     std::vector<std::string> sent;
 
 private:
+    // Online; every send is kept as its text.
+    struct Session final : InfoSessionPort {
+        explicit Session(EconomyFixture& f) : f(f) {}
+        bool IsOfflineBlocked() override { return false; }
+        bool Send(const BaseC2SJsonProto& message) override {
+            auto text = ProtoCodec::ToJsonText(message);
+            f.sent.push_back(text ? *text : std::string("<unregistered>"));
+            return true;
+        }
+        EconomyFixture& f;
+    };
+    Session session_{*this};
     bool started_ = false;
 };
 
