@@ -9,7 +9,7 @@
 #include "app/ProjectApplication.h"
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
-#include "economy/exchange/ExchangePorts.h"
+#include "economy/exchange/ExchangePort.h"
 #include "economy/table/ExchangeTables.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/launch/FrameRoot.h"
@@ -157,7 +157,7 @@ TEST_F(ApplicationTest, TheExchangeModelAndTablesAreRealAndTheClockAsksTheChanne
     EXPECT_EQ(ConfigMgr::Instance()->GetConfig("CardLocal"), CardLocalVOModel::Instance());
     EXPECT_EQ(ConfigMgr::Instance()->GetConfig("ExchangeCommon"), ExchangeCommonVOModel::Instance());
     ASSERT_NE(channel::Channel::Current(), nullptr);
-    EXPECT_EQ(static_cast<int>(ExchangePorts::Get().GetBuildType()),
+    EXPECT_EQ(static_cast<int>(Port<ExchangePort>::Get().GetBuildType()),
               static_cast<int>(channel::Channel::Current()->BuildType()));
 }
 
