@@ -339,6 +339,12 @@ TEST_F(ExchangeCardUtilTest, ChargesGoToTheCardsBalanceNamingTheInviteRewardRow)
     EXPECT_NE(sent[1].find("AWS"), std::string::npos) << sent[1];
     EXPECT_NE(sent[2].find("C2S_update_credit"), std::string::npos) << sent[2];
     EXPECT_NE(sent[2].find("-5"), std::string::npos) << sent[2];
+
+    // A charge the balance store cannot hand to the server fails its caller.
+    offline = true;
+    EXPECT_FALSE(U::DeductCash(Money::FromCents(100), CardType_Common::PayPal));
+    EXPECT_FALSE(U::DeductDiamonds(1));
+    EXPECT_EQ(sent.size(), 3u);
 }
 
 TEST_F(ExchangeCardUtilTest, CashOutWindowsOpenOnlyWhileTheSwitchIsOn) {

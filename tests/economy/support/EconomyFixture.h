@@ -119,12 +119,13 @@ protected:
 
     TestPorts ports;
     std::vector<std::string> sent;
+    bool offline = false;
 
 private:
-    // Online; every send is kept as its text.
+    // Online unless the test says otherwise; every send is kept as its text.
     struct Session final : InfoSessionPort {
         explicit Session(EconomyFixture& f) : f(f) {}
-        bool IsOfflineBlocked() override { return false; }
+        bool IsOfflineBlocked() override { return f.offline; }
         bool Send(const BaseC2SJsonProto& message) override {
             auto text = ProtoCodec::ToJsonText(message);
             f.sent.push_back(text ? *text : std::string("<unregistered>"));
