@@ -96,6 +96,7 @@ TEST_F(ExchangeTablesTest, TheRegistryHoldsTheTwelveModelsOnceSupplied) {
 
 // The shipped documents: every setting at its default, the three countries and a card of each kind.
 TEST_F(ExchangeTablesTest, ThePackagedTablesHoldTheCountriesCardsAndSettings) {
+    CaptureLog log;
     AesUtil::Key = AppConst::AesKey();
     AesUtil::Iv = AppConst::AesIv();
     engine::Application::SetResourcesRoot((SourceRoot() / "assets").string());
@@ -114,6 +115,7 @@ TEST_F(ExchangeTablesTest, ThePackagedTablesHoldTheCountriesCardsAndSettings) {
     EXPECT_FLOAT_EQ(CardLocalVOModel::Instance()->GetVO(12)->Value, 15.5f);
     for (IVOModel* table : Tables()) EXPECT_GT(table->GetCount(), 0) << table->VOName();
     EXPECT_GT(EmailVOModel::Instance()->GetCount(), 0);
+    EXPECT_FALSE(log.Contains("[VOModel]Check Error"));
 }
 
 }  // namespace
