@@ -479,9 +479,11 @@ std::vector<std::int32_t> ExchangeCardUtil::GetInviteIds() {
     std::vector<std::int32_t> ids;
     const InfoModel* info = InfoModel::Current();
     const Basic* basic = info != nullptr ? info->GetBasic() : nullptr;
-    if (basic == nullptr || !basic->REDEEM_INVITEs.is_object()) return ids;
-    const auto list = basic->REDEEM_INVITEs.find("INVITE");
-    if (list == basic->REDEEM_INVITEs.end() || !list->is_array()) return ids;
+    if (basic == nullptr) return ids;
+    const JsonValue& redeemed = basic->REDEEM_INVITEs.get();
+    if (!redeemed.is_object()) return ids;
+    const auto list = redeemed.find("INVITE");
+    if (list == redeemed.end() || !list->is_array()) return ids;
     for (const JsonValue& entry : *list) {
         if (!entry.is_object()) continue;
         const auto id = entry.find("id");
