@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CommonHelperWiring.h"
+#include "app/EconomyWiring.h"
 #include "app/InfoWiring.h"
 #include "app/LoginWiring.h"
 #include "app/ReconnectWiring.h"
@@ -15,6 +16,7 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "economy/EconomyModules.h"
 #include "game/table/GameTables.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
@@ -100,6 +102,8 @@ void AppInit::RegisterModules() {
     Port<ScenePreloadPort>::Install<PipelinePreload>();
     SceneRegister::RegisterAll();
     GameTables::Supply();
+    EconomyModules::Register();
+    EconomyWiring::Wire();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.

@@ -34,6 +34,9 @@ std::int64_t Times(const json& data) {
 
 std::string From(const json& data) { return LogText(wire::Text(data, "from").value_or(""), 80); }
 
+// Card balances are kept in whole cents, so a balance that reads $10.00 is ten dollars.
+double WholeCents(double dollars) { return std::round(dollars * 100.0) / 100.0; }
+
 // old + change x times, or none when the result is below zero or not a number.
 std::optional<double> Apply(double old, double change, std::int64_t times) {
     double value = old + change * static_cast<double>(times);
@@ -92,6 +95,7 @@ void UpdateSpecCoin(HandlerContext& ctx) {
     Player player = Current(ctx);
     const double old = type == "PP" ? player.pp : type == "GP" ? player.gp : player.aws;
     auto value = Apply(old, change, times);
+    if (value) value = WholeCents(*value);
     if (!value) {
         LogUtil::LogWarningFormat("[InfoHandlers]{0} {1} {2} + {3} x {4} refused: below zero", player.uid, type, old,
                                   change, times);
@@ -103,7 +107,7 @@ void UpdateSpecCoin(HandlerContext& ctx) {
     ctx.Reply({{"type", type},
                {"change", change * static_cast<double>(times)},
                {"spec_coin", *value},
-               {"switch_open", player.giftsSwitch}});
+               {"switch_open", ctx.options.giftsSwitch}});
 }
 
 void Info(HandlerContext& ctx) {
@@ -118,7 +122,7 @@ void Info(HandlerContext& ctx) {
         }
     }
     Player player = Current(ctx);
-    ctx.Reply(InfoParts(ctx.store, player, fields));
+    ctx.Reply(InfoParts(ctx.store, player, fields, ctx.options.giftsSwitch));
 }
 
 // Only the names of the fields set reach the log: token, phone and e-mail never do.
@@ -139,11 +143,11 @@ void SetPersonal(HandlerContext& ctx) {
 
 }  // namespace
 
-json BasicOf(const Player& p) {
+json BasicOf(const Player& p, bool giftsSwitch) {
     return {{"USD", p.usd},
             {"credit", p.credit},
-            {"gifts_switch", p.giftsSwitch},
-            {"SPEC_COIN", {{"PP", p.pp}, {"GP", p.gp}, {"AWS", p.aws}}},
+            {"gifts_switch", giftsSwitch},
+            {"SPEC_COIN", {{"PP", WholeCents(p.pp)}, {"GP", WholeCents(p.gp)}, {"AWS", WholeCents(p.aws)}}},
             {"IAP_items", json::array()},
             {"IDP", p.idp}};
 }
@@ -156,11 +160,11 @@ json PersonalOf(const Profile& profile) {
     return personal;
 }
 
-json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::string>& fields) {
+json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::string>& fields, bool giftsSwitch) {
     json info = json::object();
     for (const auto& field : fields) {
         if (field == "basic") {
-            info["basic"] = BasicOf(player);
+            info["basic"] = BasicOf(player, giftsSwitch);
         } else if (field == "personal") {
             info["personal"] = PersonalOf(store.GetProfile(player.uid));
         } else if (field == "invite") {

@@ -18,9 +18,13 @@ namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::size_t kMaxDeviceId = 256;
 
-// The operation configuration; its hash lets a client that holds it skip it.
+// The operation configuration; its hash lets a client that holds it skip it. Cash is paid in US
+// dollars at par, and one card coin is worth one dollar on each card.
 const json& Conf() {
-    static const json conf = {{"modules_conf", {{"enable_funs", true}}}};
+    static const json conf = {
+        {"redeem_cash", {{"country", "US"}, {"currency", "$"}, {"currency_code", "USD"}, {"USD_rate", 1.0}}},
+        {"spec_coins", {{"PP", {{"each_coins", 1.0}}}, {"GP", {{"each_coins", 1.0}}}, {"AWS", {{"each_coins", 1.0}}}}},
+        {"modules_conf", {{"enable_funs", true}}}};
     return conf;
 }
 
@@ -133,14 +137,14 @@ void Login(HandlerContext& ctx) {
                    {"invite_count", profile.invited},
                    {"ip_country", ""},
                    {"country", ""},
-                   {"basic", BasicOf(*player)},
+                   {"basic", BasicOf(*player, ctx.options.giftsSwitch)},
                    {"personal", PersonalOf(profile)},
                    {"preferences", PreferencesOf(ctx.store, *player)},
                    {"conf_hash", ConfHash()}};
     if (wire::Text(data, "conf_hash").value_or("") != ConfHash()) answer["conf"] = Conf();
     if (!ctx.options.gameSettingsUrl.empty()) answer["game_settings_url"] = ctx.options.gameSettingsUrl;
     const auto extra = ExtraFields(data);
-    if (!extra.empty()) answer["extra_fields"] = InfoParts(ctx.store, *player, extra);
+    if (!extra.empty()) answer["extra_fields"] = InfoParts(ctx.store, *player, extra, ctx.options.giftsSwitch);
 
     ctx.client.uid = player->uid;
     ctx.client.loggedIn = true;

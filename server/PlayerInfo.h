@@ -10,9 +10,11 @@
 
 namespace tovrane::server {
 
-nlohmann::json BasicOf(const Player& player);
+// The card balances (`SPEC_COIN`) are written in whole cents; `giftsSwitch` is the server's setting.
+nlohmann::json BasicOf(const Player& player, bool giftsSwitch);
 nlohmann::json PersonalOf(const Profile& profile);
 // Names that are not parts are left out, with a warning line.
-nlohmann::json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::string>& fields);
+nlohmann::json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::string>& fields,
+                         bool giftsSwitch);
 
 }  // namespace tovrane::server

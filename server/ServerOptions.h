@@ -27,6 +27,9 @@ struct ServerOptions {
     // Sent as `game_settings_url` in every login answer when not empty (plain ws:// servers).
     std::string gameSettingsUrl;
 
+    // `gifts_switch` of every player's `basic`: whether the cash-out windows open.
+    bool giftsSwitch = true;
+
     // The phone-check code every "C2S_get_verify_code" gets (empty: six random digits each time).
     std::string verifyCode;
     // Seconds before the same number may be sent a code again, and seconds a code stays valid.

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     std::string gameSettings;
     cli.add_option("--game-settings", gameSettings, "game-settings file served over HTTP to ws:// clients")
         ->check(CLI::ExistingFile);
+    cli.add_option("--gifts-switch", options.giftsSwitch, "open the cash-out windows (gifts_switch of basic)")
+        ->capture_default_str();
     cli.add_option("--verify-code", options.verifyCode, "the phone-check code to send every time (default: random)")
         ->check([](const std::string& code) {
             const bool ok = code.size() == 6 && code.find_first_not_of("0123456789") == std::string::npos;

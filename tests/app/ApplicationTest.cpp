@@ -9,6 +9,8 @@
 #include "app/ProjectApplication.h"
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
+#include "economy/exchange/ExchangePort.h"
+#include "economy/table/ExchangeTables.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/launch/FrameRoot.h"
 #include "framework/launch/MainLauncher.h"
@@ -28,6 +30,7 @@
 #include "services/module/ModuleFactory.h"
 #include "services/bundle/AssetBundleMgr.h"
 #include "services/module/ModuleMgr.h"
+#include "services/table/ConfigMgr.h"
 #include "services/version/AppSettingVersion.h"
 #include "services/version/VersionInfo.h"
 #include "tests/support/EngineFixture.h"
@@ -146,6 +149,16 @@ TEST_F(ApplicationTest, TheLoginModulesAreRealAndReachTheChannel) {
     ASSERT_NE(channel::Channel::Current(), nullptr);
     EXPECT_EQ(LoginServices::Value("pg"), channel::Channel::Current()->PackageName());
     EXPECT_EQ(LoginServices::Value("aid"), channel::Channel::Current()->Aid());
+}
+
+TEST_F(ApplicationTest, TheExchangeModelAndTablesAreRealAndTheClockAsksTheChannel) {
+    Boot();
+    EXPECT_FALSE(ModuleFactory::IsPlaceholder(ModuleKind::Model, "Exchange_CommonModel"));
+    EXPECT_EQ(ConfigMgr::Instance()->GetConfig("CardLocal"), CardLocalVOModel::Instance());
+    EXPECT_EQ(ConfigMgr::Instance()->GetConfig("ExchangeCommon"), ExchangeCommonVOModel::Instance());
+    ASSERT_NE(channel::Channel::Current(), nullptr);
+    EXPECT_EQ(static_cast<int>(Port<ExchangePort>::Get().GetBuildType()),
+              static_cast<int>(channel::Channel::Current()->BuildType()));
 }
 
 TEST_F(ApplicationTest, GoingAwayIsToldAtOnceComingBackNextFrame) {

@@ -19,6 +19,11 @@ TEST_F(LoginTest, NewDeviceGetsNewPlayerWithFullAnswer) {
     EXPECT_EQ(d["reg_time"], kStart);
     EXPECT_FALSE(d.value("invite_code", "").empty());
     EXPECT_EQ(d["conf"]["modules_conf"]["enable_funs"], true);
+    EXPECT_EQ(d["conf"]["redeem_cash"]["currency"], "$");
+    EXPECT_EQ(d["conf"]["redeem_cash"]["USD_rate"], 1.0);
+    EXPECT_EQ(d["conf"]["redeem_cash"]["country"], "US");
+    for (const char* card : {"PP", "GP", "AWS"}) EXPECT_EQ(d["conf"]["spec_coins"][card]["each_coins"], 1.0) << card;
+    EXPECT_EQ(d["basic"]["gifts_switch"], true);
     EXPECT_FALSE(d.value("conf_hash", "").empty());
     EXPECT_EQ(d["preferences"], json({{"data_ver", 0}}));
     for (const char* key : {"USD", "credit", "gifts_switch", "SPEC_COIN", "IAP_items", "IDP"})

@@ -38,7 +38,7 @@ TEST_F(PlayerDataTest, InfoAnswersExactlyThePartsAsked) {
     json basic = Info(*client, {"basic"})["basic"];
     EXPECT_EQ(basic["USD"], 0.0);
     EXPECT_EQ(basic["credit"], 0);
-    EXPECT_EQ(basic["gifts_switch"], false);
+    EXPECT_EQ(basic["gifts_switch"], true);
     EXPECT_EQ(basic["SPEC_COIN"], json({{"PP", 0.0}, {"GP", 0.0}, {"AWS", 0.0}}));
     EXPECT_EQ(basic["IAP_items"], json::array());
     EXPECT_TRUE(basic.contains("IDP"));
@@ -100,6 +100,31 @@ TEST_F(PlayerDataTest, SpecCoinAnswerNamesTypeAndAppliedChange) {
     EXPECT_EQ(reply["data"]["type"], "GP");
     EXPECT_DOUBLE_EQ(reply["data"]["change"].get<double>(), 3.0);
     EXPECT_DOUBLE_EQ(reply["data"]["spec_coin"].get<double>(), 3.0);
+}
+
+// A card balance is kept in whole cents: changes land on the nearest cent, so a balance never
+// reads $10.00 while holding a hair less.
+TEST_F(PlayerDataTest, CardBalancesAreKeptInWholeCents) {
+    auto client = LoggedIn("device-1");
+    struct Case {
+        double change;
+        double balance;
+    };
+    for (const Case& c : {Case{9.996, 10.0}, Case{-0.004, 10.0}, Case{-0.005, 9.99}, Case{0.1234, 10.11}}) {
+        json reply = client->Call(Message("C2S_update_spec_coin", {{"type", "PP"}, {"change", c.change}}));
+        EXPECT_FALSE(reply.contains("err")) << reply.dump();
+        EXPECT_DOUBLE_EQ(reply["data"]["spec_coin"].get<double>(), c.balance) << c.change;
+    }
+    EXPECT_DOUBLE_EQ(Info(*client, {"basic"})["basic"]["SPEC_COIN"]["PP"].get<double>(), 10.11);
+}
+
+// The server's setting, the same for every player.
+TEST_F(PlayerDataTest, TheGiftsSwitchIsTheServersSetting) {
+    options.giftsSwitch = false;
+    auto client = LoggedIn("device-1");
+    EXPECT_EQ(Info(*client, {"basic"})["basic"]["gifts_switch"], false);
+    json reply = client->Call(Message("C2S_update_spec_coin", {{"change", 1}}));
+    EXPECT_EQ(reply["data"]["switch_open"], false);
 }
 
 // The source of a balance change is logged on one line, with what it names in any script intact.

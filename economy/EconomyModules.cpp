@@ -1,0 +1,14 @@
+#include "economy/EconomyModules.h"
+
+#include "economy/exchange/Exchange_CommonModel.h"
+#include "economy/table/ExchangeTables.h"
+#include "services/module/ModuleFactory.h"
+
+namespace tovrane {
+
+void EconomyModules::Register() {
+    ExchangeTables::Supply();
+    ModuleFactory::RegisterModel<Exchange_CommonModel>("Exchange_CommonModel");
+}
+
+}  // namespace tovrane

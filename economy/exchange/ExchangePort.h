@@ -1,0 +1,25 @@
+#pragma once
+// What the cash-out utilities ask of parts beside or above them: whether the VIP subscription is
+// active (the shop), the build type of the exchange clock and the device language (the channel).
+// Its own bodies are the behaviour without the other side: not VIP, the configured build type,
+// the channel port's language. The app fills it at start-up.
+#include <cstdint>
+#include <string>
+
+#include "framework/port/Port.h"
+
+namespace tovrane {
+
+struct ExchangePort {
+    TOVRANE_PORT(ExchangePort, required);
+
+    // The channel's build types.
+    enum class BuildType : std::int32_t { Debug = 1, DebugFormal = 2, Release = 3, All = 4 };
+
+    virtual bool IsVipActive() { return false; }
+    virtual BuildType GetBuildType();
+    // A code such as "en_US" or "@in"; the empty text when there is none.
+    virtual std::string DeviceLanguage();
+};
+
+}  // namespace tovrane

@@ -1,0 +1,105 @@
+#include "economy/exchange/Exchange_CommonModel.h"
+
+#include <string>
+
+#include "economy/exchange/ExchangeCardUtil.h"
+#include "economy/exchange/ExchangeData_Common.h"
+#include "economy/exchange/ExchangePort.h"
+#include "economy/exchange/LoadedPreferences.h"
+#include "framework/log/LogUtil.h"
+#include "framework/message/ids/CtrlMsg.h"
+#include "framework/message/ids/ModelMsg.h"
+#include "framework/message/ids/UICtrlMsg.h"
+#include "platform/engine/Delegate.h"
+
+namespace tovrane {
+
+namespace {
+
+using AnyListener = Delegate<void(const std::any&)>;
+
+const CardLocalVO* FindByCodename(const std::vector<CardLocalVO>& rows, std::string_view code) {
+    for (const CardLocalVO& row : rows) {
+        if (row.Codename == code) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const CardLocalVO& Exchange_CommonModel::ResolveCardLocal(std::string_view languageCode) {
+    const auto& rows = CardLocalVOModel::Instance()->GetVOList();
+    if (rows.empty()) {
+        LogUtil::LogError("[Exchange_CommonModel]CardLocal has no rows; the default row is used");
+        return ExchangeCardUtil::DefaultCardLocal();
+    }
+    std::string_view code = languageCode;
+    if (!code.empty() && code.front() == '@') code.remove_prefix(1);
+    const CardLocalVO* row = FindByCodename(rows, code);
+    const auto split = code.find('_');
+    if (row == nullptr && split != std::string_view::npos) row = FindByCodename(rows, code.substr(0, split));
+    if (row == nullptr) row = &rows.front();
+    if (!(row->Value > 0)) {
+        LogUtil::LogErrorFormat("[Exchange_CommonModel]CardLocal id {0} has Value {1}; the default row is used", row->id,
+                                row->Value);
+        return ExchangeCardUtil::DefaultCardLocal();
+    }
+    return *row;
+}
+
+const CardLocalVO& Exchange_CommonModel::GetCardLocal() {
+    if (!resolved_) RefreshCardLocal();
+    return cardLocal_;
+}
+
+Country_Common Exchange_CommonModel::country() { return static_cast<Country_Common>(GetCardLocal().id); }
+
+void Exchange_CommonModel::RefreshCardLocal() {
+    cardLocal_ = ResolveCardLocal(Port<ExchangePort>::Get().DeviceLanguage());
+    resolved_ = true;
+}
+
+void Exchange_CommonModel::OnMainSceneShown(const std::any& /*param*/) { RefreshCardLocal(); }
+
+void Exchange_CommonModel::OnSpecCoinExchangeFinished(const std::any& param) {
+    const auto* request = std::any_cast<ExchangeRequest>(&param);
+    if (request == nullptr || *request == nullptr) {
+        LogUtil::LogError("[Exchange_CommonModel]SpecCoinExchangeFinished without a request");
+        return;
+    }
+    if ((*request)->exchangeType != ExchangeType_Common::SpecCoin) return;
+    PreferencesMgr* prefs = LoadedPreferences();
+    if (prefs == nullptr) return;
+    ++prefs->exchangeCountDic()[(*request)->item_id];
+    prefs->MarkChanged_exchangeCountDic();
+}
+
+void Exchange_CommonModel::OnCashBalanceChanged(const std::any& /*param*/) { ExchangeCardUtil::RaiseHistoryMaxima(); }
+
+void Exchange_CommonModel::OnInit() {
+    resolved_ = false;
+    current_ = this;
+}
+
+void Exchange_CommonModel::OnDispose() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void Exchange_CommonModel::AddListener() {
+    ctrlDispatcher->AddListener(CtrlMsg::MainSceneShown, AnyListener::Bind<&Exchange_CommonModel::OnMainSceneShown>(this));
+    uiCtrlDispatcher->AddListener(UICtrlMsg::SpecCoinExchangeFinished,
+                                  AnyListener::Bind<&Exchange_CommonModel::OnSpecCoinExchangeFinished>(this));
+    modelDispatcher->AddListener(ModelMsg::CashBalanceChanged,
+                                 AnyListener::Bind<&Exchange_CommonModel::OnCashBalanceChanged>(this));
+}
+
+void Exchange_CommonModel::RemoveListener() {
+    ctrlDispatcher->RemoveListener(CtrlMsg::MainSceneShown,
+                                   AnyListener::Bind<&Exchange_CommonModel::OnMainSceneShown>(this));
+    uiCtrlDispatcher->RemoveListener(UICtrlMsg::SpecCoinExchangeFinished,
+                                     AnyListener::Bind<&Exchange_CommonModel::OnSpecCoinExchangeFinished>(this));
+    modelDispatcher->RemoveListener(ModelMsg::CashBalanceChanged,
+                                    AnyListener::Bind<&Exchange_CommonModel::OnCashBalanceChanged>(this));
+}
+
+}  // namespace tovrane
