@@ -18,6 +18,7 @@
 #include "net/info/PlayerBalances.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/protocol/ProtoCodec.h"
+#include "tests/support/ScriptedPrefs.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "services/module/ModuleMgr.h"
 #include "services/table/ConfigMgr.h"
@@ -57,8 +58,8 @@ protected:
             ModuleMgr::Instance()->DisposeAllModule();
             PlayerBalances::Instance().Reset();
         }
-        PreferencesMgr::SetLoginDataSource({});
-        PreferencesMgr::SetSender({});
+        Port<PreferencesLoginPort>::Reset();
+        Port<PreferencesSendPort>::Reset();
         ConfigFixture::TearDown();
     }
 
@@ -85,8 +86,8 @@ protected:
         login.basic = JsonUtil::Parse(R"({"USD":0,"credit":100,"gifts_switch":true})");
         login.preferences = JsonUtil::Parse(std::string(preferences));
         login.login_days = 4;
-        PreferencesMgr::SetLoginDataSource([login] { return login; });
-        PreferencesMgr::SetSender([](const BaseC2SJsonProto&) { return true; });
+        test::PreferencesLogin().loginData = [login] { return login; };
+        test::PreferencesSend().send = [](const BaseC2SJsonProto&) { return true; };
         ModuleMgr::Instance()->RegisterModel("InfoModel", std::make_shared<InfoModel>());
         ModuleMgr::Instance()->RegisterModel("Exchange_CommonModel", std::make_shared<Exchange_CommonModel>());
         ModuleMgr::Instance()->InitModule();
