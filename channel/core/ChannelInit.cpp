@@ -3,35 +3,14 @@
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
 #include "channel/core/PlatformInfo.h"
-#include "channel/core/PlatformOS.h"
-#include "framework/launch/AppConfig.h"
+#include "channel/sdk/SDKBootstrap.h"
 #include "framework/launch/ChannelHooks.h"
 #include "framework/util/JsonEncryptUtil.h"
 
 namespace tovrane::channel {
 
-void ChannelInit::PreInit() {}
-
-void ChannelInit::Init() {
-    const AppChannelEntry* first[3] = {nullptr, nullptr, nullptr};
-    for (const auto& configured : AppConfig::Channels) {
-        const auto* entry = dynamic_cast<const AppChannelEntry*>(configured.get());
-        if (entry == nullptr) continue;
-        const auto kind = static_cast<std::size_t>(entry->Kind());
-        if (kind < 3 && first[kind] == nullptr) first[kind] = entry;
-    }
-    if (const auto* bridge = first[static_cast<std::size_t>(AppChannelKind::PlatformBridge)]) {
-        bridge->Init();
-    } else {
-        PlatformOS::Init();
-    }
-    if (const auto* channel = first[static_cast<std::size_t>(AppChannelKind::Channel)]) {
-        channel->Init();
-    } else {
-        Channel::Init(nullptr);
-    }
-    if (const auto* analytics = first[static_cast<std::size_t>(AppChannelKind::AnalyticsCore)]) analytics->Init();
-}
+void ChannelInit::PreInit() { SDKBootstrap::PreInit(); }
+void ChannelInit::Init() { SDKBootstrap::Init(); }
 
 void ChannelInit::RefreshPlatformInfo() { PlatformInfo::Init(); }
 

@@ -192,7 +192,8 @@ SimulatedAndroidApp::SimulatedAndroidApp(std::string className, std::string pref
                 if (auto failure = state->failures.find(operation); failure != state->failures.end())
                     throw NativeError(failure->second);
                 if (row.answer) answer = row.answer(state->profile, args);
-                const std::string text = args.empty() ? std::string() : std::get<std::string>(args[0]);
+                const std::string* key = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+                const std::string text = key ? *key : std::string();
                 for (const char* callback : row.callbacks)
                     if (!state->omitted.contains(callback)) messages.push_back({kReceiverObject, callback, text});
                 if (state->delayed) {
