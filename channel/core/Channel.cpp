@@ -1,6 +1,6 @@
 #include "channel/core/Channel.h"
 
-#include "channel/android/AndroidChannel.h"
+#include "channel/core/AndroidChannel.h"
 #include "channel/core/BaseChannel.h"
 #include "channel/core/ChannelCallBackApi.h"
 #include "framework/launch/AppSetting.h"

@@ -3,7 +3,7 @@
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
 #include "channel/core/PlatformInfo.h"
-#include "channel/sdk/SDKBootstrap.h"
+#include "channel/core/SDKBootstrap.h"
 #include "framework/launch/ChannelHooks.h"
 #include "framework/util/JsonEncryptUtil.h"
 

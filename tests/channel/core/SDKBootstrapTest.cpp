@@ -1,11 +1,11 @@
-#include "channel/sdk/SDKBootstrap.h"
+#include "channel/core/SDKBootstrap.h"
 
 #include <gtest/gtest.h>
 
 #include "channel/core/PlatformOS.h"
-#include "channel/ios/iOSChannel.h"
-#include "channel/sdk/CoreSDK.h"
-#include "tests/channel/android/AndroidFixture.h"
+#include "channel/core/iOSChannel.h"
+#include "channel/core/CoreSDK.h"
+#include "tests/channel/core/AndroidFixture.h"
 
 namespace tovrane::channel::test {
 namespace {

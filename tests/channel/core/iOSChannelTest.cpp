@@ -1,9 +1,9 @@
-#include "channel/ios/iOSChannel.h"
+#include "channel/core/iOSChannel.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/native/iOSApi.h"
-#include "tests/channel/android/AndroidFixture.h"
+#include "tests/channel/core/AndroidFixture.h"
 
 namespace tovrane::channel::test {
 namespace {

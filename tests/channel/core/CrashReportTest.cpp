@@ -1,4 +1,4 @@
-#include "channel/sdk/CrashReport.h"
+#include "channel/core/CrashReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "channel/android/AndroidChannel.h"
+#include "channel/core/AndroidChannel.h"
 
 #include <string_view>
 
+#include "channel/core/ChannelText.h"
 #include "framework/launch/AppConfig.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/util/JsonUtil.h"
@@ -11,11 +12,6 @@ namespace tovrane::channel {
 
 namespace {
 void Log(std::string_view text) { LogUtil::Log(text); }
-std::string Cat(std::string_view head, std::string_view tail) {
-    std::string text(head);
-    text += tail;
-    return text;
-}
 bool StartsWith(const std::string& text, std::string_view head) { return text.rfind(head, 0) == 0; }
 }  // namespace
 
@@ -51,12 +47,6 @@ const std::string& AndroidChannel::FullName(const std::string& name) {
     return fullNames_.emplace(name, prefix_ + "_" + name).first->second;
 }
 
-std::string AndroidChannel::ReplaceDevPackage(std::string pg) const {
-    static constexpr std::string_view dev = ".dev";
-    if (pg.size() >= dev.size() && pg.compare(pg.size() - dev.size(), dev.size(), dev) == 0) return AppConfig::PackageId;
-    return pg;
-}
-
 std::optional<std::string> AndroidChannel::Lang() { return CallReturnApi<std::string>("lang"); }
 std::string AndroidChannel::DevFac() { return CallReturnApi<std::string>("dev_fac"); }
 std::int32_t AndroidChannel::SdkInt() { return CallReturnApi<std::int32_t>("sdk_int"); }
@@ -64,7 +54,7 @@ std::string AndroidChannel::DevModel() { return CallReturnApi<std::string>("dev_
 bool AndroidChannel::IsRoot() { return CallReturnApi<bool>("isRoot"); }
 bool AndroidChannel::IsProxy() { return CallReturnApi<bool>("isProxy"); }
 bool AndroidChannel::IsVPN() { return CallReturnApi<bool>("isVPN"); }
-std::string AndroidChannel::PackageName() { return ReplaceDevPackage(CallReturnApi<std::string>("pg")); }
+std::string AndroidChannel::PackageName() { return ReleasePackageName(CallReturnApi<std::string>("pg")); }
 std::int32_t AndroidChannel::VerCode() { return CallReturnApi<std::int32_t>("ver_code"); }
 std::string AndroidChannel::Ver() { return CallReturnApi<std::string>("ver"); }
 std::string AndroidChannel::OsVer() { return CallReturnApi<std::string>("os_ver"); }

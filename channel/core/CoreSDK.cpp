@@ -1,4 +1,4 @@
-#include "channel/sdk/CoreSDK.h"
+#include "channel/core/CoreSDK.h"
 
 #include <exception>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "channel/sdk/CoreSDK.h"
+#include "channel/core/CoreSDK.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/native/iOSApi.h"
-#include "tests/channel/android/AndroidFixture.h"
+#include "tests/channel/core/AndroidFixture.h"
 
 namespace tovrane::channel::test {
 namespace {

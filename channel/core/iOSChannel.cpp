@@ -1,10 +1,10 @@
-#include "channel/ios/iOSChannel.h"
+#include "channel/core/iOSChannel.h"
 
 #include <exception>
 #include <string_view>
 #include <type_traits>
 
-#include "framework/launch/AppConfig.h"
+#include "channel/core/ChannelText.h"
 #include "framework/log/LogUtil.h"
 #include "platform/native/iOSApi.h"
 
@@ -14,11 +14,6 @@ namespace api = native::iOSChannelApi;
 
 namespace {
 void Log(std::string_view text) { LogUtil::Log(text); }
-std::string Cat(std::string_view head, std::string_view tail) {
-    std::string text(head);
-    text += tail;
-    return text;
-}
 
 // The answer of the native function, or the type's default when it fails.
 template <typename F>
@@ -45,12 +40,7 @@ bool iOSChannel::IsRoot() { return TOVRANE_IOS(isRoot); }
 bool iOSChannel::IsProxy() { return TOVRANE_IOS(isProxy); }
 bool iOSChannel::IsVPN() { return TOVRANE_IOS(isVPN); }
 
-std::string iOSChannel::PackageName() {
-    std::string pg = TOVRANE_IOS(pg);
-    static constexpr std::string_view dev = ".dev";
-    if (pg.size() >= dev.size() && pg.compare(pg.size() - dev.size(), dev.size(), dev) == 0) return AppConfig::PackageId;
-    return pg;
-}
+std::string iOSChannel::PackageName() { return ReleasePackageName(TOVRANE_IOS(pg)); }
 
 std::int32_t iOSChannel::VerCode() { return TOVRANE_IOS(ver_code); }
 std::string iOSChannel::Ver() { return TOVRANE_IOS(ver); }

@@ -1,10 +1,10 @@
-#include "channel/android/AndroidChannel.h"
+#include "channel/core/AndroidChannel.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "tests/channel/android/AndroidFixture.h"
+#include "tests/channel/core/AndroidFixture.h"
 #include "tests/support/TestAesKey.h"
 
 namespace tovrane::channel::test {

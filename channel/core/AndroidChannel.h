@@ -162,7 +162,6 @@ private:
     // Throws inside the guard when there is no plug-in object (off Android).
     const std::string& Object() const;
     const std::string& FullName(const std::string& name);
-    std::string ReplaceDevPackage(std::string pg) const;
 
     std::string className_;
     std::string prefix_;

@@ -1,12 +1,12 @@
-#include "channel/sdk/SDKBootstrap.h"
+#include "channel/core/SDKBootstrap.h"
 
 #include <memory>
 
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
 #include "channel/core/PlatformOS.h"
-#include "channel/ios/iOSChannel.h"
-#include "channel/sdk/CoreSDK.h"
+#include "channel/core/iOSChannel.h"
+#include "channel/core/CoreSDK.h"
 #include "framework/launch/AppConfig.h"
 #include "framework/log/LogUtil.h"
 #include "platform/native/RuntimePlatform.h"

@@ -1,4 +1,4 @@
-#include "channel/sdk/CrashReport.h"
+#include "channel/core/CrashReport.h"
 
 #include "framework/log/LogUtil.h"
 #include "platform/native/CrashReportSdk.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "channel/android/AndroidChannel.h"
+#include "channel/core/AndroidChannel.h"
 #include "framework/launch/AppConfig.h"
 #include "framework/launch/AppSetting.h"
 #include "platform/engine/Log.h"
