@@ -198,6 +198,15 @@ TEST_F(AndroidChannelTest, AnswersComeFromTheDevice) {
     app_->Profile().country = "BR";
     EXPECT_EQ(channel.GetCountry(), "BR");
     EXPECT_TRUE(LogContains("[AndroidChannel]getCountry: BR"));
+
+    // Device ids reach the game but never the log.
+    app_->Profile().aid = "aid-123456";
+    app_->Profile().imsi = "imsi-123456";
+    app_->Profile().idfa = "idfa-123456";
+    EXPECT_EQ(channel.Aid(), "aid-123456");
+    EXPECT_EQ(channel.Imsi(), "imsi-123456");
+    EXPECT_EQ(channel.Idfa(), "idfa-123456");
+    EXPECT_FALSE(LogContains("123456"));
 }
 
 TEST_F(AndroidChannelTest, ADevPackageIsTheConfiguredPackage) {
