@@ -7,6 +7,7 @@
 #include "app/LoginWiring.h"
 #include "app/ReconnectWiring.h"
 #include "app/WeakNetworkWiring.h"
+#include "channel/core/CrashReport.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/http/HttpMgr.h"
@@ -106,6 +107,7 @@ void AppInit::RegisterModules() {
     MainSceneHooks::PlayBGM = [](const std::string& music, bool unscaled) {
         if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBGM(music, unscaled);
     };
+    MainSceneHooks::InitCrashReport = &channel::CrashReport::StartForCurrentChannel;
     SceneRegister::RegisterAll();
     GameTables::Supply();
     ConfigTableRegistry::RegisterAll();

@@ -1,5 +1,8 @@
 #include "channel/core/CrashReport.h"
 
+#include "channel/core/BaseChannel.h"
+#include "channel/core/Channel.h"
+#include "framework/launch/AppConfig.h"
 #include "framework/log/LogUtil.h"
 #include "platform/native/CrashReportSdk.h"
 #include "platform/native/RuntimePlatform.h"
@@ -37,6 +40,15 @@ void CrashReport::Init(const std::string& androidAppId, const std::string& iosAp
     Sdk::SetSceneTag(kSceneTag);
     // The user is a device id: it stays out of the log.
     LogUtil::Log("[CrashReport]Init appId:" + appId);
+}
+
+void CrashReport::StartForCurrentChannel() {
+    if (!native::RuntimePlatform::IsAndroid() && !native::RuntimePlatform::IsIPhone()) return;
+    BaseChannel* channel = Channel::Current();
+    if (channel == nullptr) return;
+    const std::string lang = channel->Lang().value_or("");
+    Config(channel->IsDebug() ? "debug_" + lang : lang, channel->Ver(), channel->Aid());
+    Init(AppConfig::CrashAppIdAndroid, AppConfig::CrashAppIdIos);
 }
 
 }  // namespace tovrane::channel

@@ -9,6 +9,9 @@ class CrashReport {
 public:
     static void Config(const std::string& channel, const std::string& version, const std::string& user);
     static void Init(const std::string& androidAppId, const std::string& iosAppId);
+    // The main scene's start: tags from the current channel ("debug_" before the language for a
+    // debug channel), ids from the app configuration. Off a phone nothing is asked of the channel.
+    static void StartForCurrentChannel();
 
     static const std::string& Channel() { return channel_; }
     static const std::string& Version() { return version_; }

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "channel/core/AndroidChannel.h"
+#include "channel/core/Channel.h"
+#include "framework/launch/AppConfig.h"
+#include "framework/launch/AppSetting.h"
 #include "platform/native/CrashReportSdk.h"
+#include "platform/native/NativeBridge.h"
+#include "platform/native/SimulatedAndroidApp.h"
 #include "platform/native/RuntimePlatform.h"
 #include "tests/support/EngineFixture.h"
 
@@ -11,11 +17,24 @@ namespace {
 
 class CrashReportTest : public tovrane::test::EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        saved_ = {AppConfig::CrashAppIdAndroid, AppConfig::NativeTag, AppSetting::AndroidPlayerClass};
+        AppConfig::NativeTag = "tovrane";
+        AppSetting::AndroidPlayerClass = AndroidChannel::kEnginePlayerClass;
+    }
     void TearDown() override {
+        AppConfig::CrashAppIdAndroid = saved_[0];
+        AppConfig::NativeTag = saved_[1];
+        AppSetting::AndroidPlayerClass = saved_[2];
+        native::NativeBridge::Instance().Reset();
         native::RuntimePlatform::Reset();
         native::CrashReportSdk::Reset();
         EngineFixture::TearDown();
     }
+
+private:
+    std::vector<std::string> saved_;
 };
 
 TEST_F(CrashReportTest, AnUnusableIdOrADesktopRunLeavesTheSdkUntouched) {
@@ -70,6 +89,24 @@ TEST_F(CrashReportTest, AValidIdStartsTheSdkWithTheStoredTagsAndKeepsTheUserOutO
         EXPECT_TRUE(LogContains(c.expected));
         EXPECT_FALSE(LogContains("device-7"));
     }
+}
+
+TEST_F(CrashReportTest, TheMainSceneTagsReportsFromTheCurrentChannel) {
+    AppConfig::CrashAppIdAndroid = "android-ok";
+    native::RuntimePlatform::Set(native::Platform::Android);
+    native::SimulatedAndroidApp app(AndroidChannel::kEnginePlayerClass, AppConfig::NativeTag, true);
+    app.Profile().debug = true;
+    app.Profile().lang = "en";
+    app.Profile().ver = "2.0";
+    app.Profile().aid = "device-7";
+    Channel::Init(std::make_shared<AndroidChannel>());
+    CrashReport::StartForCurrentChannel();
+    const auto s = native::CrashReportSdk::State();
+    EXPECT_EQ(s.channel, "debug_en");
+    EXPECT_EQ(s.version, "2.0");
+    EXPECT_EQ(s.userId, "device-7");
+    EXPECT_EQ(s.appId, "android-ok");
+    Channel::Dispose();
 }
 
 }  // namespace
