@@ -18,11 +18,11 @@ void ReconnectWiring::Wire() {
     LoginServices::OnLoginGameSettingsUrl = [](const S2C_reg_login& reply, std::function<void()> done) {
         LoginObsoleteConfig::OnLoginGameSettingsUrl(reply, std::move(done));
     };
-    ModuleFactory::RegisterUIType<ReconnectUI>("ReconnectUI");
+    ModuleFactory::RegisterUIType<ReconnectUI>();
     ModuleFactory::RegisterUICtrl<ReconnectUICtrl>(ReconnectUICtrl::kName);
-    ModuleFactory::RegisterUIType<UpdataUI>("UpdataUI");
+    ModuleFactory::RegisterUIType<UpdataUI>();
     ModuleFactory::RegisterUICtrl<UpdataUICtrl>(UpdataUICtrl::kName);
-    ModuleFactory::RegisterUIType<WaterMaskUI>("WaterMaskUI");
+    ModuleFactory::RegisterUIType<WaterMaskUI>();
     ModuleFactory::RegisterUICtrl<WaterMaskUICtrl>(WaterMaskUICtrl::kName);
 }
 

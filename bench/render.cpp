@@ -1,6 +1,7 @@
 // Drawing one frame of a 200-object component with the software renderer, against a plain loop of
 // SDL_RenderFillRect and SDL_RenderCopy calls for the same rectangles and textures.
-// The goal is a ratio (component frame / plain loop) of at most 2.
+// The goal is a ratio (component frame / plain loop) of at most 2. The component frame also counts
+// its allocations per drawn frame (a main camera in the scene, as in the game); the goal is 0.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/render/TextLayout.h"
@@ -23,6 +26,8 @@
 #include "platform/ui/GRoot.h"
 #include "platform/ui/GTextField.h"
 #include "platform/ui/UIPackage.h"
+
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -73,6 +78,9 @@ Assets& SharedAssets() {
 
 void BM_ComponentFrame(benchmark::State& state) {
     engine::Engine engine;
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
     ui::UIPackage::SetAssetsRoot(SharedAssets().root.string());
     ui::UIPackage::AddPackage("Bench");
     ui::GRoot::ResetInstance();
@@ -104,10 +112,13 @@ void BM_ComponentFrame(benchmark::State& state) {
     root->AddChild(component);
     render::OffscreenTarget target(kWidth, kHeight);
     target.Draw();  // pictures and texts are read and laid out once, outside the timing
+    const long before = gAllocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         target.Draw();
         benchmark::DoNotOptimize(target.Pixel(1, 1));
     }
+    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load(std::memory_order_relaxed) - before) /
+                                         static_cast<double>(state.iterations());
     ui::GRoot::ResetInstance();
     ui::UIPackage::RemoveAllPackages();
 }

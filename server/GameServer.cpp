@@ -64,7 +64,9 @@ struct GameServer::Impl {
     void Accept();
     void ScheduleScan();
     void ScanNow() {
-        for (const auto& c : connections) {
+        // A copy: a send may close its connection, which leaves the set.
+        const auto copy = connections;
+        for (const auto& c : copy) {
             auto out = CollectDueTimers(router, c->client);
             if (!out.empty()) c->Send(std::move(out));
         }
@@ -125,7 +127,15 @@ public:
                 }
                 frame.bytes.assign(bytes->begin(), bytes->end());
             }
+            queuedBytes_ += frame.bytes.size();
             queue_.push_back(std::move(frame));
+        }
+        // A client that does not read would make the server hold every answer: it is let go.
+        if (!finished_ && queuedBytes_ > server_.options.maxSendQueueBytes) {
+            LogUtil::LogWarningFormat("[GameServer]connection {0}: {1} bytes wait to be sent, over the {2} allowed; "
+                                      "the client does not read, the connection is closed",
+                                      number, queuedBytes_, server_.options.maxSendQueueBytes);
+            return Finish();
         }
         Write();
     }
@@ -154,7 +164,7 @@ private:
     }
 
     void Read() {
-        if (closing_) return;
+        if (closing_ || finished_) return;
         auto self = std::static_pointer_cast<WsConnection>(shared_from_this());
         ws_.async_read(buffer_, [self](error_code ec, std::size_t) { self->OnRead(ec); });
     }
@@ -171,11 +181,14 @@ private:
         } else {
             text = payload;
         }
-        nlohmann::json message = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (!text || message.is_discarded() || !message.is_object()) {
-            LogUtil::LogWarningFormat("[GameServer]connection {0}: a {1} frame of {2} bytes does not decode to a "
-                                      "message; refused, the connection is closed",
-                                      number, binary ? "binary" : "text", payload.size());
+        // Within the client's depth limit (ParseMessage): the process serves every player.
+        std::string why = "it does not decode";
+        std::optional<nlohmann::json> message;
+        if (text) message = MessageRouter::ParseMessage(*text, why);
+        if (!message) {
+            LogUtil::LogWarningFormat("[GameServer]connection {0}: a {1} frame of {2} bytes is no message ({3}); "
+                                      "refused, the connection is closed",
+                                      number, binary ? "binary" : "text", payload.size(), why);
             replyBinary_ = binary;
             closing_ = true;
             std::vector<Outgoing> out;
@@ -184,7 +197,7 @@ private:
             return;
         }
         replyBinary_ = binary;
-        Send(server_.router.Handle(client, message));
+        Send(server_.router.Handle(client, *message));
         Read();
     }
 
@@ -202,6 +215,7 @@ private:
             self->writing_ = false;
             Frame done = std::move(self->queue_.front());
             self->queue_.pop_front();
+            self->queuedBytes_ -= done.bytes.size();
             if (done.onSent) done.onSent(!ec);
             if (ec) return self->Fail("write", ec);
             if (!self->finished_) self->Write();
@@ -241,6 +255,7 @@ private:
     websocket::stream<Stream> ws_;
     beast::flat_buffer buffer_;
     std::deque<Frame> queue_;
+    std::size_t queuedBytes_ = 0;
     bool writing_ = false;
     bool closing_ = false;
     bool closeSent_ = false;

@@ -1,7 +1,8 @@
 // Player info, the three balance updates and the profile.
 //
 // Balances: the new value is old + change x times (times 1 when left out, at least 1); a result
-// below zero is refused with `err` and nothing moves. Diamonds stay within 0 .. 2^31 - 1. The
+// below zero is refused with `err` and nothing moves. A change is within its field's range (a
+// float for cash and cards, 32 bits for diamonds); diamonds stay within 0 .. 2^31 - 1. The
 // limit positions the client names are not applied: this server has no tables to read them from.
 #include <algorithm>
 #include <cmath>
@@ -61,11 +62,10 @@ void UpdateUsd(HandlerContext& ctx) {
 
 void UpdateCredit(HandlerContext& ctx) {
     const json& data = ctx.Data();
-    const std::int64_t change = wire::Int(data, "change").value_or(0);
+    const std::int64_t change = wire::Int(data, "change", wire::kInt32Min, wire::kInt32Max).value_or(0);
     const std::int64_t times = Times(data);
-    if (change < -1000000000000LL || change > 1000000000000LL) throw RequestError("BAD change: out of range");
     Player player = Current(ctx);
-    const std::int64_t value = player.credit + change * times;  // |change x times| < 2^60: no overflow
+    const std::int64_t value = player.credit + change * times;  // |change x times| < 2^52: no overflow
     if (value < 0) {
         LogUtil::LogWarningFormat("[InfoHandlers]{0} credit {1} + {2} x {3} refused: below zero", player.uid,
                                   player.credit, change, times);
@@ -127,14 +127,8 @@ void SetPersonal(HandlerContext& ctx) {
     static const std::vector<std::string> settable = {"nick", "icon", "sex", "mobile", "email", "firebase_token"};
     std::string names;
     for (const auto& field : settable) {
-        auto value = wire::Text(data, field);
+        auto value = wire::Text(data, field, ctx.options.maxProfileTextBytes);
         if (!value) continue;
-        if (value->size() > 4096) {
-            std::string why = "BAD ";
-            why += field;
-            why += ": too long";
-            throw RequestError(why);
-        }
         ctx.store.SetProfileText(ctx.client.uid, field, *value);
         if (!names.empty()) names += ", ";
         names += field;

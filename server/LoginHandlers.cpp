@@ -16,6 +16,7 @@ namespace tovrane::server {
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::size_t kMaxDeviceId = 256;
 
 // The operation configuration; its hash lets a client that holds it skip it.
 const json& Conf() {
@@ -70,12 +71,11 @@ void Login(HandlerContext& ctx) {
     const json& data = ctx.Data();
     auto cryptIt = data.find("crypt_info");
     const json crypt = (cryptIt != data.end() && cryptIt->is_object()) ? *cryptIt : json::object();
-    std::string device = wire::Text(crypt, "aid").value_or("");
-    if (device.empty()) device = wire::Text(crypt, "umid").value_or("");
+    std::string device = wire::Text(crypt, "aid", kMaxDeviceId).value_or("");
+    if (device.empty()) device = wire::Text(crypt, "umid", kMaxDeviceId).value_or("");
     if (device.empty()) throw RequestError("NO DEVICE ID");
-    if (device.size() > 256) throw RequestError("BAD aid: too long");
-    const std::string keptUid = wire::Text(crypt, "uid").value_or("");
-    const std::int64_t verCode = wire::Int(data, "ver_code").value_or(0);
+    const std::string keptUid = wire::Text(crypt, "uid", kMaxDeviceId).value_or("");
+    const std::int64_t verCode = wire::Int(data, "ver_code", wire::kInt32Min, wire::kInt32Max).value_or(0);
     auto reloginIt = data.find("relogin");
     const bool relogin = reloginIt != data.end() && reloginIt->is_boolean() && reloginIt->get<bool>();
 

@@ -5,14 +5,17 @@
 #include <limits>
 
 #include "framework/log/LogUtil.h"
+#include "platform/engine/JsonReader.h"
 
 namespace tovrane::server {
 
 namespace {
 
+// The request's id when it is one the answer can carry (Handle refuses any other).
 std::int64_t IdOf(const json& message) {
     auto it = message.find("id");
     if (it == message.end() || !it->is_number_integer()) return 0;
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return 0;
     return it->get<std::int64_t>();
 }
 
@@ -51,6 +54,15 @@ std::int64_t MessageRouter::Now() const {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+std::optional<json> MessageRouter::ParseMessage(std::string_view text, std::string& why) {
+    auto message = engine::ParseJson<json>(text, why);
+    if (message && !message->is_object()) {
+        why = "not a JSON object";
+        return std::nullopt;
+    }
+    return message;
+}
+
 std::string MessageRouter::PairName(std::string_view name) {
     if (name.starts_with("C2S_")) {
         std::string pair = "S2C_";
@@ -82,6 +94,13 @@ std::vector<Outgoing> MessageRouter::Handle(ClientState& client, const json& mes
         return out;
     }
     HandlerContext ctx(store_, client, options_, Now(), message, out);
+    try {
+        (void)wire::Int(message, "id");
+    } catch (const RequestError& e) {
+        LogUtil::LogWarningFormat("[MessageRouter]{0} refused: {1}", name, e.what());
+        ctx.Refuse(e.what());
+        return out;
+    }
     if (it->second.needsLogin && !client.loggedIn) {
         LogUtil::LogWarningFormat("[MessageRouter]{0} before login refused", name);
         ctx.Refuse("NOT LOGGED IN");
@@ -154,32 +173,48 @@ std::string Wrong(std::string_view key, std::string_view what) {
 }
 }  // namespace
 
-std::optional<std::int64_t> Int(const json& data, std::string_view key) {
+std::optional<std::int64_t> Int(const json& data, std::string_view key, std::int64_t lo, std::int64_t hi) {
     const json* v = Member(data, key);
     if (!v) return std::nullopt;
-    if (v->is_number_integer()) return v->get<std::int64_t>();
-    // A whole number written with a fraction part ("3.0") is still that number.
-    if (v->is_number_float()) {
+    std::int64_t value = 0;
+    if (v->is_number_unsigned()) {
+        // Read as unsigned, so a number past the signed range is refused rather than wrapped.
+        const auto u = v->get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            throw RequestError(Wrong(key, "out of range"));
+        value = static_cast<std::int64_t>(u);
+    } else if (v->is_number_integer()) {
+        value = v->get<std::int64_t>();
+    } else if (v->is_number_float()) {
+        // A whole number written with a fraction part ("3.0") is still that number.
         const double d = v->get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<std::int64_t>(d);
+        if (!std::isfinite(d) || d != std::floor(d)) throw RequestError(Wrong(key, "not a whole number"));
+        if (std::fabs(d) >= 9.0e15) throw RequestError(Wrong(key, "out of range"));
+        value = static_cast<std::int64_t>(d);
+    } else {
+        throw RequestError(Wrong(key, "not a whole number"));
     }
-    throw RequestError(Wrong(key, "not a whole number"));
+    if (value < lo || value > hi) throw RequestError(Wrong(key, "out of range"));
+    return value;
 }
 
-std::optional<double> Number(const json& data, std::string_view key) {
+std::optional<double> Number(const json& data, std::string_view key, double maxMagnitude) {
     const json* v = Member(data, key);
     if (!v) return std::nullopt;
     if (!v->is_number()) throw RequestError(Wrong(key, "not a number"));
     const double d = v->get<double>();
     if (!std::isfinite(d)) throw RequestError(Wrong(key, "not finite"));
+    if (std::fabs(d) > maxMagnitude) throw RequestError(Wrong(key, "out of range"));
     return d;
 }
 
-std::optional<std::string> Text(const json& data, std::string_view key) {
+std::optional<std::string> Text(const json& data, std::string_view key, std::size_t maxBytes) {
     const json* v = Member(data, key);
     if (!v) return std::nullopt;
     if (!v->is_string()) throw RequestError(Wrong(key, "not a text"));
-    return v->get<std::string>();
+    const auto& text = v->get_ref<const std::string&>();
+    if (text.size() > maxBytes) throw RequestError(Wrong(key, "too long"));
+    return text;
 }
 
 }  // namespace wire

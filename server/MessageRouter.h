@@ -3,8 +3,10 @@
 // work on the JSON wire form itself; each message runs in one store transaction, committed only
 // when the handler neither refused nor failed. Every answer carries the pair name of its request
 // ("C2S_x" is answered "S2C_x") and the request's `id` when it had one.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -86,6 +88,10 @@ public:
     PlayerStore& Store() { return store_; }
     const ServerOptions& Options() const { return options_; }
 
+    // A received text as a message: a JSON object nested no deeper than the client's checked
+    // reader allows (copies of a tree recurse once per level). None, with the reason in `why`.
+    static std::optional<json> ParseMessage(std::string_view text, std::string& why);
+
     static std::string PairName(std::string_view name);
     static json Envelope(std::string_view type, std::int64_t id, json data, std::string_view err = {});
 
@@ -119,15 +125,23 @@ inline void AddAllHandlers(MessageRouter& router) {
 // messages; one whose frame is not written goes back.
 std::vector<Outgoing> CollectDueTimers(MessageRouter& router, ClientState& client);
 
-// Readers of request members: none for an absent or null member, RequestError for a wrong type.
 // Outside text made fit for one log line: cut to `limit` bytes ("..." marks a cut) and control
 // characters replaced by '?'; other bytes, UTF-8 included, stay as sent.
 std::string LogText(std::string_view text, std::size_t limit);
 
+// Readers of request members: none for an absent or null member; RequestError "BAD <key>: …" for
+// a wrong type, or a value outside the field's range (a number past 64 bits is never wrapped).
 namespace wire {
-std::optional<std::int64_t> Int(const json& data, std::string_view key);
-std::optional<double> Number(const json& data, std::string_view key);
-std::optional<std::string> Text(const json& data, std::string_view key);
+inline constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+inline constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+std::optional<std::int64_t> Int(const json& data, std::string_view key,
+                                std::int64_t lo = std::numeric_limits<std::int64_t>::min(),
+                                std::int64_t hi = std::numeric_limits<std::int64_t>::max());
+// Finite, and within ±maxMagnitude (a float field's range by default).
+std::optional<double> Number(const json& data, std::string_view key,
+                             double maxMagnitude = std::numeric_limits<float>::max());
+std::optional<std::string> Text(const json& data, std::string_view key,
+                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 }  // namespace wire
 
 }  // namespace tovrane::server

@@ -12,6 +12,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSchemaVersion = 1;
+// The store's mark ("TVRS"): a database without it is not ours and is never changed.
+constexpr std::int64_t kApplicationId = 0x54565253;
+constexpr const char* kStamp = "PRAGMA application_id = 1414943315; PRAGMA user_version = 1";
+static_assert(kApplicationId == 1414943315, "the mark in kStamp");
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players (
@@ -163,21 +167,11 @@ bool PlayerStore::Open(const fs::path& file, std::string& why) {
             Statement check(*this, "PRAGMA quick_check");
             if (!check.Step() || ColumnText(check.get(), 0) != "ok") throw StoreError("integrity check failed");
         }
-        std::int64_t version = 0;
-        {
-            Statement v(*this, "PRAGMA user_version");
-            if (v.Step()) version = sqlite3_column_int64(v.get(), 0);
-        }
-        if (version > kSchemaVersion) {
-            std::string why = "made by a newer server (schema ";
-            why += std::to_string(version);
-            why += ")";
-            throw StoreError(why);
-        }
+        CheckMark();
         Exec("PRAGMA foreign_keys = ON");
         Begin();
         Exec(kSchema);
-        Exec("PRAGMA user_version = 1");
+        Exec(kStamp);
         Commit();
     } catch (const std::exception& e) {
         why = e.what();
@@ -186,6 +180,32 @@ bool PlayerStore::Open(const fs::path& file, std::string& why) {
         return false;
     }
     return true;
+}
+
+std::int64_t PlayerStore::PragmaValue(const char* sql) {
+    Statement s(*this, sql);
+    return s.Step() ? sqlite3_column_int64(s.get(), 0) : 0;
+}
+
+void PlayerStore::CheckMark() {
+    const std::int64_t mark = PragmaValue("PRAGMA application_id");
+    const std::int64_t version = PragmaValue("PRAGMA user_version");
+    std::vector<std::string> tables;
+    {
+        Statement s(*this, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+        while (s.Step()) tables.push_back(ColumnText(s.get(), 0));
+    }
+    if (mark == kApplicationId) {
+        if (version > kSchemaVersion)
+            throw StoreError("made by a newer server (schema " + std::to_string(version) + ")");
+        return;
+    }
+    if (mark == 0 && tables.empty() && version == 0) return;  // a new file
+    // A store of this server from before it carried its mark: the same tables at schema 1.
+    if (mark == 0 && version == 1 && tables == std::vector<std::string>{"players", "preferences", "timers"}) return;
+    if (mark != 0) throw StoreError("a database of another program (application id " + std::to_string(mark) + ")");
+    throw StoreError("an SQLite database without this server's mark (" + std::to_string(tables.size()) +
+                     " tables of its own); not a store of this server");
 }
 
 void PlayerStore::Close() {
@@ -353,6 +373,13 @@ void PlayerStore::PutPreference(std::string_view uid, std::string_view key, std:
 void PlayerStore::SetDataVer(std::string_view uid, std::int64_t dataVer) {
     Statement s(*this, "UPDATE players SET data_ver = ?1 WHERE uid = ?2");
     s.Bind(1, dataVer).Bind(2, uid).Run();
+}
+
+std::int64_t PlayerStore::PreferencesSize(std::string_view uid) {
+    Statement s(*this, "SELECT COALESCE(SUM(LENGTH(CAST(key AS BLOB)) + LENGTH(CAST(value AS BLOB))), 0) "
+                       "FROM preferences WHERE uid = ?1");
+    s.Bind(1, uid);
+    return s.Step() ? sqlite3_column_int64(s.get(), 0) : 0;
 }
 
 std::vector<StoredTimer> PlayerStore::Timers(std::string_view uid) {

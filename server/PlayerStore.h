@@ -99,6 +99,8 @@ public:
     std::map<std::string, std::string> GetPreferences(std::string_view uid);
     void PutPreference(std::string_view uid, std::string_view key, std::string_view json);
     void SetDataVer(std::string_view uid, std::int64_t dataVer);
+    // Bytes of the player's stored keys and values together.
+    std::int64_t PreferencesSize(std::string_view uid);
 
     std::vector<StoredTimer> Timers(std::string_view uid);
     std::optional<StoredTimer> FindTimer(std::string_view uid, std::string_view id);
@@ -109,6 +111,9 @@ public:
 private:
     class Statement;
     sqlite3_stmt* Prepare(const char* sql);
+    std::int64_t PragmaValue(const char* sql);
+    // Throws unless the open file is a new one or carries this server's schema mark.
+    void CheckMark();
     void Exec(const char* sql);
     std::optional<Player> FindPlayer(const char* sql, std::string_view value);
     std::string FreshToken(const char* sqlExists, std::size_t length, std::string_view alphabet);

@@ -1,6 +1,8 @@
 // Preferences sync: the client is the writer of its record. A batch is taken when its data_ver
 // is above the stored one (every send of the client raises it), stored key by key with it in one
-// transaction, and answered with the stored data_ver; an older or repeated batch is refused.
+// transaction, and answered with the stored data_ver; an older or repeated batch is refused. A
+// value past the size the options allow, or a batch that would take the player's keys and values
+// past their total, is refused whole.
 #include "framework/log/LogUtil.h"
 #include "server/MessageRouter.h"
 
@@ -26,8 +28,17 @@ void Preferences(HandlerContext& ctx) {
     for (const auto& [key, value] : data.items()) {
         if (key == "data_ver") continue;
         if (key.empty() || key.size() > kMaxKeyLength) throw RequestError("BAD key: empty or too long");
-        ctx.store.PutPreference(player->uid, key, value.dump());
+        std::string text = value.dump();
+        if (text.size() > ctx.options.maxPreferenceBytes) throw RequestError("BAD " + LogText(key, 40) + ": too large");
+        ctx.store.PutPreference(player->uid, key, text);
         ++count;
+    }
+    if (static_cast<std::size_t>(ctx.store.PreferencesSize(player->uid)) > ctx.options.maxPreferencesBytes) {
+        LogUtil::LogWarningFormat("[PreferenceHandlers]{0}: the batch at data_ver {1} would store more than {2} bytes; "
+                                  "refused",
+                                  player->uid, *dataVer, ctx.options.maxPreferencesBytes);
+        ctx.Refuse("PREFERENCES TOO LARGE", {{"data_ver", player->dataVer}});
+        return;
     }
     ctx.store.SetDataVer(player->uid, *dataVer);
     LogUtil::LogFormat("[PreferenceHandlers]{0}: {1} values stored at data_ver {2}", player->uid, count, *dataVer);

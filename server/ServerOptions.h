@@ -1,5 +1,6 @@
 #pragma once
 // What the command line sets. The clock is seconds since 1970 (UTC); tests drive their own.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,17 @@ struct ServerOptions {
 
     // The phone-check code every "C2S_get_verify_code" gets (empty: six random digits each time).
     std::string verifyCode;
+    // Seconds before the same number may be sent a code again, and seconds a code stays valid.
+    std::int64_t verifyCooldownSeconds = 60;
+    std::int64_t verifyExpirySeconds = 300;
+
+    // What one client may make the server hold: answers waiting for a client that does not read
+    // (past it the connection is closed), and the size of what it stores.
+    std::size_t maxSendQueueBytes = 8u << 20;
+    std::size_t maxTimerDataBytes = 16u << 10;       // one timer's `data`, as JSON text
+    std::size_t maxPreferenceBytes = 64u << 10;      // one preference value, as JSON text
+    std::size_t maxPreferencesBytes = 1u << 20;      // all of a player's keys and values
+    std::size_t maxProfileTextBytes = 4096;          // one personal text (nick, e-mail …)
 
     // How often due timers are looked for, in seconds of real time (0: only when asked).
     double timerScanSeconds = 1.0;

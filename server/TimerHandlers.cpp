@@ -1,4 +1,5 @@
-// Server-kept timers: at most kMaxCount per player, none shorter than kMinTimeout seconds. A timer
+// Server-kept timers: at most kMaxCount per player, none shorter than kMinTimeout seconds, each
+// `data` within the size the options allow. A timer
 // runs on the server clock from its first add (a later add of the same id changes its timeout
 // only); when it is due and its player is connected it leaves the store and is sent as
 // "S2C_timer_out"; a firing that never reaches the socket goes back into the store. Timers due
@@ -43,12 +44,14 @@ void Add(HandlerContext& ctx) {
         if (!it->is_object()) throw RequestError("BAD data: not a record");
         callback = *it;
     }
+    std::string callbackText = callback.dump();
+    if (callbackText.size() > ctx.options.maxTimerDataBytes) throw RequestError("BAD data: too large");
     const bool known = ctx.store.FindTimer(ctx.client.uid, id).has_value();
     if (!known && ctx.store.TimerCount(ctx.client.uid) >= kMaxCount) {
         ctx.Refuse("TIMER LIMIT", {{"timer_cnt", ctx.store.TimerCount(ctx.client.uid)}});
         return;
     }
-    ctx.store.PutTimer(ctx.client.uid, {id, timeout, ctx.now, callback.dump()});
+    ctx.store.PutTimer(ctx.client.uid, {id, timeout, ctx.now, std::move(callbackText)});
     const std::int64_t count = ctx.store.TimerCount(ctx.client.uid);
     LogUtil::LogFormat("[TimerHandlers]{0} timer {1} {2}: {3} s, {4} kept", ctx.client.uid, id,
                        known ? "changed" : "added", timeout, count);

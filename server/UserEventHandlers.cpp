@@ -38,7 +38,7 @@ void Events(HandlerContext& ctx) {
         const std::int64_t times = wire::Int(event, "times").value_or(0);
         if (times < 1 || times > 1000000) throw RequestError("BAD times: not in 1..1000000");
     }
-    const std::int64_t session = wire::Int(ctx.Data(), "session_time").value_or(0);
+    const std::int64_t session = wire::Int(ctx.Data(), "session_time", wire::kInt32Min, wire::kInt32Max).value_or(0);
     for (const auto& event : events) {
         LogUtil::LogFormat("[UserEventHandlers]{0} event {1} x{2} session {3}", ctx.client.uid, Printable(event["e"]),
                            event["times"].get<std::int64_t>(), session);

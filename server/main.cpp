@@ -50,6 +50,25 @@ int main(int argc, char** argv) {
             const bool ok = code.size() == 6 && code.find_first_not_of("0123456789") == std::string::npos;
             return ok ? std::string() : std::string("six digits");
         });
+    cli.add_option("--verify-cooldown", options.verifyCooldownSeconds,
+                   "seconds before the same number is sent a code again")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--verify-expiry", options.verifyExpirySeconds, "seconds a phone-check code stays valid")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--max-send-queue", options.maxSendQueueBytes,
+                   "bytes of answers a client may leave unread before it is disconnected")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--max-timer-data", options.maxTimerDataBytes, "largest `data` of one timer, in bytes of JSON")
+        ->capture_default_str();
+    cli.add_option("--max-preference", options.maxPreferenceBytes, "largest preference value, in bytes of JSON")
+        ->capture_default_str();
+    cli.add_option("--max-preferences", options.maxPreferencesBytes, "bytes of all of one player's preferences")
+        ->capture_default_str();
+    cli.add_option("--max-profile-text", options.maxProfileTextBytes, "largest personal text (nick, e-mail ...)")
+        ->capture_default_str();
     std::string assetRoot;
     std::uint16_t assetPort = 0;
     cli.add_option("--asset-root", assetRoot, "serve this folder over HTTP for the version update")->check(CLI::ExistingDirectory);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/util/JsonRecord.h"
+#include "framework/util/JsonRecordDecl.h"
 
 namespace tovrane::channel {
 
@@ -24,7 +24,7 @@ struct FirebaseUserInfo {
     std::optional<std::string> email;
     std::optional<std::string> firebase_token;
 };
-TOVRANE_JSON_RECORD(FirebaseUserInfo, isSuccess, type, id, nick, icon, sex, mobile, email, firebase_token)
+TOVRANE_JSON_DECLARE(FirebaseUserInfo)
 
 // A store purchase as the store reports it.
 struct PurchaseData {
@@ -36,8 +36,7 @@ struct PurchaseData {
     std::optional<std::string> purchaseToken;
     bool autoRenewing = false;
 };
-TOVRANE_JSON_RECORD(PurchaseData, orderId, packageName, productId, purchaseTime, purchaseState, purchaseToken,
-                    autoRenewing)
+TOVRANE_JSON_DECLARE(PurchaseData)
 
 // A one-off purchase for the server to verify.
 struct IapPurchaseData {
@@ -45,7 +44,7 @@ struct IapPurchaseData {
     std::optional<std::string> dataSignature;
     std::optional<std::string> packageName;
 };
-TOVRANE_JSON_RECORD(IapPurchaseData, purchaseData, dataSignature, packageName)
+TOVRANE_JSON_DECLARE(IapPurchaseData)
 
 // A purchase the server granted (one entry of the player's IAP_items).
 struct IAPItem {
@@ -57,20 +56,20 @@ struct IAPItem {
     std::int32_t start_time = 0;
     std::int32_t expire_time = 0;
 };
-TOVRANE_JSON_RECORD(IAPItem, platform, id, order_id, name, count, start_time, expire_time)
+TOVRANE_JSON_DECLARE(IAPItem)
 
 struct PurchaseIAPItem {
     bool status = false;
     channel::IAPItem IAPItem;
 };
-TOVRANE_JSON_RECORD(PurchaseIAPItem, status, IAPItem)
+TOVRANE_JSON_DECLARE(PurchaseIAPItem)
 
 // Product ids to ask the store about.
 struct ProductDetailsData {
     std::vector<std::string> iap_list;
     std::vector<std::string> subs_list;
 };
-TOVRANE_JSON_RECORD(ProductDetailsData, iap_list, subs_list)
+TOVRANE_JSON_DECLARE(ProductDetailsData)
 
 // The IAP table's productType values.
 struct IAPProductType {

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "framework/util/JsonRecord.h"
+#include "framework/util/JsonRecordDecl.h"
 
 namespace tovrane {
 
@@ -25,11 +25,11 @@ struct BaseJsonProto {
     // Records are handed around as the base and told apart by their registered class.
     virtual ~BaseJsonProto() = default;
 };
-TOVRANE_JSON_RECORD(BaseJsonProto, id, type)
+TOVRANE_JSON_DECLARE(BaseJsonProto)
 
 // What the session's send operations take.
 struct BaseC2SJsonProto : BaseJsonProto {};
-TOVRANE_JSON_RECORD_DERIVED(BaseC2SJsonProto, BaseJsonProto)
+TOVRANE_JSON_DECLARE(BaseC2SJsonProto)
 
 struct BaseS2CJsonProto : BaseJsonProto {
     std::optional<std::string> err;
@@ -57,7 +57,7 @@ private:
     std::string rawJson_;
     std::shared_ptr<const JsonValue> rawTree_;
 };
-TOVRANE_JSON_RECORD_DERIVED(BaseS2CJsonProto, BaseJsonProto, err)
+TOVRANE_JSON_DECLARE(BaseS2CJsonProto)
 
 // The payload is created by the sender; a record without one writes no `data`.
 template <typename T>
@@ -70,16 +70,23 @@ struct S2CJsonProto : BaseS2CJsonProto {
     std::optional<T> data;
 };
 
+// The envelope's members come from the declared bases; only `data` is listed here.
+template <typename T>
+constexpr auto TovraneJsonBase(std::type_identity<C2SJsonProto<T>>) {
+    return std::type_identity<BaseC2SJsonProto>{};
+}
 template <typename T>
 constexpr auto TovraneJsonFields(std::type_identity<C2SJsonProto<T>>) {
-    return std::tuple_cat(TovraneJsonFields(std::type_identity<BaseC2SJsonProto>{}),
-                          std::make_tuple(JsonField<C2SJsonProto<T>, std::optional<T>>{"data", &C2SJsonProto<T>::data}));
+    return std::make_tuple(JsonField<C2SJsonProto<T>, std::optional<T>>{"data", &C2SJsonProto<T>::data});
 }
 
 template <typename T>
+constexpr auto TovraneJsonBase(std::type_identity<S2CJsonProto<T>>) {
+    return std::type_identity<BaseS2CJsonProto>{};
+}
+template <typename T>
 constexpr auto TovraneJsonFields(std::type_identity<S2CJsonProto<T>>) {
-    return std::tuple_cat(TovraneJsonFields(std::type_identity<BaseS2CJsonProto>{}),
-                          std::make_tuple(JsonField<S2CJsonProto<T>, std::optional<T>>{"data", &S2CJsonProto<T>::data}));
+    return std::make_tuple(JsonField<S2CJsonProto<T>, std::optional<T>>{"data", &S2CJsonProto<T>::data});
 }
 
 }  // namespace tovrane

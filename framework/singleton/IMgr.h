@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace tovrane {
 
@@ -6,10 +7,17 @@ namespace tovrane {
 class IMgr {
 public:
     virtual ~IMgr() = default;
+    // Numbered in the order managers are made, for the whole process: a new manager is told from
+    // one that was freed without comparing addresses, which the allocator may reuse.
+    std::uint64_t Serial() const { return serial_; }
     virtual void Init() = 0;
     virtual void StartUp() = 0;
     virtual void DisposeBefore() = 0;
     virtual void Dispose() = 0;
+
+private:
+    static inline std::uint64_t nextSerial_ = 0;
+    std::uint64_t serial_ = ++nextSerial_;
 };
 
 // The three lifecycle flags both manager bases carry; the base operations never read them.

@@ -5,7 +5,8 @@
 // text, lists, maps and records always written, as they exist from the moment the record does (a
 // member that may be absent is an optional); array items and map entries always written; missing or null members keep
 // the value a new record starts with; unknown keys ignored; a member of the wrong kind keeps its
-// starting value and is logged, so one bad member never costs the rest of the record.
+// starting value and is logged, so one bad member never costs the rest of the record. A checked
+// read (outside input) logs the same line but fails the whole value instead.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -21,30 +22,34 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/util/JsonRecordDecl.h"
 #include "framework/util/JsonScalar.h"
 
 namespace tovrane {
-
-// The tree every JsonUtil call works on; it keeps members in declaration order.
-using JsonValue = nlohmann::ordered_json;
-
-// One declared member of a record: its JSON name and where it lives.
-template <typename Owner, typename Member>
-struct JsonField {
-    std::string_view name;
-    Member Owner::*member;
-};
-
 namespace json_detail {
 
 template <typename J>
 concept BasicJson = nlohmann::detail::is_basic_json<J>::value;
 
-// A record is a type declared with TOVRANE_JSON_RECORD (found by ADL through its namespace).
+// Records are found by ADL through their namespace. One declared whole with TOVRANE_JSON_RECORD
+// lists its members where it is declared; one declared with TOVRANE_JSON_DECLARE is read and
+// written by the functions its source file defines (TOVRANE_JSON_DEFINE), on JsonValue trees.
 template <typename T>
-concept Record = requires { TovraneJsonFields(std::type_identity<T>{}); };
+concept InlineRecord = requires { TovraneJsonFields(std::type_identity<T>{}); };
+template <typename T>
+concept DeclaredRecord = requires(JsonValue& out, const T& value) {
+    TovraneJsonWrite(std::type_identity<T>{}, out, value);
+};
+template <typename T>
+concept Record = InlineRecord<T> || DeclaredRecord<T>;
 
-template <Record T>
+// A derived record names its base; the base's members come first.
+template <typename T>
+concept HasRecordBase = requires { TovraneJsonBase(std::type_identity<T>{}); };
+template <HasRecordBase T>
+using RecordBaseOf = typename decltype(TovraneJsonBase(std::type_identity<T>{}))::type;
+
+template <InlineRecord T>
 const auto& FieldsOf() {
     static constexpr auto fields = TovraneJsonFields(std::type_identity<T>{});
     return fields;
@@ -113,13 +118,15 @@ bool IsTypeDefault(const T& v) {
 // only when something is logged.
 class ReadContext {
 public:
-    explicit ReadContext(std::string_view root) : root_(root) {}
+    explicit ReadContext(std::string_view root, bool checked = false) : root_(root), checked_(checked) {}
 
     void Push(std::string_view name) { path_.push_back({name, 0, false}); }
     void PushIndex(std::size_t index) { path_.push_back({{}, index, true}); }
     void Pop() { path_.pop_back(); }
 
-    void Fail(std::string_view expected, std::string_view got) const;
+    void Fail(std::string_view expected, std::string_view got);
+    // Whether a checked read met a member it could not take.
+    bool Failed() const { return checked_ && failed_; }
 
 private:
     struct Segment {
@@ -129,6 +136,8 @@ private:
     };
     std::string_view root_;
     std::vector<Segment> path_;
+    bool checked_ = false;
+    bool failed_ = false;
 };
 
 // Records whose members are being written right now; reaching one of them again (only possible
@@ -186,14 +195,44 @@ void WriteMember(J& out, const T& owner, const T& defaults, const JsonField<Owne
     out[std::string(field.name)] = std::move(item);
 }
 
+template <typename J, typename T, typename... Fields>
+void WriteFields(J& out, const T& v, const T& defaults, const std::tuple<Fields...>& fields) {
+    std::apply([&](const auto&... field) { (WriteMember(out, v, defaults, field), ...); }, fields);
+}
+
+// The members of T (its base's first) into the object `out`.
 template <typename J, typename T>
-bool WriteRecord(J& out, const T& v) {
+void WriteMembersOf(J& out, const T& v, const T& defaults) {
+    if constexpr (DeclaredRecord<T>) {
+        if constexpr (std::is_same_v<J, JsonValue>) {
+            TovraneJsonWriteMembers(std::type_identity<T>{}, out, v, defaults);
+        } else {
+            JsonValue part = JsonValue::object();
+            TovraneJsonWriteMembers(std::type_identity<T>{}, part, v, defaults);
+            for (auto& [key, value] : part.items()) out[key] = J(value);
+        }
+    } else {
+        if constexpr (HasRecordBase<T>) WriteMembersOf<J, RecordBaseOf<T>>(out, v, defaults);
+        WriteFields(out, v, defaults, FieldsOf<T>());
+    }
+}
+
+template <typename J, typename T>
+bool WriteWholeRecord(J& out, const T& v) {
     WriteLoopGuard guard(&v, &kTypeTag<T>);
     if (guard.IsLoop()) return false;
     out = J::object();
-    const T& defaults = RecordDefaults<T>();
-    std::apply([&](const auto&... field) { (WriteMember(out, v, defaults, field), ...); }, FieldsOf<T>());
+    WriteMembersOf(out, v, RecordDefaults<T>());
     return true;
+}
+
+template <typename J, typename T>
+bool WriteRecord(J& out, const T& v) {
+    if constexpr (DeclaredRecord<T> && std::is_same_v<J, JsonValue>) {
+        return TovraneJsonWrite(std::type_identity<T>{}, out, v);
+    } else {
+        return WriteWholeRecord(out, v);
+    }
 }
 
 template <typename J, typename M>
@@ -209,10 +248,25 @@ void ReadMember(const J& in, M& member, std::string_view name, ReadContext& ctx)
     ctx.Pop();
 }
 
+template <typename J, typename T, typename... Fields>
+void ReadFields(const J& in, T& v, ReadContext& ctx, const std::tuple<Fields...>& fields) {
+    std::apply([&](const auto&... field) { (ReadMember(in, v.*(field.member), field.name, ctx), ...); }, fields);
+}
+
+// The members of T (its base's first) from the object `in`.
 template <typename J, typename T>
 void ReadRecord(const J& in, T& v, ReadContext& ctx) {
-    std::apply(
-        [&](const auto&... field) { (ReadMember(in, v.*(field.member), field.name, ctx), ...); }, FieldsOf<T>());
+    if constexpr (DeclaredRecord<T>) {
+        if constexpr (std::is_same_v<J, JsonValue>) {
+            TovraneJsonReadMembers(std::type_identity<T>{}, in, v, ctx);
+        } else {
+            const JsonValue tree(in);
+            TovraneJsonReadMembers(std::type_identity<T>{}, tree, v, ctx);
+        }
+    } else {
+        if constexpr (HasRecordBase<T>) ReadRecord<J, RecordBaseOf<T>>(in, v, ctx);
+        ReadFields(in, v, ctx, FieldsOf<T>());
+    }
 }
 
 // An item of an array or a map: null and unreadable items take the item type's own start value,

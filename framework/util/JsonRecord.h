@@ -7,6 +7,7 @@
 //     struct S2C_login : BaseMsg { std::int64_t uid = 0; };
 //     TOVRANE_JSON_RECORD_DERIVED(S2C_login, BaseMsg, uid)
 //
+// (A record named in headers is better declared light: JsonRecordDecl.h.)
 // Both reading and writing follow from that list (JsonCodec.h holds the rules), through JsonUtil
 // and through nlohmann's own conversions (`JsonValue j = reward;`, `j.get<Reward>()`), so code
 // that uses the library directly writes the same way. The JSON key is the member's name.
@@ -46,10 +47,49 @@
     TOVRANE_JSON_HOOKS_(Type)
 
 // Base members first, then the record's own, as the base's declaration and then the record's.
+// The base may be a record of either kind.
 #define TOVRANE_JSON_RECORD_DERIVED(Type, Base, ...)                                                     \
-    [[maybe_unused]] constexpr auto TovraneJsonFields(std::type_identity<Type>) {                        \
+    [[maybe_unused]] constexpr auto TovraneJsonBase(std::type_identity<Type>) {                          \
         static_assert(std::is_base_of_v<Base, Type>, #Type " does not derive from " #Base);              \
-        return std::tuple_cat(TovraneJsonFields(std::type_identity<Base>{}),                             \
-                              TOVRANE_JSON_FIELD_LIST_(Type, __VA_ARGS__));                              \
+        return std::type_identity<Base>{};                                                               \
+    }                                                                                                    \
+    [[maybe_unused]] constexpr auto TovraneJsonFields(std::type_identity<Type>) {                        \
+        return TOVRANE_JSON_FIELD_LIST_(Type, __VA_ARGS__);                                              \
     }                                                                                                    \
     TOVRANE_JSON_HOOKS_(Type)
+
+// The reading and writing of a record its header declared with TOVRANE_JSON_DECLARE, written once
+// in its source file, in the record's namespace.
+#define TOVRANE_JSON_DEFINE_COMMON_(Type)                                                                 \
+    bool TovraneJsonWrite(std::type_identity<Type>, ::tovrane::JsonValue& out, const Type& value) {       \
+        return ::tovrane::json_detail::WriteWholeRecord(out, value);                                      \
+    }                                                                                                     \
+    void to_json(::tovrane::JsonValue& out, const Type& value) { ::tovrane::json_detail::WriteAdl(out, value); } \
+    void from_json(const ::tovrane::JsonValue& in, Type& value) { ::tovrane::json_detail::ReadAdl(in, value); }  \
+    void to_json(::nlohmann::json& out, const Type& value) { ::tovrane::json_detail::WriteAdl(out, value); }     \
+    void from_json(const ::nlohmann::json& in, Type& value) { ::tovrane::json_detail::ReadAdl(in, value); }
+
+#define TOVRANE_JSON_DEFINE(Type, ...)                                                                    \
+    void TovraneJsonWriteMembers(std::type_identity<Type>, ::tovrane::JsonValue& out, const Type& value,  \
+                                 const Type& defaults) {                                                  \
+        ::tovrane::json_detail::WriteFields(out, value, defaults, TOVRANE_JSON_FIELD_LIST_(Type, __VA_ARGS__)); \
+    }                                                                                                     \
+    void TovraneJsonReadMembers(std::type_identity<Type>, const ::tovrane::JsonValue& in, Type& value,    \
+                                ::tovrane::json_detail::ReadContext& ctx) {                               \
+        ::tovrane::json_detail::ReadFields(in, value, ctx, TOVRANE_JSON_FIELD_LIST_(Type, __VA_ARGS__));  \
+    }                                                                                                     \
+    TOVRANE_JSON_DEFINE_COMMON_(Type)
+
+#define TOVRANE_JSON_DEFINE_DERIVED(Type, Base, ...)                                                      \
+    static_assert(std::is_base_of_v<Base, Type>, #Type " does not derive from " #Base);                   \
+    void TovraneJsonWriteMembers(std::type_identity<Type>, ::tovrane::JsonValue& out, const Type& value,  \
+                                 const Type& defaults) {                                                  \
+        ::tovrane::json_detail::WriteMembersOf<::tovrane::JsonValue, Base>(out, value, defaults);         \
+        ::tovrane::json_detail::WriteFields(out, value, defaults, TOVRANE_JSON_FIELD_LIST_(Type, __VA_ARGS__)); \
+    }                                                                                                     \
+    void TovraneJsonReadMembers(std::type_identity<Type>, const ::tovrane::JsonValue& in, Type& value,    \
+                                ::tovrane::json_detail::ReadContext& ctx) {                               \
+        ::tovrane::json_detail::ReadRecord<::tovrane::JsonValue, Base>(in, value, ctx);                   \
+        ::tovrane::json_detail::ReadFields(in, value, ctx, TOVRANE_JSON_FIELD_LIST_(Type, __VA_ARGS__));  \
+    }                                                                                                     \
+    TOVRANE_JSON_DEFINE_COMMON_(Type)

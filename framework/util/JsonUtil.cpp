@@ -97,7 +97,8 @@ std::optional<double> ParseNumberText(std::string_view text) { return ParseWhole
 std::optional<std::int64_t> ParseIntegerText(std::string_view text) { return ParseWhole<std::int64_t>(text); }
 std::optional<std::uint64_t> ParseUnsignedText(std::string_view text) { return ParseWhole<std::uint64_t>(text); }
 
-void ReadContext::Fail(std::string_view expected, std::string_view got) const {
+void ReadContext::Fail(std::string_view expected, std::string_view got) {
+    failed_ = true;
     std::string path;
     for (const auto& segment : path_) {
         if (segment.isIndex) {

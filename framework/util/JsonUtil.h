@@ -45,21 +45,25 @@ public:
     // wrong kind inside an otherwise good text keep their start value, each with an error line.
     template <typename T>
     static std::optional<T> FromJson(std::string_view text) {
-        auto tree = Parse(text, json_detail::TypeName<T>());
-        if (!tree) return std::nullopt;
-        return FromJsonObject<T>(*tree);
+        return ReadText<T>(text, false);
     }
 
     template <typename T>
     static std::optional<T> FromJsonObject(const JsonValue& tree) {
-        if (tree.is_null()) return std::nullopt;
-        json_detail::ReadContext ctx(json_detail::TypeName<T>());
-        T value{};
-        if (!json_detail::ReadValue(tree, value, ctx)) {
-            ctx.Fail(json_detail::ExpectedKind<T>(), tree.type_name());
-            return std::nullopt;
-        }
-        return value;
+        return Read<T>(tree, false);
+    }
+
+    // For outside input: as FromJsonObject, but a member of the wrong kind or out of its type's
+    // range anywhere in the value fails the whole read (each logged). Missing members still take
+    // their start value and unknown keys are still ignored.
+    template <typename T>
+    static std::optional<T> FromJsonChecked(std::string_view text) {
+        return ReadText<T>(text, true);
+    }
+
+    template <typename T>
+    static std::optional<T> FromJsonObjectChecked(const JsonValue& tree) {
+        return Read<T>(tree, true);
     }
 
     // The tree of a text that must be a JSON object, for code that asks which keys are present.
@@ -73,6 +77,27 @@ public:
 
     // Deeper nesting than this is refused before it is read, so hostile text cannot exhaust the stack.
     static constexpr int kMaxDepth = engine::kMaxJsonDepth;
+
+private:
+    template <typename T>
+    static std::optional<T> ReadText(std::string_view text, bool checked) {
+        auto tree = Parse(text, json_detail::TypeName<T>());
+        if (!tree) return std::nullopt;
+        return Read<T>(*tree, checked);
+    }
+
+    template <typename T>
+    static std::optional<T> Read(const JsonValue& tree, bool checked) {
+        if (tree.is_null()) return std::nullopt;
+        json_detail::ReadContext ctx(json_detail::TypeName<T>(), checked);
+        T value{};
+        if (!json_detail::ReadValue(tree, value, ctx)) {
+            ctx.Fail(json_detail::ExpectedKind<T>(), tree.type_name());
+            return std::nullopt;
+        }
+        if (ctx.Failed()) return std::nullopt;
+        return value;
+    }
 };
 
 }  // namespace tovrane

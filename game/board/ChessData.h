@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/util/JsonRecord.h"
+#include "framework/util/JsonRecordDecl.h"
 #include "game/board/DiceType.h"
 
 namespace tovrane {
@@ -21,7 +21,7 @@ struct Piece {
 
     Piece Clone() const { return *this; }
 };
-TOVRANE_JSON_RECORD(Piece, has, diceType)
+TOVRANE_JSON_DECLARE(Piece)
 
 // A die at a cell. Two are equal when they stand on the same cell, whatever their types.
 struct PieceData {
@@ -35,7 +35,7 @@ struct PieceData {
     bool Equals(const PieceData& other) const { return x == other.x && y == other.y; }
     bool operator==(const PieceData& other) const { return Equals(other); }
 };
-TOVRANE_JSON_RECORD(PieceData, x, y, diceType)
+TOVRANE_JSON_DECLARE(PieceData)
 
 struct ChessData {
     bool isNewRecord = false;
@@ -74,6 +74,8 @@ struct ChessData {
 
     // The save record: the compact JSON of the fields plus the two counts (left out at 0).
     std::string ToSaveJson() const;
+    // The same text into `out` (replaced), written directly so a warm buffer allocates nothing.
+    void WriteSaveJson(std::string& out) const;
     // None for text that is not a record.
     static std::optional<ChessData> FromSaveJson(std::string_view text);
     // Empty when the record fits a grid of cols x rows and names only known dice; otherwise why not.
@@ -82,14 +84,13 @@ struct ChessData {
 private:
     static int Count(const std::vector<Piece>& set);
 };
-TOVRANE_JSON_RECORD(ChessData, isNewRecord, dataVer, score, rewardScore, nextPiece, elimination, mergeCnt, piecedatas,
-                    oncePushDataMerge, nowPiece, pushId, nowPieceState, pieces)
+TOVRANE_JSON_DECLARE(ChessData)
 
 // The result of a finished game, for the game-over window.
 struct GameOverData {
     std::int32_t nowScore = 0;
     std::int32_t highScore = 0;
 };
-TOVRANE_JSON_RECORD(GameOverData, nowScore, highScore)
+TOVRANE_JSON_DECLARE(GameOverData)
 
 }  // namespace tovrane

@@ -24,9 +24,6 @@ namespace {
 
 using Listener = Delegate<void(const std::any&)>;
 
-// Dice types run 1 ... 8 in a weight list; longer lists cannot name a known die.
-constexpr std::size_t kMaxWeightedTypes = 8;
-
 float Now() { return TimeSource::ScaledTime(); }
 
 bool IsMultiple(int value, int of) { return of != 0 && value % of == 0; }
@@ -108,6 +105,12 @@ DiceType PlaySystem::HighestType(const ChessData& c) {
 }
 
 std::vector<DiceType> PlaySystem::DrawSet(const ChessData& c) {
+    std::array<DiceType, kMaxWeightedTypes> drawn{};
+    const int count = DrawSetInto(c, drawn);
+    return {drawn.begin(), drawn.begin() + count};
+}
+
+int PlaySystem::DrawSetInto(const ChessData& c, std::array<DiceType, kMaxWeightedTypes>& drawn) {
     const auto& common = CommonVOStatic::values();
     const int gap = LongestGap(c);
     int count = 1;
@@ -116,27 +119,27 @@ std::vector<DiceType> PlaySystem::DrawSet(const ChessData& c) {
         count = std::min(gap, 1 + MathUtil::WeightedIndex(std::span<const float>(pair)));
     }
     const int row = ToInt(HighestType(c));
-    std::vector<float> weights;
+    std::span<const float> weights;
     if (const DiceVO* vo = DiceVOModel::Instance()->GetVO(row)) weights = vo->ProbabilityDice;
     if (weights.size() > kMaxWeightedTypes) {
         LogUtil::LogError(Format("[PlaySystem]DrawSet: Dice row {0} weighs {1} types; types past {2} are left out", row,
                                  weights.size(), kMaxWeightedTypes));
-        weights.resize(kMaxWeightedTypes);
+        weights = weights.first(kMaxWeightedTypes);
     }
     const int positive = static_cast<int>(std::count_if(weights.begin(), weights.end(), [](float w) { return w > 0; }));
     if (positive == 0) {
         LogUtil::LogError(Format("[PlaySystem]DrawSet: Dice row {0} gives no type a weight; drawing a single 1", row));
-        return {DiceType::dice_1};
+        drawn[0] = DiceType::dice_1;
+        return 1;
     }
     // More dice than slots would overflow the sets, more than weighted types would redraw for ever.
     count = std::clamp(count, 1, std::max(1, std::min(common.oncePieceCnt, positive)));
-    std::vector<DiceType> drawn;
-    drawn.reserve(static_cast<std::size_t>(count));
-    while (static_cast<int>(drawn.size()) < count) {
-        const auto type = static_cast<DiceType>(1 + MathUtil::WeightedIndex(std::span<const float>(weights)));
-        if (std::find(drawn.begin(), drawn.end(), type) == drawn.end()) drawn.push_back(type);
+    int size = 0;
+    while (size < count) {
+        const auto type = static_cast<DiceType>(1 + MathUtil::WeightedIndex(weights));
+        if (std::find(drawn.begin(), drawn.begin() + size, type) == drawn.begin() + size) drawn[static_cast<std::size_t>(size++)] = type;
     }
-    return drawn;
+    return size;
 }
 
 // ---- merge step
@@ -165,9 +168,10 @@ void PlaySystem::WalkGroup(const ChessData& c, int x, int y, DiceType type) {
     WalkFrom(c, x, y, type);
 }
 
-void PlaySystem::PruneEmptied(ChessData& c) {
+void PlaySystem::PruneEmptied(ChessData& c, std::size_t first) {
     // Every group, not just the one resolving: a clear or a blast may take dice of a later drop.
-    for (auto& group : c.piecedatas) {
+    for (std::size_t g = first; g < c.piecedatas.size(); ++g) {
+        auto& group = c.piecedatas[g];
         for (std::size_t i = group.size(); i > 0; --i) {
             const PieceData& p = group[i - 1];
             if (!c.Cell(p.x, p.y).has) group.erase(group.begin() + static_cast<std::ptrdiff_t>(i - 1));
@@ -175,9 +179,9 @@ void PlaySystem::PruneEmptied(ChessData& c) {
     }
 }
 
-bool PlaySystem::MergeStep(ChessData& c, int& points, DiceMergeData& out) {
-    if (c.piecedatas.empty()) return false;
-    auto& group = c.piecedatas.front();
+bool PlaySystem::MergeStep(ChessData& c, std::size_t first, int& points, DiceMergeData& out) {
+    if (first >= c.piecedatas.size()) return false;
+    auto& group = c.piecedatas[first];
     for (std::size_t i = 0; i + 1 < group.size(); ++i) {
         std::size_t smallest = i;
         for (std::size_t j = i + 1; j < group.size(); ++j) {
@@ -208,7 +212,7 @@ bool PlaySystem::MergeStep(ChessData& c, int& points, DiceMergeData& out) {
         }
         out.target = d;
         group.erase(group.begin());
-        PruneEmptied(c);
+        PruneEmptied(c, first);
         return true;
     }
 
@@ -240,9 +244,8 @@ bool PlaySystem::MergeStep(ChessData& c, int& points, DiceMergeData& out) {
         const auto next = static_cast<DiceType>(ToInt(type) + 1);
         d.diceType = next;
         c.Cell(d.x, d.y).diceType = next;
-        auto& pending = c.piecedatas.front();
-        const bool queued = std::any_of(pending.begin(), pending.end(), [next](const PieceData& p) { return p.diceType == next; });
-        if (!queued) pending.push_back(d);
+        const bool queued = std::any_of(group.begin(), group.end(), [next](const PieceData& p) { return p.diceType == next; });
+        if (!queued) group.push_back(d);
     } else {
         for (int i = d.x - 1; i <= d.x + 1; ++i) {
             for (int j = d.y - 1; j <= d.y + 1; ++j) {
@@ -254,23 +257,42 @@ bool PlaySystem::MergeStep(ChessData& c, int& points, DiceMergeData& out) {
             }
         }
     }
-    PruneEmptied(c);
+    PruneEmptied(c, first);
     return true;
 }
 
 int PlaySystem::LookAhead(bool all) {
     if (!chess_) return 0;
+    // Finished groups stay in the copy, passed over, so the next copy reuses their storage.
     lookCopy_ = *chess_;
     int result = 0;
     int points = 0;
-    while (!lookCopy_.piecedatas.empty()) {
-        if (MergeStep(lookCopy_, points, lookRecord_)) {
+    std::size_t first = 0;
+    while (first < lookCopy_.piecedatas.size()) {
+        if (MergeStep(lookCopy_, first, points, lookRecord_)) {
             result = LongestGap(lookCopy_);
             if (!all) return result;
         }
-        if (lookCopy_.piecedatas.front().empty()) lookCopy_.piecedatas.erase(lookCopy_.piecedatas.begin());
+        if (lookCopy_.piecedatas[first].empty()) ++first;
     }
     return result;
+}
+
+void PlaySystem::PushGroup(const std::vector<PieceData>& dice) {
+    std::vector<PieceData> group;
+    if (!spareGroups_.empty()) {
+        group = std::move(spareGroups_.back());
+        spareGroups_.pop_back();
+    }
+    group.assign(dice.begin(), dice.end());
+    chess_->piecedatas.push_back(std::move(group));
+}
+
+void PlaySystem::PopGroup() {
+    auto& groups = chess_->piecedatas;
+    spareGroups_.push_back(std::move(groups.front()));
+    spareGroups_.back().clear();
+    groups.erase(groups.begin());
 }
 
 // ---- resolve step
@@ -280,7 +302,7 @@ bool PlaySystem::DoCompound() {
     ChessData& c = *chess_;
     const auto& common = CommonVOStatic::values();
     int points = 0;
-    const bool merged = MergeStep(c, points, record_);
+    const bool merged = MergeStep(c, 0, points, record_);
 
     if (!merged && c.piecedatas.empty() && LongestGap(c) == 0) {
         FullBoardClear();
@@ -307,7 +329,7 @@ bool PlaySystem::DoCompound() {
     if (!c.piecedatas.empty()) {
         c.oncePushDataMerge.push_back(merged ? 1 : 0);
         if (c.piecedatas.front().empty()) {
-            c.piecedatas.erase(c.piecedatas.begin());
+            PopGroup();
             const bool any = std::find(c.oncePushDataMerge.begin(), c.oncePushDataMerge.end(), 1) != c.oncePushDataMerge.end();
             if (!any) c.elimination = 0;
             c.oncePushDataMerge.clear();
@@ -322,15 +344,22 @@ bool PlaySystem::DoCompound() {
     specialAnimPlaying_ = record_.style == 1 || record_.target.diceType == maxDiceType;
     LogUtil::LogFormat("播放特殊动画中!{0}", Now());
 
-    const int style = record_.style;
-    const bool showPopup = record_.showPopup;
-    const int mergedCount = static_cast<int>(record_.mergePieces.size());
+    // Packed beside `this` into the completion's own small storage, so handing it over allocates nothing.
+    struct Step {
+        std::int32_t mergedCount;
+        std::int16_t style;
+        bool showPopup;
+    };
+    const Step step{static_cast<std::int32_t>(record_.mergePieces.size()), static_cast<std::int16_t>(record_.style),
+                    record_.showPopup};
     auto complete = [this] {
         if (chess_ && world_.dicesEny != nullptr) world_.dicesEny->ShowBoard(chess_->pieces);
     };
-    auto scoreChange = [this, style, showPopup, mergedCount] {
+    auto scoreChange = [this, step] {
+        const int style = step.style;
+        const int mergedCount = step.mergedCount;
         if (!chess_) return;
-        if (style == 0 && showPopup) {
+        if (style == 0 && step.showPopup) {
             if (auto& open = GameHooks::Instance().openMergeReward) open();
         }
         LogUtil::LogFormat("分值变化:{0}", chess_->score);
@@ -353,7 +382,8 @@ bool PlaySystem::DoCompound() {
 void PlaySystem::FullBoardClear() {
     ChessData& c = *chess_;
     int points = 0;
-    std::vector<PieceData> cleared;
+    std::vector<PieceData>& cleared = cleared_;
+    cleared.clear();
     for (int y = c.Rows() - 1; y >= 0; --y) {
         for (int x = 0; x < c.Cols(); ++x) {
             Piece& cell = c.Cell(x, y);
@@ -441,16 +471,15 @@ void PlaySystem::PlacePieces(const std::vector<PieceData>& list) {
         cell.diceType = p.diceType;
         if (world_.dicesEny != nullptr) world_.dicesEny->ShowBoardDice(p.x, p.y, p.diceType);
     }
-    c.piecedatas.push_back(list);
+    PushGroup(list);
 
     const int longest = LongestGap(c);
     const int gap = longest < 2 ? 1 : longest;
     const int nextCount = c.nextPrieceCnt();
     const bool split = gap < nextCount && LookAhead(true) < nextCount;
-    std::vector<Piece> oldNext;
     if (split) {
         LogUtil::LogFormat("单个骰子:{0},{1},{2}", nextCount, gap, LookAhead(false));
-        oldNext = c.nextPiece;
+        oldNext_ = c.nextPiece;
         for (Piece& p : c.nowPiece) p.has = false;
         ShowNow();
         int moved = 0;
@@ -468,10 +497,11 @@ void PlaySystem::PlacePieces(const std::vector<PieceData>& list) {
         for (std::size_t i = 0; i < c.nowPiece.size(); ++i) {
             c.nowPiece[i] = i < c.nextPiece.size() ? c.nextPiece[i] : Piece{};
         }
-        const std::vector<DiceType> drawn = DrawSet(c);
-        LogUtil::LogFormat("下一个棋子随机数量:{0}", drawn.size());
+        std::array<DiceType, kMaxWeightedTypes> drawn{};
+        const auto drawnCount = static_cast<std::size_t>(DrawSetInto(c, drawn));
+        LogUtil::LogFormat("下一个棋子随机数量:{0}", drawnCount);
         for (std::size_t i = 0; i < c.nextPiece.size(); ++i) {
-            if (i < drawn.size()) {
+            if (i < drawnCount) {
                 c.nextPiece[i].diceType = drawn[i];
                 c.nextPiece[i].has = true;
             } else {
@@ -496,7 +526,7 @@ void PlaySystem::PlacePieces(const std::vector<PieceData>& list) {
     if (split) {
         PlaySound("split");
         if (world_.animSys != nullptr) {
-            world_.animSys->PlayNextDiceShake(oldNext, [this, flyToNow] {
+            world_.animSys->PlayNextDiceShake(oldNext_, [this, flyToNow] {
                 ShowNext();
                 flyToNow();
             });
@@ -651,7 +681,9 @@ void PlaySystem::RefreshAll() {
 }
 
 void PlaySystem::Save() {
-    if (chess_) PrefsUtil::WriteString(PrefsKey_ChessData, chess_->ToSaveJson());
+    if (!chess_) return;
+    chess_->WriteSaveJson(saveText_);
+    PrefsUtil::WriteString(PrefsKey_ChessData, saveText_);
 }
 
 void PlaySystem::ShowNow() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,12 +76,20 @@ public:
     static std::vector<DiceType> DrawSet(const ChessData& record);
 
 private:
-    // The merge step on a record: false when nothing changed the grid.
-    bool MergeStep(ChessData& record, int& points, DiceMergeData& out);
+    // The merge step on a record, examining its group `first` (the groups before it are done):
+    // false when nothing changed the grid.
+    bool MergeStep(ChessData& record, std::size_t first, int& points, DiceMergeData& out);
+    // Dice types run 1 ... 8 in a weight list; longer lists cannot name a known die.
+    static constexpr std::size_t kMaxWeightedTypes = 8;
+    // The drawn types into `out`, their count returned.
+    static int DrawSetInto(const ChessData& record, std::array<DiceType, kMaxWeightedTypes>& out);
+    // The live record's queue takes its groups from, and gives them back to, a pool of spares.
+    void PushGroup(const std::vector<PieceData>& dice);
+    void PopGroup();
     // The group of the die at (x, y) taken as type T, into group_.
     void WalkGroup(const ChessData& record, int x, int y, DiceType type);
     void WalkFrom(const ChessData& record, int x, int y, DiceType type);
-    static void PruneEmptied(ChessData& record);
+    static void PruneEmptied(ChessData& record, std::size_t first);
 
     void FullBoardClear();
     void GameOver();
@@ -110,6 +119,10 @@ private:
     ChessData lookCopy_;
     std::vector<PieceData> group_;
     std::vector<std::uint8_t> inGroup_;
+    std::vector<std::vector<PieceData>> spareGroups_;
+    std::vector<Piece> oldNext_;
+    std::vector<PieceData> cleared_;
+    std::string saveText_;
 };
 
 }  // namespace tovrane

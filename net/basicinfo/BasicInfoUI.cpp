@@ -32,14 +32,7 @@ ui::Vector2 RootPosition(const std::shared_ptr<ui::GImage>& icon) {
 
 }  // namespace
 
-void BasicInfoUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "CS609_basicInfo";
-    config.assetName = "com_basicInfo";
-    config.layer = UILayer::Top;
-}
-
 void BasicInfoUI::OnCreate() {
-    view = std::dynamic_pointer_cast<CS609_basicInfo::com_basicInfo>(uiComponent);
     if (!view) return;
     propertyInfo = view->com_propertyInfo_;
     gpCardText = view->txt_gpCard;

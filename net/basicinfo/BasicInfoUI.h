@@ -5,16 +5,19 @@
 // package lacks is skipped.
 #include <memory>
 
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/CS609_basicInfo.h"
 
 namespace tovrane {
 
-class BasicInfoUI : public BaseUI {
-public:
-    explicit BasicInfoUI(BaseUICtrl* ctrl) : BaseUI(ctrl) { uiName = "BasicInfoUI"; }
+class BasicInfoUICtrl;
 
-    std::shared_ptr<CS609_basicInfo::com_basicInfo> view;
+class BasicInfoUI : public UIWindow<BasicInfoUI, CS609_basicInfo::com_basicInfo, BasicInfoUICtrl> {
+public:
+    static constexpr WindowDescriptor kDescriptor{.name = "BasicInfoUI", .layer = UILayer::Top};
+
+    using UIWindow::UIWindow;
+
     std::shared_ptr<CS609_basicInfo::com_propertyInfo> propertyInfo;
     // The elements the refreshes set.
     std::shared_ptr<ui::GImage> coinIcon;
@@ -42,7 +45,6 @@ public:
     void RefreshCash();
 
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
     void OnCreate() override;
     void OnOpen(const std::any& data) override;
 };

@@ -8,13 +8,12 @@
 
 #include "framework/launch/SwitchConfig.h"
 #include "framework/message/ValueChangeDispatcher.h"
-#include "services/module/BaseUICtrl.h"
+#include "net/basicinfo/BasicInfoUI.h"
+#include "services/ui/HeldWindowCtrl.h"
 
 namespace tovrane {
 
-class PropertyBasicInfoUI;
-
-class BasicInfoUICtrl : public BaseUICtrl {
+class BasicInfoUICtrl : public HeldWindowCtrl<PropertyBasicInfoUI> {
 public:
     static constexpr const char* LevelKey = "Preferences_level";
     static constexpr const char* LevelProgressKey = "Preferences_level_progress";
@@ -23,12 +22,7 @@ public:
     // The app's switch for the bar, read when the controller starts and stops; off in this build.
     static inline bool basicInfoEnabled = SwitchConfig::EnableBasicInfo;
 
-    std::shared_ptr<PropertyBasicInfoUI> basicInfoUI;
-
-    void Init() override;
-    void Dispose() override;
-    void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
+    BasicInfoUICtrl();
 
     void RefreshAll(const std::any& param = {});
     void RefreshLevel(const ValueChange<std::int32_t>& change);
@@ -38,14 +32,7 @@ public:
     void RefreshGPCard(const std::any& param = {});
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
-
-private:
-    // Whether the enabled flag was on when Init ran, so Dispose undoes exactly what Init did.
-    bool started_ = false;
+    void Listen(Subscriptions& on) override;
 };
 
 }  // namespace tovrane

@@ -17,7 +17,7 @@
 
 #include "framework/launch/SwitchConfig.h"
 #include "framework/singleton/SimpleSingleton.h"
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonRecordDecl.h"
 #include "net/protocol/ProtoRecords.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/Fwd.h"

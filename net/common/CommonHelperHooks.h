@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonRecordDecl.h"
 
 namespace tovrane {
 

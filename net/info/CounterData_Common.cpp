@@ -1,6 +1,10 @@
 #include "net/info/CounterData_Common.h"
 
+#include "framework/util/JsonRecord.h"
+
 namespace tovrane {
+
+TOVRANE_JSON_DEFINE(CounterData_Common, name, type, value)
 
 std::string_view CounterData_Common::GetTypeName() const {
     switch (type) {

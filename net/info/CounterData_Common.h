@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/util/JsonRecord.h"
+#include "framework/util/JsonRecordDecl.h"
 
 namespace tovrane {
 
@@ -19,6 +19,6 @@ struct CounterData_Common {
     // The wire text of the type; an unknown value reads as "user".
     std::string_view GetTypeName() const;
 };
-TOVRANE_JSON_RECORD(CounterData_Common, name, type, value)
+TOVRANE_JSON_DECLARE(CounterData_Common)
 
 }  // namespace tovrane

@@ -8,7 +8,7 @@
 // stays. Parts that are absent never clear held ones. `credit` is the balance store's, never merged.
 #include <memory>
 
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonRecordDecl.h"
 #include "net/protocol/ProtoRecords.h"
 #include "services/module/BaseCtrl.h"
 

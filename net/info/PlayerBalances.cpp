@@ -87,6 +87,7 @@ void PlayerBalances::Dispose() {
 void PlayerBalances::Reset() {
     Dispose();
     usd_ = 0;
+    serverUsd_ = 0;
     credit_ = 0;
     pendingUsd_.clear();
     ppCardParam_ = CtrlCommonParam{"PPCardChange"};
@@ -94,6 +95,7 @@ void PlayerBalances::Reset() {
 
 void PlayerBalances::LoadFromLogin(double usd, std::int32_t credit) {
     usd_ = usd;
+    serverUsd_ = usd;
     credit_ = credit;
     pendingUsd_.clear();
 }
@@ -173,8 +175,14 @@ std::optional<C2S_update_spec_coin> PlayerBalances::BuildSpecCoin(float change, 
 bool PlayerBalances::SendUsd(const C2S_update_usd& message, double rise) {
     if (!InfoHooks::SendMessage(message)) return false;
     pendingUsd_.push_back(rise);
-    SetUsd(usd_ + rise);
+    ShowUsd();
     return true;
+}
+
+void PlayerBalances::ShowUsd() {
+    double shown = serverUsd_;
+    for (const double rise : pendingUsd_) shown += rise;
+    SetUsd(shown);
 }
 
 bool PlayerBalances::AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField,
@@ -274,7 +282,8 @@ void PlayerBalances::OnInfo(const BaseS2CJsonProto& message) {
         if (usd->is_number()) {
             // An absolute value from the server settles every rise still waiting for its answer.
             pendingUsd_.clear();
-            SetUsd(usd->get<double>());
+            serverUsd_ = usd->get<double>();
+            SetUsd(serverUsd_);
         } else {
             LogUtil::LogErrorFormat("[PlayerBalances]S2C_info: basic.USD is {0}, not a number; kept",
                                     usd->type_name());
@@ -292,11 +301,11 @@ void PlayerBalances::OnInfo(const BaseS2CJsonProto& message) {
 
 void PlayerBalances::OnUpdateUsd(const BaseS2CJsonProto& message) {
     if (!message.Err().empty()) {
-        // The request was refused: take back the rise it showed, so the cash is what it was before.
+        // Refused: its rise goes, from the server's last value (an answer may already have
+        // replaced the balance it was added to).
         if (!pendingUsd_.empty()) {
-            const double rise = pendingUsd_.front();
             pendingUsd_.pop_front();
-            SetUsd(usd_ - rise);
+            ShowUsd();
         }
         return;
     }
@@ -304,7 +313,11 @@ void PlayerBalances::OnUpdateUsd(const BaseS2CJsonProto& message) {
     if (!tree) return;
     const JsonValue* usd = NumberMember(message, *tree, "usd", false);
     if (!pendingUsd_.empty()) pendingUsd_.pop_front();
-    if (usd != nullptr) SetUsd(usd->get<double>());
+    if (usd != nullptr) {
+        // The server's value holds the rises it has answered, not those still waiting.
+        serverUsd_ = usd->get<double>();
+        ShowUsd();
+    }
 }
 
 void PlayerBalances::OnUpdateCredit(const BaseS2CJsonProto& message) {

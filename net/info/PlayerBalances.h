@@ -4,16 +4,17 @@
 // naming the table row behind the change; the answers set and announce the new values. This is
 // the balance part of the preferences store: the store calls Init, LoadFromLogin and Dispose.
 //
-// A cash request raises the shown cash at once (times × change) and remembers that rise; the
-// answer replaces the balance with the server's value, and a refused request (`err`) takes its own
-// rise back. An info answer's absolute value settles everything still waiting.
+// A cash request raises the shown cash at once (times × change) and remembers that rise. The
+// shown cash is always the server's last absolute value plus the rises still waiting: an answer
+// settles the oldest rise and brings a new absolute value, a refused request (`err`) settles its
+// rise with none, and an info answer's absolute value settles everything still waiting.
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonRecordDecl.h"
 #include "net/info/CtrlCommonParam.h"
 #include "net/protocol/ProtoRecords.h"
 
@@ -80,10 +81,13 @@ public:
 
 private:
     bool SendUsd(const C2S_update_usd& message, double rise);
+    // Shows the server's last value plus what still waits.
+    void ShowUsd();
     bool SendCredit(std::int32_t change, const std::string& from, std::int32_t times);
     bool SendSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField, bool amazon);
 
     double usd_ = 0;
+    double serverUsd_ = 0;  // the server's last absolute value
     std::int32_t credit_ = 0;
     std::deque<double> pendingUsd_;
     CtrlCommonParam ppCardParam_{"PPCardChange"};

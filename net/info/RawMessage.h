@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "framework/message/JsonProto.h"
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonRecordDecl.h"
 
 namespace tovrane {
 

@@ -12,8 +12,6 @@
 
 namespace tovrane {
 
-using AppListener = AppDispatcher::Listener;
-using CtrlListener = CtrlDispatcher::Listener;
 
 void HeartBeatCtrl::OnInit() {
     instance_ = this;
@@ -26,32 +24,14 @@ void HeartBeatCtrl::OnDispose() {
     loginModel = nullptr;
 }
 
-void HeartBeatCtrl::AddListener() {
+void HeartBeatCtrl::Listen(Subscriptions& on) {
     auto& app = AppDispatcher::Instance();
-    app.AddLateListener(AppMsg::NetConnected, AppListener::Bind<&HeartBeatCtrl::OnNetConnected>(this));
-    app.AddLateListener(AppMsg::NetClosed, AppListener::Bind<&HeartBeatCtrl::OnNetClosed>(this));
+    on.ToLate<&HeartBeatCtrl::OnNetConnected>(app, AppMsg::NetConnected, this);
+    on.ToLate<&HeartBeatCtrl::OnNetClosed>(app, AppMsg::NetClosed, this);
     auto& ctrl = CtrlDispatcher::Instance();
-    ctrl.AddLateListener(CtrlMsg::LoginSucceeded, CtrlListener::Bind<&HeartBeatCtrl::OnLoginDone>(this));
-    ctrl.AddLateListener(CtrlMsg::ReloginSucceeded, CtrlListener::Bind<&HeartBeatCtrl::OnLoginDone>(this));
-}
-
-void HeartBeatCtrl::RemoveListener() {
-    auto& app = AppDispatcher::Instance();
-    app.RemoveLateListener(AppMsg::NetConnected, AppListener::Bind<&HeartBeatCtrl::OnNetConnected>(this));
-    app.RemoveLateListener(AppMsg::NetClosed, AppListener::Bind<&HeartBeatCtrl::OnNetClosed>(this));
-    auto& ctrl = CtrlDispatcher::Instance();
-    ctrl.RemoveLateListener(CtrlMsg::LoginSucceeded, CtrlListener::Bind<&HeartBeatCtrl::OnLoginDone>(this));
-    ctrl.RemoveLateListener(CtrlMsg::ReloginSucceeded, CtrlListener::Bind<&HeartBeatCtrl::OnLoginDone>(this));
-}
-
-void HeartBeatCtrl::AddServerListener() {
-    WSNetDispatcher::Instance().AddPriorityListener(
-        "S2C_heartbeat", WSNetDispatcher::Listener::Bind<&HeartBeatCtrl::OnHeartbeatReply>(this));
-}
-
-void HeartBeatCtrl::RemoveServerListener() {
-    WSNetDispatcher::Instance().RemovePriorityListener(
-        "S2C_heartbeat", WSNetDispatcher::Listener::Bind<&HeartBeatCtrl::OnHeartbeatReply>(this));
+    on.ToLate<&HeartBeatCtrl::OnLoginDone>(ctrl, CtrlMsg::LoginSucceeded, this);
+    on.ToLate<&HeartBeatCtrl::OnLoginDone>(ctrl, CtrlMsg::ReloginSucceeded, this);
+    on.ToPriority<&HeartBeatCtrl::OnHeartbeatReply>(WSNetDispatcher::Instance(), "S2C_heartbeat", this);
 }
 
 void HeartBeatCtrl::UpdateServerTime(std::int64_t seconds) {

@@ -35,10 +35,7 @@ public:
 protected:
     void OnInit() override;
     void OnDispose() override;
-    void AddListener() override;
-    void RemoveListener() override;
-    void AddServerListener() override;
-    void RemoveServerListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void UpdateServerTime(std::int64_t seconds);

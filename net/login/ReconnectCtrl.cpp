@@ -22,10 +22,6 @@
 namespace tovrane {
 
 namespace {
-using AppListener = AppDispatcher::Listener;
-using CtrlListener = CtrlDispatcher::Listener;
-using ChannelListener = ChannelDispatcher::Listener;
-using MainThreadListener = MainThreadDispatcher::Listener;
 SimpleTimer::Action RetryAction(ReconnectCtrl* self) {
     return SimpleTimer::Action::Bind<&ReconnectCtrl::OnRetryTimer>(self);
 }
@@ -56,26 +52,14 @@ void ReconnectCtrl::OnDispose() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void ReconnectCtrl::AddListener() {
+void ReconnectCtrl::Listen(Subscriptions& on) {
     auto& app = AppDispatcher::Instance();
-    app.AddPriorityListener(AppMsg::NetClosed, AppListener::Bind<&ReconnectCtrl::OnNetLost>(this));
-    app.AddPriorityListener(AppMsg::NetError, AppListener::Bind<&ReconnectCtrl::OnNetError>(this));
-    ChannelDispatcher::Instance().AddPriorityListener(ChannelRawMsg::NetworkConnected,
-                                                      ChannelListener::Bind<&ReconnectCtrl::OnNetworkConnected>(this));
-    MainThreadDispatcher::Instance().AddPriorityListener(MainThreadMsg::AppResumed,
-                                                         MainThreadListener::Bind<&ReconnectCtrl::OnAppResumed>(this));
-    CtrlDispatcher::Instance().AddListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
-}
-
-void ReconnectCtrl::RemoveListener() {
-    auto& app = AppDispatcher::Instance();
-    app.RemovePriorityListener(AppMsg::NetClosed, AppListener::Bind<&ReconnectCtrl::OnNetLost>(this));
-    app.RemovePriorityListener(AppMsg::NetError, AppListener::Bind<&ReconnectCtrl::OnNetError>(this));
-    ChannelDispatcher::Instance().RemovePriorityListener(ChannelRawMsg::NetworkConnected,
-                                                         ChannelListener::Bind<&ReconnectCtrl::OnNetworkConnected>(this));
-    MainThreadDispatcher::Instance().RemovePriorityListener(MainThreadMsg::AppResumed,
-                                                            MainThreadListener::Bind<&ReconnectCtrl::OnAppResumed>(this));
-    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::MainSceneShown, CtrlListener::Bind<&ReconnectCtrl::OnMainSceneShown>(this));
+    on.ToPriority<&ReconnectCtrl::OnNetLost>(app, AppMsg::NetClosed, this);
+    on.ToPriority<&ReconnectCtrl::OnNetError>(app, AppMsg::NetError, this);
+    on.ToPriority<&ReconnectCtrl::OnNetworkConnected>(ChannelDispatcher::Instance(), ChannelRawMsg::NetworkConnected,
+                                                      this);
+    on.ToPriority<&ReconnectCtrl::OnAppResumed>(MainThreadDispatcher::Instance(), MainThreadMsg::AppResumed, this);
+    on.To<&ReconnectCtrl::OnMainSceneShown>(CtrlDispatcher::Instance(), CtrlMsg::MainSceneShown, this);
 }
 
 void ReconnectCtrl::ResetBackoff() {

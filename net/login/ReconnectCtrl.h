@@ -39,8 +39,7 @@ protected:
     void OnStartUp() override;
     void OnMainSceneShown(const std::any& /*param*/) { StartPeriodicCheck(); }
     void OnDispose() override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     TimerTaskPtr loopTask_;

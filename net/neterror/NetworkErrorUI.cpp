@@ -15,25 +15,9 @@ namespace {
 using Click = BaseUI::ClickCallback;
 }  // namespace
 
-NetworkErrorUI::NetworkErrorUI(BaseUICtrl* baseUICtrl, NetworkErrorUICtrl* ctrl) : BaseUI(baseUICtrl), ctrl(ctrl) {
-    uiName = "NetworkErrorUI";
-}
-
-void NetworkErrorUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "CS603_gameWindows";
-    config.assetName = "com_networkError";
-    config.layer = UILayer::System;
-    config.isUpdate = true;
-    config.isMask = true;
-    // Only its two buttons end it.
-    config.isClickMaskClose = false;
-}
-
 void NetworkErrorUI::OnInit() {
     model = moduleMgr ? moduleMgr->GetModel<NetworkErrorModel>(NetworkErrorModel::kName) : nullptr;
 }
-
-void NetworkErrorUI::OnCreate() { view = std::dynamic_pointer_cast<NetworkErrorBinding>(uiComponent); }
 
 void NetworkErrorUI::OnOpen(const std::any& /*data*/) {
     if (view) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 
 namespace tovrane {
@@ -15,25 +15,26 @@ class NetworkErrorModel;
 class NetworkErrorUICtrl;
 enum class LoginState : std::uint8_t;
 
-class NetworkErrorUI : public BaseUI {
+class NetworkErrorUI : public UIWindow<NetworkErrorUI, NetworkErrorBinding, NetworkErrorUICtrl> {
 public:
+    // Only its two buttons end it: the mask does not close it.
+    static constexpr WindowDescriptor kDescriptor{.name = "NetworkErrorUI",
+                                                  .layer = UILayer::System,
+                                                  .isUpdate = true,
+                                                  .isMask = true,
+                                                  .isClickMaskClose = false};
     static constexpr float kRefreshInterval = 1.0f;
 
-    NetworkErrorUI(BaseUICtrl* baseUICtrl, NetworkErrorUICtrl* ctrl);
+    using UIWindow::UIWindow;
 
-    NetworkErrorUICtrl* ctrl = nullptr;
     NetworkErrorModel* model = nullptr;
-    std::shared_ptr<NetworkErrorBinding> view;
     float refreshInterval = kRefreshInterval;
     float sinceRefresh = 0.0f;
 
     void RefreshState();
 
-
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
     void OnInit() override;
-    void OnCreate() override;
     void OnOpen(const std::any& data) override;
     void OnUpdate() override;
 

@@ -15,7 +15,6 @@ namespace tovrane {
 
 namespace {
 
-using AnyListener = Delegate<void(const std::any&)>;
 
 PreferencesMgr* LoadedStore() {
     auto* prefs = PreferencesMgr::Instance();
@@ -24,23 +23,12 @@ PreferencesMgr* LoadedStore() {
 
 }  // namespace
 
-void OfflineTimeCtrl::AddListener() {
+void OfflineTimeCtrl::Listen(Subscriptions& on) {
     auto& app = AppDispatcher::Instance();
-    app.AddListener(AppMsg::AppPaused, AnyListener::Bind<&OfflineTimeCtrl::OnAppPaused>(this));
-    app.AddListener(AppMsg::AppQuit, AnyListener::Bind<&OfflineTimeCtrl::OnAppPaused>(this));
-    MainThreadDispatcher::Instance().AddListener(MainThreadMsg::AppResumed,
-                                                 AnyListener::Bind<&OfflineTimeCtrl::OnAppResumed>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::MainSceneShownLate, AnyListener::Bind<&OfflineTimeCtrl::OnMainSceneShown>(this));
-}
-
-void OfflineTimeCtrl::RemoveListener() {
-    auto& app = AppDispatcher::Instance();
-    app.RemoveListener(AppMsg::AppPaused, AnyListener::Bind<&OfflineTimeCtrl::OnAppPaused>(this));
-    app.RemoveListener(AppMsg::AppQuit, AnyListener::Bind<&OfflineTimeCtrl::OnAppPaused>(this));
-    MainThreadDispatcher::Instance().RemoveListener(MainThreadMsg::AppResumed,
-                                                    AnyListener::Bind<&OfflineTimeCtrl::OnAppResumed>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::MainSceneShownLate,
-                                   AnyListener::Bind<&OfflineTimeCtrl::OnMainSceneShown>(this));
+    on.To<&OfflineTimeCtrl::OnAppPaused>(app, AppMsg::AppPaused, this);
+    on.To<&OfflineTimeCtrl::OnAppPaused>(app, AppMsg::AppQuit, this);
+    on.To<&OfflineTimeCtrl::OnAppResumed>(MainThreadDispatcher::Instance(), MainThreadMsg::AppResumed, this);
+    on.To<&OfflineTimeCtrl::OnMainSceneShown>(*ctrlDispatcher, CtrlMsg::MainSceneShownLate, this);
 }
 
 void OfflineTimeCtrl::OnDispose() {

@@ -11,7 +11,6 @@ namespace tovrane {
 
 namespace {
 
-using CtrlListener = CtrlDispatcher::Listener;
 
 std::function<void()>& NewDayHook() {
     static std::function<void()> hook;
@@ -22,18 +21,9 @@ std::function<void()>& NewDayHook() {
 
 void PreferencesDataReadyCtrl::SetNewDayHook(std::function<void()> hook) { NewDayHook() = std::move(hook); }
 
-void PreferencesDataReadyCtrl::AddListener() {
-    ctrlDispatcher->AddListener(CtrlMsg::PreferencesReady,
-                                CtrlListener::Bind<&PreferencesDataReadyCtrl::OnPreferencesReady>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::ShowSceneStep2,
-                                CtrlListener::Bind<&PreferencesDataReadyCtrl::FlushPendingMsgs>(this));
-}
-
-void PreferencesDataReadyCtrl::RemoveListener() {
-    ctrlDispatcher->RemoveListener(CtrlMsg::PreferencesReady,
-                                   CtrlListener::Bind<&PreferencesDataReadyCtrl::OnPreferencesReady>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::ShowSceneStep2,
-                                   CtrlListener::Bind<&PreferencesDataReadyCtrl::FlushPendingMsgs>(this));
+void PreferencesDataReadyCtrl::Listen(Subscriptions& on) {
+    on.To<&PreferencesDataReadyCtrl::OnPreferencesReady>(*ctrlDispatcher, CtrlMsg::PreferencesReady, this);
+    on.To<&PreferencesDataReadyCtrl::FlushPendingMsgs>(*ctrlDispatcher, CtrlMsg::ShowSceneStep2, this);
 }
 
 void PreferencesDataReadyCtrl::OnPreferencesReady(const std::any& /*param*/) {

@@ -28,8 +28,7 @@ public:
 protected:
     void OnInit() override {}
     void OnDispose() override { pendingMsgs.clear(); }
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     std::vector<CtrlMsgId> pendingMsgs;

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/JsonRecord.h"
+// Members that keep what the server sent hold JSON trees by value, which needs the whole library.
+#include <nlohmann/json.hpp>
+
+#include "framework/util/JsonRecordDecl.h"
 
 namespace tovrane {
 
@@ -32,8 +35,7 @@ struct Info {
     std::int32_t tz = 0;
     std::optional<std::string> os_ver;
 };
-TOVRANE_JSON_RECORD(Info, pg, ver, ver_code, sdk_int, lang, dev_fac, dev_model, network, resolution, channel, imsi,
-                    tz, os_ver)
+TOVRANE_JSON_DECLARE(Info)
 
 // Who the player is: secrets, never logged as they stand.
 struct CryptInfo {
@@ -44,13 +46,13 @@ struct CryptInfo {
     std::optional<std::map<std::string, std::string>> ids;
     std::optional<std::string> rc;
 };
-TOVRANE_JSON_RECORD(CryptInfo, uid, aid, umid, idfa, ids, rc)
+TOVRANE_JSON_DECLARE(CryptInfo)
 
 struct GameSettingsReqInfo {
     std::string hash;
     bool zip = false;
 };
-TOVRANE_JSON_RECORD(GameSettingsReqInfo, hash, zip)
+TOVRANE_JSON_DECLARE(GameSettingsReqInfo)
 
 struct C2S_reg_login_data {
     // The version of this record, not of the app.
@@ -66,8 +68,7 @@ struct C2S_reg_login_data {
     std::optional<GameSettingsReqInfo> game_settings_info;
     std::optional<std::vector<std::string>> extra_fields;
 };
-TOVRANE_JSON_RECORD(C2S_reg_login_data, ver, pg, ver_code, d, relogin, conf_hash, info, crypt_info, game_settings,
-                    game_settings_info, extra_fields)
+TOVRANE_JSON_DECLARE(C2S_reg_login_data)
 
 // --- S2C_reg_login ---------------------------------------------------------------------------
 
@@ -80,7 +81,7 @@ struct Update {
     std::optional<std::string> url;
     std::optional<std::string> md5;
 };
-TOVRANE_JSON_RECORD(Update, must, ver, pg, log, url, md5)
+TOVRANE_JSON_DECLARE(Update)
 
 // The game settings answer for clients on secure addresses.
 struct GameSettingsInfo {
@@ -90,19 +91,19 @@ struct GameSettingsInfo {
     std::int32_t cur_ver = 0;
     std::int32_t latest_ver = 0;
 };
-TOVRANE_JSON_RECORD(GameSettingsInfo, hash, zip, cur_ver, latest_ver)
+TOVRANE_JSON_DECLARE(GameSettingsInfo)
 
 struct ConfClient {
     std::optional<JsonValue> task_center;
     std::int32_t interstitial_time_interval = 0;
     std::optional<JsonValue> ad_limit;
 };
-TOVRANE_JSON_RECORD(ConfClient, task_center, interstitial_time_interval, ad_limit)
+TOVRANE_JSON_DECLARE(ConfClient)
 
 struct ModulesConf {
     bool enable_funs = true;
 };
-TOVRANE_JSON_RECORD(ModulesConf, enable_funs)
+TOVRANE_JSON_DECLARE(ModulesConf)
 
 struct ShareLinks {
     std::optional<std::string> facebook;
@@ -112,7 +113,7 @@ struct ShareLinks {
     std::optional<std::string> more;
     std::optional<std::string> whatsapp;
 };
-TOVRANE_JSON_RECORD(ShareLinks, facebook, gplus, instagram, youtube, more, whatsapp)
+TOVRANE_JSON_DECLARE(ShareLinks)
 
 // The operation configuration; feature records stay JSON for the features that read them.
 struct Conf {
@@ -135,9 +136,7 @@ struct Conf {
     std::optional<JsonValue> app_promo_tasks;
     std::optional<JsonValue> adjust_event;
 };
-TOVRANE_JSON_RECORD(Conf, daily_check_in, share_links, redeem_cash, invite, ads, client, reward, shop, daily_free,
-                    sale_rate, sale_max, ad_cnt, ad_wait_time, paypal_trial, spec_coins, modules_conf, app_promo_tasks,
-                    adjust_event)
+TOVRANE_JSON_DECLARE(Conf)
 
 struct S2C_reg_login_data {
     std::string type;
@@ -175,11 +174,7 @@ struct S2C_reg_login_data {
     std::optional<GameSettingsInfo> game_settings_info;
     std::optional<JsonValue> extra_fields;
 };
-TOVRANE_JSON_RECORD(S2C_reg_login_data, type, invite_count, must_delay, cfc, uid, login_cnt, login_days, ip_country,
-                    country, rc, rating_ui, update, ui, unlock_game, b, invite_code, now, reg_time, last_login_time,
-                    last_logout_time, basic, personal, preferences, game_data, gifts_credit_exchange_rate, tz,
-                    need_app_list, invite_wakeup, conf_hash, conf, game_settings_url, game_settings_info,
-                    extra_fields)
+TOVRANE_JSON_DECLARE(S2C_reg_login_data)
 
 // The reply as kept on disk for a weak-network start: no preferences or board save (they have
 // files of their own) and no configuration (cached apart).
@@ -211,10 +206,7 @@ struct Cache_S2C_reg_login_data {
     std::optional<GameSettingsInfo> game_settings_info;
     std::optional<JsonValue> extra_fields;
 };
-TOVRANE_JSON_RECORD(Cache_S2C_reg_login_data, must_delay, uid, login_cnt, login_days, ip_country, country, rc,
-                    rating_ui, update, ui, unlock_game, b, invite_code, now, reg_time, basic, personal,
-                    gifts_credit_exchange_rate, tz, need_app_list, invite_wakeup, conf_hash, conf, game_settings_url,
-                    game_settings_info, extra_fields)
+TOVRANE_JSON_DECLARE(Cache_S2C_reg_login_data)
 
 struct Cache_S2C_reg_login {
     std::optional<std::string> rawJson;
@@ -222,7 +214,7 @@ struct Cache_S2C_reg_login {
     std::optional<std::string> err;
     std::optional<Cache_S2C_reg_login_data> data;
 };
-TOVRANE_JSON_RECORD(Cache_S2C_reg_login, rawJson, type, err, data)
+TOVRANE_JSON_DECLARE(Cache_S2C_reg_login)
 
 // --- user session ----------------------------------------------------------------------------
 
@@ -230,23 +222,23 @@ struct UserEvent {
     std::optional<std::string> e;
     std::int32_t times = 0;
 };
-TOVRANE_JSON_RECORD(UserEvent, e, times)
+TOVRANE_JSON_DECLARE(UserEvent)
 
 struct C2S_user_event_data {
     std::int32_t session_time = 0;
     std::vector<UserEvent> events;
 };
-TOVRANE_JSON_RECORD(C2S_user_event_data, session_time, events)
+TOVRANE_JSON_DECLARE(C2S_user_event_data)
 
 struct UserStatus {
     std::optional<std::string> name;
     std::optional<std::string> value;
 };
-TOVRANE_JSON_RECORD(UserStatus, name, value)
+TOVRANE_JSON_DECLARE(UserStatus)
 
 struct C2S_user_status_data {
     std::vector<UserStatus> status;
 };
-TOVRANE_JSON_RECORD(C2S_user_status_data, status)
+TOVRANE_JSON_DECLARE(C2S_user_status_data)
 
 }  // namespace tovrane

@@ -11,8 +11,11 @@
 #include <string_view>
 #include <vector>
 
+// Members that keep what the server sent hold JSON trees by value, which needs the whole library.
+#include <nlohmann/json.hpp>
+
 #include "framework/message/JsonProto.h"
-#include "framework/util/JsonRecord.h"
+#include "framework/util/JsonRecordDecl.h"
 #include "net/protocol/LoginRecords.h"
 #include "net/protocol/ProtoNames.h"
 
@@ -22,7 +25,7 @@ namespace tovrane {
 struct S2C_heartbeat_data {
     std::int64_t time = 0;
 };
-TOVRANE_JSON_RECORD(S2C_heartbeat_data, time)
+TOVRANE_JSON_DECLARE(S2C_heartbeat_data)
 
 // ---- Player info: the server's composite record of the player and the messages around it.
 // Records that belong to the features above (their members are theirs) are kept as the JSON the
@@ -45,12 +48,12 @@ struct SPEC_COIN_Basic {
     float GP = 0;
     float AWS = 0;
 };
-TOVRANE_JSON_RECORD(SPEC_COIN_Basic, PP, GP, AWS)
+TOVRANE_JSON_DECLARE(SPEC_COIN_Basic)
 
 struct Invite {
     std::int32_t count = 0;
 };
-TOVRANE_JSON_RECORD(Invite, count)
+TOVRANE_JSON_DECLARE(Invite)
 
 // Balances and switches. `credit` is the diamond balance the balance store keeps; merges of the
 // info record never copy it.
@@ -64,8 +67,7 @@ struct Basic {
     std::shared_ptr<std::vector<IAPItem>> IAP_items;
     RedeemInvite REDEEM_INVITEs;
 };
-TOVRANE_JSON_RECORD(Basic, daily_check_in, credit, USD, SPEC_COIN, IDP, gifts_switch, IAP_items,
-                    REDEEM_INVITEs)
+TOVRANE_JSON_DECLARE(Basic)
 
 struct Personal {
     std::string mobile;
@@ -78,8 +80,7 @@ struct Personal {
     std::string email;
     std::string icon;
 };
-TOVRANE_JSON_RECORD(Personal, mobile, invited, firebase_token, redeem_cnt, sex, nick, redeem_email, email,
-                    icon)
+TOVRANE_JSON_DECLARE(Personal)
 
 // One entry of the `credits` part; no feature of this client reads it.
 struct CreditRecordData {
@@ -89,7 +90,7 @@ struct CreditRecordData {
     std::int32_t change = 0;
     std::int32_t amount = 0;
 };
-TOVRANE_JSON_RECORD(CreditRecordData, id, time, from, change, amount)
+TOVRANE_JSON_DECLARE(CreditRecordData)
 
 // Only the parts asked for are present; a part that is none was not sent. Parts are held by
 // pointer: a merge makes the held record refer to the incoming part.
@@ -107,13 +108,12 @@ struct S2C_info_data {
     std::shared_ptr<std::vector<CreditRecordData>> credits;
     std::shared_ptr<std::vector<redeem_history>> redeem_spec_coin_history;
 };
-TOVRANE_JSON_RECORD(S2C_info_data, invite, invite_wakeup, basic, personal, paypal_trial, gifts, redeem_cashes,
-                    rank_commision, SPEC_COINs, SPEC_COIN_records, credits, redeem_spec_coin_history)
+TOVRANE_JSON_DECLARE(S2C_info_data)
 
 struct C2S_info_data {
     std::vector<std::string> fields;
 };
-TOVRANE_JSON_RECORD(C2S_info_data, fields)
+TOVRANE_JSON_DECLARE(C2S_info_data)
 
 // Asks for fresh copies of the named parts of the player record.
 struct C2S_info : C2SJsonProto<C2S_info_data> {
@@ -132,7 +132,7 @@ struct C2S_info : C2SJsonProto<C2S_info_data> {
 
     C2S_info() { type = "C2S_info"; }
 };
-TOVRANE_JSON_RECORD_DERIVED(C2S_info, C2SJsonProto<C2S_info_data>)
+TOVRANE_JSON_DECLARE(C2S_info)
 
 // The profile as sent; a member left none is not changed by the server.
 struct C2S_set_personal_data {
@@ -152,13 +152,13 @@ struct C2S_set_personal_data {
         firebase_token = personal.firebase_token;
     }
 };
-TOVRANE_JSON_RECORD(C2S_set_personal_data, nick, icon, sex, mobile, email, firebase_token)
+TOVRANE_JSON_DECLARE(C2S_set_personal_data)
 
 struct S2C_invited_data {
     std::int32_t invited = 0;
     std::int32_t credit = 0;
 };
-TOVRANE_JSON_RECORD(S2C_invited_data, invited, credit)
+TOVRANE_JSON_DECLARE(S2C_invited_data)
 
 // ---- Balance changes. A position is [VOName, row index, field name]; none where a request has none.
 struct C2S_update_usd_data {
@@ -169,13 +169,12 @@ struct C2S_update_usd_data {
     JsonValue day_limit_conf_pos;
     JsonValue total_limit_conf_pos;
 };
-TOVRANE_JSON_RECORD(C2S_update_usd_data, change, times, from, conf_pos, day_limit_conf_pos,
-                    total_limit_conf_pos)
+TOVRANE_JSON_DECLARE(C2S_update_usd_data)
 
 struct S2C_update_usd_data {
     double usd = 0;
 };
-TOVRANE_JSON_RECORD(S2C_update_usd_data, usd)
+TOVRANE_JSON_DECLARE(S2C_update_usd_data)
 
 struct C2S_update_credit_data {
     std::int32_t change = 0;
@@ -183,12 +182,12 @@ struct C2S_update_credit_data {
     std::string from;
     JsonValue conf_pos;
 };
-TOVRANE_JSON_RECORD(C2S_update_credit_data, change, times, from, conf_pos)
+TOVRANE_JSON_DECLARE(C2S_update_credit_data)
 
 struct S2C_update_credit_data {
     std::int32_t credit = 0;
 };
-TOVRANE_JSON_RECORD(S2C_update_credit_data, credit)
+TOVRANE_JSON_DECLARE(S2C_update_credit_data)
 
 struct C2S_update_spec_coin_data {
     std::optional<std::string> type;
@@ -197,7 +196,7 @@ struct C2S_update_spec_coin_data {
     std::optional<std::string> detail;
     JsonValue conf_pos;
 };
-TOVRANE_JSON_RECORD(C2S_update_spec_coin_data, type, change, from, detail, conf_pos)
+TOVRANE_JSON_DECLARE(C2S_update_spec_coin_data)
 
 struct S2C_update_spec_coin_data {
     std::string type;
@@ -205,7 +204,7 @@ struct S2C_update_spec_coin_data {
     float spec_coin = 0;
     bool switch_open = false;
 };
-TOVRANE_JSON_RECORD(S2C_update_spec_coin_data, type, change, spec_coin, switch_open)
+TOVRANE_JSON_DECLARE(S2C_update_spec_coin_data)
 
 // ---- Counters: registered, never sent or acted on by this client.
 struct CounterData {
@@ -213,60 +212,60 @@ struct CounterData {
     std::string type;
     std::int32_t cnt = 0;
 };
-TOVRANE_JSON_RECORD(CounterData, name, type, cnt)
+TOVRANE_JSON_DECLARE(CounterData)
 
 struct C2S_add_counter_data {
     std::string name;
     std::int32_t cnt = 1;
     std::string type;
 };
-TOVRANE_JSON_RECORD(C2S_add_counter_data, name, cnt, type)
+TOVRANE_JSON_DECLARE(C2S_add_counter_data)
 
 struct C2S_get_counter_data {
     std::string name;
     std::string type;
 };
-TOVRANE_JSON_RECORD(C2S_get_counter_data, name, type)
+TOVRANE_JSON_DECLARE(C2S_get_counter_data)
 
 struct S2C_get_counter_data {
     std::string name;
     std::int32_t cnt = 0;
 };
-TOVRANE_JSON_RECORD(S2C_get_counter_data, name, cnt)
+TOVRANE_JSON_DECLARE(S2C_get_counter_data)
 
 struct C2S_get_counter_list_data {
     std::vector<CounterData> data_list;
 };
-TOVRANE_JSON_RECORD(C2S_get_counter_list_data, data_list)
+TOVRANE_JSON_DECLARE(C2S_get_counter_list_data)
 
 struct S2C_get_counter_list_data {
     std::vector<CounterData> data_list;
 };
-TOVRANE_JSON_RECORD(S2C_get_counter_list_data, data_list)
+TOVRANE_JSON_DECLARE(S2C_get_counter_list_data)
 
 // ---- Phone check: a code sent to the number by text message, then the code the player typed.
 struct C2S_get_verify_code_data {
     std::string phone_number;
 };
-TOVRANE_JSON_RECORD(C2S_get_verify_code_data, phone_number)
+TOVRANE_JSON_DECLARE(C2S_get_verify_code_data)
 
 // `status` 200: the text message was sent.
 struct S2C_get_verify_code_data {
     std::int32_t status = 0;
 };
-TOVRANE_JSON_RECORD(S2C_get_verify_code_data, status)
+TOVRANE_JSON_DECLARE(S2C_get_verify_code_data)
 
 struct C2S_verify_code_data {
     std::string phone_number;
     std::string code;
 };
-TOVRANE_JSON_RECORD(C2S_verify_code_data, phone_number, code)
+TOVRANE_JSON_DECLARE(C2S_verify_code_data)
 
 // `status` 200: the code was right.
 struct S2C_verify_code_data {
     std::int32_t status = 0;
 };
-TOVRANE_JSON_RECORD(S2C_verify_code_data, status)
+TOVRANE_JSON_DECLARE(S2C_verify_code_data)
 
 // ---- Timers the server keeps. `data` of a callback is whatever JSON the feature that set the timer
 // handed over; it goes to the server and comes back untouched.
@@ -274,7 +273,7 @@ struct TimerCallBackData {
     std::string tag;
     JsonValue data;
 };
-TOVRANE_JSON_RECORD(TimerCallBackData, tag, data)
+TOVRANE_JSON_DECLARE(TimerCallBackData)
 
 struct TimerData {
     std::string id;
@@ -282,41 +281,41 @@ struct TimerData {
     std::int32_t elapsed = 0;
     std::optional<TimerCallBackData> data;
 };
-TOVRANE_JSON_RECORD(TimerData, id, timeout, elapsed, data)
+TOVRANE_JSON_DECLARE(TimerData)
 
 struct C2S_timer_add_data {
     std::string id;
     std::int32_t timeout = 0;
     std::optional<TimerCallBackData> data;
 };
-TOVRANE_JSON_RECORD(C2S_timer_add_data, id, timeout, data)
+TOVRANE_JSON_DECLARE(C2S_timer_add_data)
 
 struct C2S_timer_del_data {
     std::vector<std::string> ids;
 };
-TOVRANE_JSON_RECORD(C2S_timer_del_data, ids)
+TOVRANE_JSON_DECLARE(C2S_timer_del_data)
 
 struct C2S_timer_sync_data {
     std::optional<std::vector<std::string>> ids;
 };
-TOVRANE_JSON_RECORD(C2S_timer_sync_data, ids)
+TOVRANE_JSON_DECLARE(C2S_timer_sync_data)
 
 struct S2C_timer_add_data {
     std::int32_t timer_cnt = 0;
 };
-TOVRANE_JSON_RECORD(S2C_timer_add_data, timer_cnt)
+TOVRANE_JSON_DECLARE(S2C_timer_add_data)
 
 struct S2C_timer_del_data {
     std::int32_t timer_cnt = 0;
 };
-TOVRANE_JSON_RECORD(S2C_timer_del_data, timer_cnt)
+TOVRANE_JSON_DECLARE(S2C_timer_del_data)
 
 struct S2C_timer_out_data {
     std::string id;
     std::int32_t timeout = 0;
     std::optional<TimerCallBackData> data;
 };
-TOVRANE_JSON_RECORD(S2C_timer_out_data, id, timeout, data)
+TOVRANE_JSON_DECLARE(S2C_timer_out_data)
 
 // A null entry of `timers` stays none, so the reader can name its position.
 struct S2C_timer_sync_data {
@@ -324,11 +323,11 @@ struct S2C_timer_sync_data {
     std::int32_t max_count = 0;
     std::vector<std::optional<TimerData>> timers;
 };
-TOVRANE_JSON_RECORD(S2C_timer_sync_data, min_timeout, max_count, timers)
+TOVRANE_JSON_DECLARE(S2C_timer_sync_data)
 
 #define TOVRANE_PROTO_DATA_Typed(Name) \
     struct Name##_data {};             \
-    TOVRANE_JSON_RECORD(Name##_data)
+    TOVRANE_JSON_DECLARE(Name##_data)
 #define TOVRANE_PROTO_DATA_Map(Name) using Name##_data = std::map<std::string, JsonValue>;
 #define TOVRANE_PROTO_DATA_Any(Name) using Name##_data = JsonValue;
 #define TOVRANE_PROTO_DATA_Own(Name)
@@ -338,7 +337,7 @@ TOVRANE_JSON_RECORD(S2C_timer_sync_data, min_timeout, max_count, timers)
     struct Name : Base<Name##_data> {   \
         Name() { type = #Name; }        \
     };                                  \
-    TOVRANE_JSON_RECORD_DERIVED(Name, Base<Name##_data>)
+    TOVRANE_JSON_DECLARE(Name)
 #define TOVRANE_PROTO_CLASS_Typed(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)
 #define TOVRANE_PROTO_CLASS_Map(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)
 #define TOVRANE_PROTO_CLASS_Any(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)

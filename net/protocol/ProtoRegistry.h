@@ -19,7 +19,7 @@ struct ProtoClass {
     std::string name;
     // False when the message is not of this class.
     bool (*write)(const BaseJsonProto& message, JsonValue& out) = nullptr;
-    // None when the tree is not a record of this class (server classes only).
+    // None when the tree is not a record of this class, a member of it included (server classes only).
     std::shared_ptr<BaseS2CJsonProto> (*read)(const JsonValue& tree) = nullptr;
     // Whether `data`, when present and not null, must be a JSON object.
     bool objectData = true;
@@ -68,7 +68,7 @@ private:
         };
         if constexpr (std::is_base_of_v<BaseS2CJsonProto, T>) {
             c.read = [](const JsonValue& tree) -> std::shared_ptr<BaseS2CJsonProto> {
-                auto record = JsonUtil::FromJsonObject<T>(tree);
+                auto record = JsonUtil::FromJsonObjectChecked<T>(tree);
                 if (!record) return nullptr;
                 return std::make_shared<T>(std::move(*record));
             };

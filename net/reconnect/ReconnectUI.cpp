@@ -22,20 +22,7 @@ using Click = BaseUI::ClickCallback;
 bool LoadingWindowClosed() { return !UIMgr::HasInstance() || !UIMgr::Instance()->IsExistUI("LoadingUI"); }
 }  // namespace
 
-ReconnectUI::ReconnectUI(BaseUICtrl* baseUICtrl, ReconnectUICtrl* ctrl) : BaseUI(baseUICtrl), ctrl(ctrl) {
-    uiName = "ReconnectUI";
-}
-
-void ReconnectUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "CS603_gameWindows";
-    config.assetName = "com_retry";
-    config.layer = UILayer::System;
-    config.isMask = true;
-    config.isUpdate = true;
-}
-
 void ReconnectUI::OnCreate() {
-    view = std::dynamic_pointer_cast<ReconnectBinding>(uiComponent);
     if (!view || !view->com_btnStatus_) return;
     if (view->com_btnStatus_->btn_retry)
         view->com_btnStatus_->btn_retry->onClick.Add(Click::Bind<&ReconnectUI::OnClickRetry>(this));

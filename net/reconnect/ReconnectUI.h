@@ -6,24 +6,26 @@
 #include <string>
 
 #include "net/session/LoginState.h"
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 
 namespace tovrane {
 
 class ReconnectUICtrl;
 
-class ReconnectUI : public BaseUI {
+class ReconnectUI : public UIWindow<ReconnectUI, ReconnectBinding, ReconnectUICtrl> {
 public:
+    static constexpr WindowDescriptor kDescriptor{.name = "ReconnectUI",
+                                                  .layer = UILayer::System,
+                                                  .isUpdate = true,
+                                                  .isMask = true};
     static constexpr float kButtonsDelay = 5.0f;
     static constexpr const char* kStatusHead = "Status: ";
     static constexpr const char* kCountdownFormat = "Please wait {0}s...";
     static constexpr const char* kFeedbackFormat = "Error: Network error: {0}, GameSence Shown: {1}";
 
-    ReconnectUI(BaseUICtrl* baseUICtrl, ReconnectUICtrl* ctrl);
+    using UIWindow::UIWindow;
 
-    ReconnectUICtrl* ctrl = nullptr;
-    std::shared_ptr<ReconnectBinding> view;
     float countdown = 0.0f;
     LoginState lastState = LoginState::None;
 
@@ -35,7 +37,6 @@ public:
     bool AreButtonsShown() const;
 
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
     void OnCreate() override;
     void OnOpen(const std::any& data) override;
     void OnUpdate() override;

@@ -12,43 +12,31 @@
 #include "framework/time/TimerUtil.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
-#include "net/reconnect/ReconnectUI.h"
 #include "net/session/WSNetMgr.h"
 #include "net/startup/StartupState.h"
-#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
 namespace {
-using AppListener = AppDispatcher::Listener;
-using CtrlListener = CtrlDispatcher::Listener;
-using UICtrlListener = UICtrlDispatcher::Listener;
-using ChannelListener = ChannelDispatcher::Listener;
 using Action = Delegate<void()>;
 }  // namespace
 
-void ReconnectUICtrl::Init() {
-    if (SwitchConfig::EnableReconnect) BaseUICtrl::Init();
-}
-
-void ReconnectUICtrl::Dispose() {
-    if (SwitchConfig::EnableReconnect) BaseUICtrl::Dispose();
-}
+ReconnectUICtrl::ReconnectUICtrl() : HeldWindowCtrl({.featureSwitch = &SwitchConfig::EnableReconnect}) {}
 
 void ReconnectUICtrl::OnDispose() {
     TimerUtil::ScaledSimpleTimer()->RemoveTimer(Action::Bind<&ReconnectUICtrl::OnConnectingTooLong>(this));
 }
 
 void ReconnectUICtrl::OpenUI(const std::any& data) {
-    // Let go before the gates too: the callers look at `ui` after asking for the window.
-    HeldWindow::ForgetClosed(ui);
+    // Let go before the gates too: the callers look at `window` after asking for it.
+    HeldWindow::ForgetClosed(window);
     if (MayShowReconnect && !MayShowReconnect()) return;
     if (!autoOpen || StartupState::IsUpdateWindowOpen()) return;
-    if (HeldWindow::Open(ui, data, this, this)) LogUtil::Log("[ReconnectUICtrl]ReconnectUI opened");
+    if (HeldWindow::Open(window, data, this)) LogUtil::Log("[ReconnectUICtrl]ReconnectUI opened");
 }
 
 void ReconnectUICtrl::CloseUI(const std::any& /*data*/) {
-    if (HeldWindow::Close(ui)) LogUtil::Log("[ReconnectUICtrl]ReconnectUI closed");
+    if (HeldWindow::Close(window)) LogUtil::Log("[ReconnectUICtrl]ReconnectUI closed");
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::HideLoadingMask);
 }
 
@@ -62,19 +50,18 @@ void ReconnectUICtrl::OnRetry() {
 }
 
 void ReconnectUICtrl::OnFeedback() {
-    HeldWindow::ForgetClosed(ui);
-    if (ui) LoginServices::Call("feedback", ui->FeedbackText());
+    if (Held() != nullptr) LoginServices::Call("feedback", window->FeedbackText());
 }
 
 void ReconnectUICtrl::OnMustDelay(const std::any& data) {
     OpenUI({});
     const auto* seconds = std::any_cast<std::int32_t>(&data);
-    if (ui && seconds) ui->StartCountdown(static_cast<float>(*seconds));
+    if (window && seconds) window->StartCountdown(static_cast<float>(*seconds));
 }
 
 void ReconnectUICtrl::OnDelayOver(const std::any& /*data*/) {
     OpenUI({});
-    if (ui) ui->EndCountdown();
+    if (window) window->EndCountdown();
 }
 
 void ReconnectUICtrl::OnUpdateUIClosed(const std::any& data) {
@@ -100,40 +87,22 @@ void ReconnectUICtrl::OnConnectingTooLong() {
     OpenUI({});
 }
 
-void ReconnectUICtrl::AddListener() {
+void ReconnectUICtrl::Listen(Subscriptions& on) {
     auto& app = AppDispatcher::Instance();
-    uiCtrlDispatcher->AddListener(UICtrlMsg::ShowReconnect, UICtrlListener::Bind<&ReconnectUICtrl::OnOpenRequest>(this));
-    uiCtrlDispatcher->AddListener(UICtrlMsg::ShowReconnectUI, UICtrlListener::Bind<&ReconnectUICtrl::OnOpenRequest>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::LoginSucceeded, CtrlListener::Bind<&ReconnectUICtrl::OnLoggedIn>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::ReloginSucceeded, CtrlListener::Bind<&ReconnectUICtrl::OnLoggedIn>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::WeakNetworkLoginSucceeded, CtrlListener::Bind<&ReconnectUICtrl::OnLoggedIn>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::LoginMustDelay, CtrlListener::Bind<&ReconnectUICtrl::OnMustDelay>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::LoginDelayOver, CtrlListener::Bind<&ReconnectUICtrl::OnDelayOver>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::UpdateUIClosed, CtrlListener::Bind<&ReconnectUICtrl::OnUpdateUIClosed>(this));
-    ChannelDispatcher::Instance().AddListener(ChannelRawMsg::NetworkLost, ChannelListener::Bind<&ReconnectUICtrl::OnOpenRequest>(this));
-    app.AddListener(AppMsg::NetConnecting, AppListener::Bind<&ReconnectUICtrl::OnNetConnecting>(this));
-    app.AddListener(AppMsg::NetConnected, AppListener::Bind<&ReconnectUICtrl::OnNetConnected>(this));
-    app.AddListener(AppMsg::LoginConnectFailed, AppListener::Bind<&ReconnectUICtrl::OnConnectFailed>(this));
-    app.AddListener(AppMsg::NetClosed, AppListener::Bind<&ReconnectUICtrl::OnConnectFailed>(this));
-    app.AddListener(AppMsg::NetError, AppListener::Bind<&ReconnectUICtrl::OnConnectFailed>(this));
-}
-
-void ReconnectUICtrl::RemoveListener() {
-    auto& app = AppDispatcher::Instance();
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::ShowReconnect, UICtrlListener::Bind<&ReconnectUICtrl::OnOpenRequest>(this));
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::ShowReconnectUI, UICtrlListener::Bind<&ReconnectUICtrl::OnOpenRequest>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::LoginSucceeded, CtrlListener::Bind<&ReconnectUICtrl::OnLoggedIn>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::ReloginSucceeded, CtrlListener::Bind<&ReconnectUICtrl::OnLoggedIn>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::WeakNetworkLoginSucceeded, CtrlListener::Bind<&ReconnectUICtrl::OnLoggedIn>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::LoginMustDelay, CtrlListener::Bind<&ReconnectUICtrl::OnMustDelay>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::LoginDelayOver, CtrlListener::Bind<&ReconnectUICtrl::OnDelayOver>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::UpdateUIClosed, CtrlListener::Bind<&ReconnectUICtrl::OnUpdateUIClosed>(this));
-    ChannelDispatcher::Instance().RemoveListener(ChannelRawMsg::NetworkLost, ChannelListener::Bind<&ReconnectUICtrl::OnOpenRequest>(this));
-    app.RemoveListener(AppMsg::NetConnecting, AppListener::Bind<&ReconnectUICtrl::OnNetConnecting>(this));
-    app.RemoveListener(AppMsg::NetConnected, AppListener::Bind<&ReconnectUICtrl::OnNetConnected>(this));
-    app.RemoveListener(AppMsg::LoginConnectFailed, AppListener::Bind<&ReconnectUICtrl::OnConnectFailed>(this));
-    app.RemoveListener(AppMsg::NetClosed, AppListener::Bind<&ReconnectUICtrl::OnConnectFailed>(this));
-    app.RemoveListener(AppMsg::NetError, AppListener::Bind<&ReconnectUICtrl::OnConnectFailed>(this));
+    on.To<&ReconnectUICtrl::OnOpenRequest>(*uiCtrlDispatcher, UICtrlMsg::ShowReconnect, this);
+    on.To<&ReconnectUICtrl::OnOpenRequest>(*uiCtrlDispatcher, UICtrlMsg::ShowReconnectUI, this);
+    on.To<&ReconnectUICtrl::OnLoggedIn>(*ctrlDispatcher, CtrlMsg::LoginSucceeded, this);
+    on.To<&ReconnectUICtrl::OnLoggedIn>(*ctrlDispatcher, CtrlMsg::ReloginSucceeded, this);
+    on.To<&ReconnectUICtrl::OnLoggedIn>(*ctrlDispatcher, CtrlMsg::WeakNetworkLoginSucceeded, this);
+    on.To<&ReconnectUICtrl::OnMustDelay>(*ctrlDispatcher, CtrlMsg::LoginMustDelay, this);
+    on.To<&ReconnectUICtrl::OnDelayOver>(*ctrlDispatcher, CtrlMsg::LoginDelayOver, this);
+    on.To<&ReconnectUICtrl::OnUpdateUIClosed>(*ctrlDispatcher, CtrlMsg::UpdateUIClosed, this);
+    on.To<&ReconnectUICtrl::OnOpenRequest>(ChannelDispatcher::Instance(), ChannelRawMsg::NetworkLost, this);
+    on.To<&ReconnectUICtrl::OnNetConnecting>(app, AppMsg::NetConnecting, this);
+    on.To<&ReconnectUICtrl::OnNetConnected>(app, AppMsg::NetConnected, this);
+    on.To<&ReconnectUICtrl::OnConnectFailed>(app, AppMsg::LoginConnectFailed, this);
+    on.To<&ReconnectUICtrl::OnConnectFailed>(app, AppMsg::NetClosed, this);
+    on.To<&ReconnectUICtrl::OnConnectFailed>(app, AppMsg::NetError, this);
 }
 
 }  // namespace tovrane

@@ -7,13 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "services/module/BaseUICtrl.h"
+#include "net/reconnect/ReconnectUI.h"
+#include "services/ui/HeldWindowCtrl.h"
 
 namespace tovrane {
 
-class ReconnectUI;
-
-class ReconnectUICtrl : public BaseUICtrl {
+class ReconnectUICtrl : public HeldWindowCtrl<ReconnectUI> {
 public:
     static constexpr const char* kName = "ReconnectUICtrl";
     static constexpr float kConnectingWait = 10.0f;
@@ -21,11 +20,10 @@ public:
     // Whether the window may show now (the weak-network mode may play on offline); empty: always.
     static inline std::function<bool()> MayShowReconnect;
 
-    std::shared_ptr<ReconnectUI> ui;
     bool autoOpen = true;
 
-    void Init() override;
-    void Dispose() override;
+    ReconnectUICtrl();
+
     void OpenUI(const std::any& data) override;
     // Closes and forgets the window, then hides the loading mask.
     void CloseUI(const std::any& data) override;
@@ -37,10 +35,8 @@ public:
     void OnFeedback();
 
 protected:
-    void OnInit() override {}
     void OnDispose() override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void OnOpenRequest(const std::any& data) { OpenUI(data); }

@@ -21,16 +21,7 @@ void ShowSwitch(const std::shared_ptr<G004_setting::btn_setting>& button, bool o
 
 std::string SettingHooks::Version() { return AppVersion ? AppVersion() : AppInfo::AppVersion; }
 
-void SettingUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "G004_setting";
-    config.assetName = "com_setting";
-    config.layer = UILayer::Normal;
-    config.isMask = true;
-    config.maskColor = engine::Color{0, 0, 0, 0.92156863f};
-}
-
 void SettingUI::OnCreate() {
-    view = std::dynamic_pointer_cast<G004_setting::com_setting>(uiComponent);
     settingModel = moduleMgr != nullptr ? moduleMgr->GetModel<SettingModel>("SettingModel") : nullptr;
     if (!view) return;
     if (view->btn_close) view->btn_close->onClick.Add(Click::Bind<&SettingUI::OnClickClose>(this));

@@ -3,25 +3,29 @@
 // pages. Modal on the Normal layer.
 #include <memory>
 
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/G004_setting.h"
 
 namespace tovrane {
 
 class SettingModel;
+class SettingUICtrl;
 
-class SettingUI : public BaseUI {
+class SettingUI : public UIWindow<SettingUI, G004_setting::com_setting, SettingUICtrl> {
 public:
-    explicit SettingUI(BaseUICtrl* ctrl) : BaseUI(ctrl) { uiName = "SettingUI"; }
+    static constexpr WindowDescriptor kDescriptor{.name = "SettingUI",
+                                                  .layer = UILayer::Normal,
+                                                  .isMask = true,
+                                                  .maskColor = engine::Color{0, 0, 0, 0.92156863f}};
 
-    std::shared_ptr<G004_setting::com_setting> view;
+    using UIWindow::UIWindow;
+
     SettingModel* settingModel = nullptr;
 
     // The switches' pages and the version text.
     void Refresh();
 
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
     void OnCreate() override;
     void OnOpen(const std::any& data) override;
 

@@ -15,11 +15,11 @@ namespace tovrane {
 void SettingsModules::Register() {
     ModuleFactory::RegisterModel<SettingModel>("SettingModel");
     ModuleFactory::RegisterCtrl<SettingCtrl>("SettingCtrl");
-    ModuleFactory::RegisterUIType<SettingUI>("SettingUI");
+    ModuleFactory::RegisterUIType<SettingUI>();
     ModuleFactory::RegisterUICtrl<SettingUICtrl>("SettingUICtrl");
-    ModuleFactory::RegisterUIType<BasicInfoUI>("BasicInfoUI");
+    ModuleFactory::RegisterUIType<BasicInfoUI>();
     ModuleFactory::RegisterUICtrl<BasicInfoUICtrl>("BasicInfoUICtrl");
-    ModuleFactory::RegisterUIType<VerifyCodeUI>("VerifyCodeUI");
+    ModuleFactory::RegisterUIType<VerifyCodeUI>();
     ModuleFactory::RegisterUICtrl<VerifyCodeUICtrl>("VerifyCodeUICtrl");
 }
 

@@ -17,7 +17,6 @@ namespace tovrane {
 
 namespace {
 
-using AnyListener = Delegate<void(const std::any&)>;
 using Step = SequenceTask::Function;
 
 // Per process: whether the flow has started at the main screen, and whether the preferences
@@ -69,27 +68,14 @@ void StartupHooks::Clear() {
 
 void CommonInitCtrl::ResetProcessState() { State() = ProcessState{}; }
 
-void CommonInitCtrl::AddListener() {
-    ctrlDispatcher->AddListener(kStartPopupFlow, AnyListener::Bind<&CommonInitCtrl::StartPopupFlow>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::PopUpDone, AnyListener::Bind<&CommonInitCtrl::NextPopup>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::PreferencesReady, AnyListener::Bind<&CommonInitCtrl::OnPreferencesReady>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::InviteInfoUpdate, AnyListener::Bind<&CommonInitCtrl::OnInviteInfoUpdate>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::ShowSceneStep2, AnyListener::Bind<&CommonInitCtrl::OnMainSceneShown>(this));
+void CommonInitCtrl::Listen(Subscriptions& on) {
+    on.To<&CommonInitCtrl::StartPopupFlow>(*ctrlDispatcher, kStartPopupFlow, this);
+    on.To<&CommonInitCtrl::NextPopup>(*ctrlDispatcher, CtrlMsg::PopUpDone, this);
+    on.To<&CommonInitCtrl::OnPreferencesReady>(*ctrlDispatcher, CtrlMsg::PreferencesReady, this);
+    on.To<&CommonInitCtrl::OnInviteInfoUpdate>(*ctrlDispatcher, CtrlMsg::InviteInfoUpdate, this);
+    on.To<&CommonInitCtrl::OnMainSceneShown>(*ctrlDispatcher, CtrlMsg::ShowSceneStep2, this);
     // Late, so the day notices that the preferences flush at this step have gone out first.
-    ctrlDispatcher->AddLateListener(CtrlMsg::ShowSceneStep2,
-                                    AnyListener::Bind<&CommonInitCtrl::OnMainSceneShownLate>(this));
-}
-
-void CommonInitCtrl::RemoveListener() {
-    ctrlDispatcher->RemoveListener(kStartPopupFlow, AnyListener::Bind<&CommonInitCtrl::StartPopupFlow>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::PopUpDone, AnyListener::Bind<&CommonInitCtrl::NextPopup>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::PreferencesReady,
-                                   AnyListener::Bind<&CommonInitCtrl::OnPreferencesReady>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::InviteInfoUpdate,
-                                   AnyListener::Bind<&CommonInitCtrl::OnInviteInfoUpdate>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::ShowSceneStep2, AnyListener::Bind<&CommonInitCtrl::OnMainSceneShown>(this));
-    ctrlDispatcher->RemoveLateListener(CtrlMsg::ShowSceneStep2,
-                                       AnyListener::Bind<&CommonInitCtrl::OnMainSceneShownLate>(this));
+    on.ToLate<&CommonInitCtrl::OnMainSceneShownLate>(*ctrlDispatcher, CtrlMsg::ShowSceneStep2, this);
 }
 
 void CommonInitCtrl::OnPreferencesReady(const std::any& /*param*/) {

@@ -34,8 +34,7 @@ public:
 protected:
     void OnInit() override {}
     void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void AddVipOrReferralStep();

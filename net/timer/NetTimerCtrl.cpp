@@ -17,8 +17,6 @@ namespace tovrane {
 
 namespace {
 
-using CtrlListener = CtrlDispatcher::Listener;
-using NetListener = WSNetDispatcher::Listener;
 
 NetTimerCtrl::Sender& CurrentSender() {
     static NetTimerCtrl::Sender sender;
@@ -42,22 +40,12 @@ void NetTimerCtrl::OnDispose() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void NetTimerCtrl::AddListener() {
-    ctrlDispatcher->AddPriorityListener(CtrlMsg::PreferencesReady,
-                                        CtrlListener::Bind<&NetTimerCtrl::OnPreferencesReady>(this));
-    wsNetDispatcher->AddListener("S2C_timer_add", NetListener::Bind<&NetTimerCtrl::OnTimerAdded>(this));
-    wsNetDispatcher->AddListener("S2C_timer_del", NetListener::Bind<&NetTimerCtrl::OnTimerDeleted>(this));
-    wsNetDispatcher->AddListener("S2C_timer_out", NetListener::Bind<&NetTimerCtrl::OnTimerOut>(this));
-    wsNetDispatcher->AddListener("S2C_timer_sync", NetListener::Bind<&NetTimerCtrl::OnTimerSync>(this));
-}
-
-void NetTimerCtrl::RemoveListener() {
-    ctrlDispatcher->RemovePriorityListener(CtrlMsg::PreferencesReady,
-                                           CtrlListener::Bind<&NetTimerCtrl::OnPreferencesReady>(this));
-    wsNetDispatcher->RemoveListener("S2C_timer_add", NetListener::Bind<&NetTimerCtrl::OnTimerAdded>(this));
-    wsNetDispatcher->RemoveListener("S2C_timer_del", NetListener::Bind<&NetTimerCtrl::OnTimerDeleted>(this));
-    wsNetDispatcher->RemoveListener("S2C_timer_out", NetListener::Bind<&NetTimerCtrl::OnTimerOut>(this));
-    wsNetDispatcher->RemoveListener("S2C_timer_sync", NetListener::Bind<&NetTimerCtrl::OnTimerSync>(this));
+void NetTimerCtrl::Listen(Subscriptions& on) {
+    on.ToPriority<&NetTimerCtrl::OnPreferencesReady>(*ctrlDispatcher, CtrlMsg::PreferencesReady, this);
+    on.To<&NetTimerCtrl::OnTimerAdded>(*wsNetDispatcher, "S2C_timer_add", this);
+    on.To<&NetTimerCtrl::OnTimerDeleted>(*wsNetDispatcher, "S2C_timer_del", this);
+    on.To<&NetTimerCtrl::OnTimerOut>(*wsNetDispatcher, "S2C_timer_out", this);
+    on.To<&NetTimerCtrl::OnTimerSync>(*wsNetDispatcher, "S2C_timer_sync", this);
 }
 
 bool NetTimerCtrl::Send(const BaseC2SJsonProto& message) {

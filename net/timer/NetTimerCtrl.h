@@ -54,8 +54,7 @@ public:
 protected:
     void OnInit() override;
     void OnDispose() override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     NetTimerPtr CreateTimer(bool isLocal, bool outlineRun, std::int32_t timeout,

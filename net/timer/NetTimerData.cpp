@@ -1,9 +1,12 @@
 #include "net/timer/NetTimerData.h"
 
 #include "framework/text/Format.h"
+#include "framework/util/JsonRecord.h"
 #include "framework/util/JsonUtil.h"
 
 namespace tovrane {
+
+TOVRANE_JSON_DEFINE(NetTimerData, id, isLocal, outlineRun, startTimeStamp, timeout, elapsed, data)
 
 std::string NetTimerData::ToString() const {
     std::string dataText = data ? JsonUtil::ToJson(*data) : std::string("null");

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/util/JsonRecord.h"
+#include "framework/util/JsonRecordDecl.h"
 #include "net/protocol/ProtoRecords.h"
 
 namespace tovrane {
@@ -23,7 +23,7 @@ struct NetTimerData {
     // "id:… islocal:… outlineRun:… startTimeStamp:… timeout:… elapsed:… data:…", for log lines.
     std::string ToString() const;
 };
-TOVRANE_JSON_RECORD(NetTimerData, id, isLocal, outlineRun, startTimeStamp, timeout, elapsed, data)
+TOVRANE_JSON_DECLARE(NetTimerData)
 
 using NetTimerPtr = std::shared_ptr<NetTimerData>;
 

@@ -8,19 +8,7 @@ namespace {
 using Click = BaseUI::ClickCallback;
 }  // namespace
 
-UpdataUI::UpdataUI(BaseUICtrl* baseUICtrl, UpdataUICtrl* ctrl) : BaseUI(baseUICtrl), ctrl(ctrl) { uiName = "UpdataUI"; }
-
-void UpdataUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "CS603_gameWindows";
-    config.assetName = "com_gameUpdate";
-    config.layer = UILayer::System;
-    config.isMask = true;
-    config.isOpenAnim = true;
-    config.isCloseAnim = false;
-}
-
 void UpdataUI::OnCreate() {
-    view = std::dynamic_pointer_cast<GameUpdateBinding>(uiComponent);
     if (!view || !view->com_buttomStatus_) return;
     auto& row = *view->com_buttomStatus_;
     if (row.btn_update_) row.btn_update_->onClick.Add(Click::Bind<&UpdataUI::OnClickUpdate>(this));

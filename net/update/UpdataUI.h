@@ -4,25 +4,26 @@
 #include <any>
 #include <memory>
 
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 
 namespace tovrane {
 
 class UpdataUICtrl;
 
-class UpdataUI : public BaseUI {
+class UpdataUI : public UIWindow<UpdataUI, GameUpdateBinding, UpdataUICtrl> {
 public:
-    UpdataUI(BaseUICtrl* baseUICtrl, UpdataUICtrl* ctrl);
+    static constexpr WindowDescriptor kDescriptor{.name = "UpdataUI",
+                                                  .layer = UILayer::System,
+                                                  .isOpenAnim = true,
+                                                  .isMask = true};
 
-    UpdataUICtrl* ctrl = nullptr;
-    std::shared_ptr<GameUpdateBinding> view;
+    using UIWindow::UIWindow;
 
     // The page of the button row; -1 without it.
     int Page() const;
 
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
     void OnCreate() override;
     void OnOpen(const std::any& data) override;
 

@@ -4,39 +4,26 @@
 
 #include "framework/launch/SwitchConfig.h"
 #include "framework/log/LogUtil.h"
-#include "framework/message/Dispatchers.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "framework/util/JsonUtil.h"
 #include "net/login/AppUpdateNotice.h"
 #include "net/login/LoginServices.h"
 #include "net/startup/StartupState.h"
-#include "net/update/UpdataUI.h"
-#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
-namespace {
-using UICtrlListener = UICtrlDispatcher::Listener;
-}  // namespace
+UpdataUICtrl::UpdataUICtrl()
+    : HeldWindowCtrl({.openMsgId = UICtrlMsg::OpenUpdataUI,
+                      .closeMsgId = UICtrlMsg::CloseUpdataUI,
+                      .featureSwitch = &SwitchConfig::EnableUpdateWindow}) {}
 
-void UpdataUICtrl::Init() {
-    if (SwitchConfig::EnableUpdateWindow) BaseUICtrl::Init();
-}
-
-void UpdataUICtrl::Dispose() {
-    if (SwitchConfig::EnableUpdateWindow) BaseUICtrl::Dispose();
-}
-
-void UpdataUICtrl::OpenUI(const std::any& data) { HeldWindow::Open(window, data, this, this); }
-
-void UpdataUICtrl::CloseUI(const std::any& /*data*/) {
-    HeldWindow::ForgetClosed(window);
-    if (!window) return;
+void UpdataUICtrl::CloseUI(const std::any& data) {
+    if (Held() == nullptr) return;
     // Taken out first: the action goes on with the login, which must not find it a second time.
     std::function<void()> onClose;
     if (request) onClose = std::exchange(request->onClose, nullptr);
     if (onClose) onClose();
-    HeldWindow::Close(window);
+    HeldWindowCtrl::CloseUI(data);
     StartupState::SetUpdateWindowOpen(false);
 }
 
@@ -67,18 +54,9 @@ void UpdataUICtrl::GoUpdate() {
     LoginServices::Call("updateApp", JsonUtil::ToJson(*request->update));
 }
 
-void UpdataUICtrl::AddListener() {
-    uiCtrlDispatcher->AddListener(UICtrlMsg::OpenUpdataUI, UICtrlListener::Bind<&UpdataUICtrl::OpenUI>(this));
-    uiCtrlDispatcher->AddListener(UICtrlMsg::CloseUpdataUI, UICtrlListener::Bind<&UpdataUICtrl::CloseUI>(this));
-    uiCtrlDispatcher->AddListener(UICtrlMsg::OptionalUpdatePrompt, UICtrlListener::Bind<&UpdataUICtrl::OnOfferUpdate>(this));
-    uiCtrlDispatcher->AddListener(UICtrlMsg::ForcedUpdatePrompt, UICtrlListener::Bind<&UpdataUICtrl::OnDemandUpdate>(this));
-}
-
-void UpdataUICtrl::RemoveListener() {
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::OpenUpdataUI, UICtrlListener::Bind<&UpdataUICtrl::OpenUI>(this));
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::CloseUpdataUI, UICtrlListener::Bind<&UpdataUICtrl::CloseUI>(this));
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::OptionalUpdatePrompt, UICtrlListener::Bind<&UpdataUICtrl::OnOfferUpdate>(this));
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::ForcedUpdatePrompt, UICtrlListener::Bind<&UpdataUICtrl::OnDemandUpdate>(this));
+void UpdataUICtrl::Listen(Subscriptions& on) {
+    on.To<&UpdataUICtrl::OnOfferUpdate>(*uiCtrlDispatcher, UICtrlMsg::OptionalUpdatePrompt, this);
+    on.To<&UpdataUICtrl::OnDemandUpdate>(*uiCtrlDispatcher, UICtrlMsg::ForcedUpdatePrompt, this);
 }
 
 }  // namespace tovrane

@@ -8,11 +8,10 @@
 #include <optional>
 
 #include "net/protocol/ProtoRecords.h"
-#include "services/module/BaseUICtrl.h"
+#include "net/update/UpdataUI.h"
+#include "services/ui/HeldWindowCtrl.h"
 
 namespace tovrane {
-
-class UpdataUI;
 
 // The update record of the login reply and what closing the prompt runs (none for a demanded one).
 struct UpdateRequest {
@@ -20,20 +19,18 @@ struct UpdateRequest {
     std::function<void()> onClose;
 };
 
-class UpdataUICtrl : public BaseUICtrl {
+class UpdataUICtrl : public HeldWindowCtrl<UpdataUI> {
 public:
     static constexpr const char* kName = "UpdataUICtrl";
     static constexpr int kPageDemanded = 0;
     static constexpr int kPageOffered = 1;
 
-    std::shared_ptr<UpdataUI> window;
     std::optional<UpdateRequest> request;
 
-    void Init() override;
-    void Dispose() override;
-    // Opens the prompt with the page when none is open.
-    void OpenUI(const std::any& data) override;
-    // Runs the request's close action, closes the prompt and clears the start-up flag.
+    UpdataUICtrl();
+
+    // OpenUI opens the prompt with the page when none is open. CloseUI runs the request's close
+    // action, closes the prompt and clears the start-up flag.
     void CloseUI(const std::any& data) override;
 
     void OnOfferUpdate(const std::any& param);
@@ -42,10 +39,7 @@ public:
     void GoUpdate();
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 };
 
 }  // namespace tovrane

@@ -10,22 +10,6 @@
 
 namespace tovrane {
 
-namespace {
-using AppListener = AppDispatcher::Listener;
-}  // namespace
-
-WaterMaskUI::WaterMaskUI(BaseUICtrl* baseUICtrl, WaterMaskUICtrl* ctrl) : BaseUI(baseUICtrl), ctrl(ctrl) {
-    uiName = "WaterMaskUI";
-}
-
-void WaterMaskUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "CS603_gameWindows";
-    config.assetName = "com_waterMask";
-    config.layer = UILayer::System;
-}
-
-void WaterMaskUI::OnCreate() { view = std::dynamic_pointer_cast<WaterMaskBinding>(uiComponent); }
-
 std::string WaterMaskUI::MarkText(const std::string& inviteCode) {
     if (CurrentChannel::Type != ChannelType::LocalDebug) return inviteCode;
     std::string text = kTestServerHead;
@@ -60,13 +44,8 @@ void WaterMaskUI::OnNetStateChanged(const std::any& /*param*/) {
     if (AppConfig::IsWeakNetworkEnabled) SetStatusColour();
 }
 
-void WaterMaskUI::AddListener() {
-    AppDispatcher::Instance().AddListener(AppMsg::NetStateChanged, AppListener::Bind<&WaterMaskUI::OnNetStateChanged>(this));
-}
-
-void WaterMaskUI::RemoveListener() {
-    AppDispatcher::Instance().RemoveListener(AppMsg::NetStateChanged,
-                                             AppListener::Bind<&WaterMaskUI::OnNetStateChanged>(this));
+void WaterMaskUI::Listen(Subscriptions& on) {
+    on.To<&WaterMaskUI::OnNetStateChanged>(AppDispatcher::Instance(), AppMsg::NetStateChanged, this);
 }
 
 }  // namespace tovrane

@@ -8,24 +8,23 @@
 
 #include "net/session/LoginState.h"
 #include "platform/ui/UITypes.h"
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 
 namespace tovrane {
 
 class WaterMaskUICtrl;
 
-class WaterMaskUI : public BaseUI {
+class WaterMaskUI : public UIWindow<WaterMaskUI, WaterMaskBinding, WaterMaskUICtrl> {
 public:
+    static constexpr WindowDescriptor kDescriptor{.name = "WaterMaskUI", .layer = UILayer::System};
     static constexpr ui::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr ui::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
     static constexpr ui::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
     static constexpr const char* kTestServerHead = "TestServer_";
 
-    WaterMaskUI(BaseUICtrl* baseUICtrl, WaterMaskUICtrl* ctrl);
+    using UIWindow::UIWindow;
 
-    WaterMaskUICtrl* ctrl = nullptr;
-    std::shared_ptr<WaterMaskBinding> view;
     ui::Color statusColour;
 
     // The mark's text for the current server environment.
@@ -34,11 +33,8 @@ public:
     static ui::Color StatusColourFor(bool netAvailable, LoginState state, bool online);
 
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
-    void OnCreate() override;
     void OnOpen(const std::any& data) override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void SetStatusColour();

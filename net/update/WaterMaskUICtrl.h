@@ -1,31 +1,19 @@
 #pragma once
 // Opens the server watermark when the main scene shows (or on request) and keeps it. Inert with
 // SwitchConfig::EnableWaterMask off.
-#include <any>
-#include <memory>
-
-#include "services/module/BaseUICtrl.h"
+#include "net/update/WaterMaskUI.h"
+#include "services/ui/HeldWindowCtrl.h"
 
 namespace tovrane {
 
-class WaterMaskUI;
-
-class WaterMaskUICtrl : public BaseUICtrl {
+class WaterMaskUICtrl : public HeldWindowCtrl<WaterMaskUI> {
 public:
     static constexpr const char* kName = "WaterMaskUICtrl";
 
-    std::shared_ptr<WaterMaskUI> window;
-
-    void Init() override;
-    void Dispose() override;
-    void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
+    WaterMaskUICtrl();
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 };
 
 }  // namespace tovrane

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/singleton/SimpleSingleton.h"
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonRecordDecl.h"
 #include "net/protocol/ProtoRecords.h"
 
 namespace tovrane {

@@ -11,7 +11,6 @@ namespace tovrane {
 
 namespace {
 
-using AnyListener = Delegate<void(const std::any&)>;
 
 }  // namespace
 
@@ -20,16 +19,10 @@ UserSessionCtrl::UserSessionCtrl() {
     eventMessage.data.emplace();
 }
 
-void UserSessionCtrl::AddListener() {
+void UserSessionCtrl::Listen(Subscriptions& on) {
     // The main screen's second step: the session and the login model are there by then.
-    ctrlDispatcher->AddListener(CtrlMsg::ShowSceneStep2, AnyListener::Bind<&UserSessionCtrl::OnMainSceneShown>(this));
-    AppDispatcher::Instance().AddListener(AppMsg::AppPaused, AnyListener::Bind<&UserSessionCtrl::OnAppPaused>(this));
-}
-
-void UserSessionCtrl::RemoveListener() {
-    ctrlDispatcher->RemoveListener(CtrlMsg::ShowSceneStep2,
-                                   AnyListener::Bind<&UserSessionCtrl::OnMainSceneShown>(this));
-    AppDispatcher::Instance().RemoveListener(AppMsg::AppPaused, AnyListener::Bind<&UserSessionCtrl::OnAppPaused>(this));
+    on.To<&UserSessionCtrl::OnMainSceneShown>(*ctrlDispatcher, CtrlMsg::ShowSceneStep2, this);
+    on.To<&UserSessionCtrl::OnAppPaused>(AppDispatcher::Instance(), AppMsg::AppPaused, this);
 }
 
 void UserSessionCtrl::OnDispose() {

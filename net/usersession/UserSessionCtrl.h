@@ -59,8 +59,7 @@ public:
 protected:
     void OnInit() override { instance_ = this; }
     void OnDispose() override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     static inline UserSessionCtrl* instance_ = nullptr;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/message/JsonProto.h"
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonRecordDecl.h"
 
 namespace tovrane {
 

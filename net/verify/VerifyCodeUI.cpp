@@ -31,15 +31,7 @@ std::string VerifyCodeUI::PromptFor(const std::string& number) {
     return prompt;
 }
 
-void VerifyCodeUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "CS612_amazon_sns";
-    config.assetName = "com_verify_code_2";
-    config.layer = UILayer::Highest;
-    config.isUpdate = true;
-}
-
 void VerifyCodeUI::OnCreate() {
-    view = std::dynamic_pointer_cast<CS612_amazon_sns::com_verify_code_2>(uiComponent);
     if (!view) return;
     if (view->btn_submit) view->btn_submit->onClick.Add(Click::Bind<&VerifyCodeUI::OnClickSubmit>(this));
     if (view->btn_terms_) view->btn_terms_->onClick.Add(Click::Bind<&VerifyCodeUI::OnClickTerms>(this));
@@ -55,13 +47,13 @@ void VerifyCodeUI::OnOpen(const std::any& data) {
 }
 
 void VerifyCodeUI::OnUpdate() {
-    if (verifyCtrl != nullptr && engine::Input::GetKey(engine::KeyCode::Escape)) verifyCtrl->CloseUI({});
+    if (ctrl != nullptr && engine::Input::GetKey(engine::KeyCode::Escape)) ctrl->CloseUI({});
 }
 
 void VerifyCodeUI::OnClickSubmit(ui::EventContext& /*context*/) {
-    if (!verifyCtrl) return;
+    if (!ctrl) return;
     const std::string code = view && view->input_code ? TrimBlanks(view->input_code->text()) : std::string();
-    verifyCtrl->VerifyCode(phoneNumber, code);
+    ctrl->VerifyCode(phoneNumber, code);
 }
 
 void VerifyCodeUI::OnClickTerms(ui::EventContext& /*context*/) {

@@ -4,24 +4,21 @@
 #include <memory>
 #include <string>
 
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/CS612_amazon_sns.h"
 
 namespace tovrane {
 
 class VerifyCodeUICtrl;
 
-class VerifyCodeUI : public BaseUI {
+class VerifyCodeUI : public UIWindow<VerifyCodeUI, CS612_amazon_sns::com_verify_code_2, VerifyCodeUICtrl> {
 public:
+    static constexpr WindowDescriptor kDescriptor{.name = "VerifyCodeUI", .layer = UILayer::Highest, .isUpdate = true};
     static constexpr const char* PromptHead = "Enter the code that was sent to [color=#33ffff]";
     static constexpr const char* PromptTail = "[/color]";
 
-    VerifyCodeUI(BaseUICtrl* ctrl, VerifyCodeUICtrl* verifyCtrl) : BaseUI(ctrl), verifyCtrl(verifyCtrl) {
-        uiName = "VerifyCodeUI";
-    }
+    using UIWindow::UIWindow;
 
-    VerifyCodeUICtrl* verifyCtrl = nullptr;
-    std::shared_ptr<CS612_amazon_sns::com_verify_code_2> view;
     // The number the window was opened with.
     std::string phoneNumber;
 
@@ -29,7 +26,6 @@ public:
     static std::string PromptFor(const std::string& phoneNumber);
 
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
     void OnCreate() override;
     void OnOpen(const std::any& data) override;
     void OnUpdate() override;

@@ -10,15 +10,10 @@
 #include "net/info/InfoHooks.h"
 #include "net/info/InfoModel.h"
 #include "net/protocol/ProtoRecords.h"
-#include "net/verify/VerifyCodeUI.h"
-#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
 namespace {
-using UIListener = UICtrlDispatcher::Listener;
-using ServerListener = WSNetDispatcher::Listener;
-using ChannelListener = ChannelDispatcher::Listener;
 constexpr int kStatusOk = 200;
 // Shown for an answer that neither confirms nor names an error.
 constexpr const char* kRefusedTip = "Verification failed. Please try again.";
@@ -30,15 +25,8 @@ std::string VerifyCodeUICtrl::MaskPhone(std::string_view number) {
     return "****" + std::string(number.substr(number.size() - 2));
 }
 
-void VerifyCodeUICtrl::OpenUI(const std::any& data) {
-    if (verifyCodeUI) return;
-    verifyCodeUI = UIFactory::Create<VerifyCodeUI>(this, this);
-    auto window = verifyCodeUI;
-    window->Open(data);
-    if (verifyCodeUI == window && !window->isOpen) verifyCodeUI.reset();
-}
-
-void VerifyCodeUICtrl::CloseUI(const std::any& /*data*/) { HeldWindow::Close(verifyCodeUI); }
+VerifyCodeUICtrl::VerifyCodeUICtrl()
+    : HeldWindowCtrl({.openMsgId = UICtrlMsg::OpenVerifyCodeUI, .closeMsgId = UICtrlMsg::CloseVerifyCodeUI}) {}
 
 void VerifyCodeUICtrl::VerifyCode(const std::string& number, const std::string& code) {
     phoneNumber = number;
@@ -93,27 +81,9 @@ void VerifyCodeUICtrl::OnPhoneConfirmed(const std::any& param) {
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::MobileBound);
 }
 
-void VerifyCodeUICtrl::AddListener() {
-    uiCtrlDispatcher->AddListener(UICtrlMsg::OpenVerifyCodeUI, UIListener::Bind<&VerifyCodeUICtrl::OpenUI>(this));
-    uiCtrlDispatcher->AddListener(UICtrlMsg::CloseVerifyCodeUI, UIListener::Bind<&VerifyCodeUICtrl::CloseUI>(this));
-    ChannelDispatcher::Instance().AddListener(ChannelRawMsg::PhoneConfirmed,
-                                              ChannelListener::Bind<&VerifyCodeUICtrl::OnPhoneConfirmed>(this));
-}
-
-void VerifyCodeUICtrl::RemoveListener() {
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::OpenVerifyCodeUI, UIListener::Bind<&VerifyCodeUICtrl::OpenUI>(this));
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::CloseVerifyCodeUI, UIListener::Bind<&VerifyCodeUICtrl::CloseUI>(this));
-    ChannelDispatcher::Instance().RemoveListener(ChannelRawMsg::PhoneConfirmed,
-                                                 ChannelListener::Bind<&VerifyCodeUICtrl::OnPhoneConfirmed>(this));
-}
-
-void VerifyCodeUICtrl::AddServerListener() {
-    wsNetDispatcher->AddListener("S2C_verify_code", ServerListener::Bind<&VerifyCodeUICtrl::OnS2CVerifyCode>(this));
-}
-
-void VerifyCodeUICtrl::RemoveServerListener() {
-    wsNetDispatcher->RemoveListener("S2C_verify_code",
-                                    ServerListener::Bind<&VerifyCodeUICtrl::OnS2CVerifyCode>(this));
+void VerifyCodeUICtrl::Listen(Subscriptions& on) {
+    on.To<&VerifyCodeUICtrl::OnPhoneConfirmed>(ChannelDispatcher::Instance(), ChannelRawMsg::PhoneConfirmed, this);
+    on.To<&VerifyCodeUICtrl::OnS2CVerifyCode>(*wsNetDispatcher, "S2C_verify_code", this);
 }
 
 }  // namespace tovrane

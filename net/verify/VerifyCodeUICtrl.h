@@ -8,20 +8,17 @@
 #include <string>
 
 #include "framework/message/JsonProto.h"
-#include "services/module/BaseUICtrl.h"
+#include "net/verify/VerifyCodeUI.h"
+#include "services/ui/HeldWindowCtrl.h"
 
 namespace tovrane {
 
-class VerifyCodeUI;
-
-class VerifyCodeUICtrl : public BaseUICtrl {
+class VerifyCodeUICtrl : public HeldWindowCtrl<VerifyCodeUI> {
 public:
-    std::shared_ptr<VerifyCodeUI> verifyCodeUI;
     // The number of the last submitted code, kept after the window closes.
     std::string phoneNumber;
 
-    void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
+    VerifyCodeUICtrl();
 
     // Remembers the number, sends "C2S_verify_code" and shows the loading mask.
     void VerifyCode(const std::string& number, const std::string& code);
@@ -36,12 +33,7 @@ public:
     static std::string MaskPhone(std::string_view number);
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
-    void AddServerListener() override;
-    void RemoveServerListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void Refused(const std::string& text);

@@ -25,7 +25,6 @@ namespace tovrane {
 
 namespace {
 
-using CtrlListener = CtrlDispatcher::Listener;
 
 bool SwitchOn() { return AppConfig::IsWeakNetworkEnabled; }
 
@@ -104,14 +103,8 @@ void WeakNetworkCtrl::OnDispose() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void WeakNetworkCtrl::AddListener() {
-    CtrlDispatcher::Instance().AddListener(CtrlMsg::NetworkErrorChoice,
-                                           CtrlListener::Bind<&WeakNetworkCtrl::OnNetworkErrorChoice>(this));
-}
-
-void WeakNetworkCtrl::RemoveListener() {
-    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::NetworkErrorChoice,
-                                              CtrlListener::Bind<&WeakNetworkCtrl::OnNetworkErrorChoice>(this));
+void WeakNetworkCtrl::Listen(Subscriptions& on) {
+    on.To<&WeakNetworkCtrl::OnNetworkErrorChoice>(CtrlDispatcher::Instance(), CtrlMsg::NetworkErrorChoice, this);
 }
 
 bool WeakNetworkCtrl::IsOnline() { return WSNetMgr::HasInstance() && WSNetMgr::Instance()->IsOnline(); }

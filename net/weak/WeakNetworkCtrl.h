@@ -73,8 +73,7 @@ public:
 protected:
     void OnInit() override;
     void OnDispose() override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void OnNetworkErrorChoice(const std::any& param);

@@ -12,7 +12,7 @@ namespace tovrane {
 void WeakNetworkModules::Register() {
     ModuleFactory::RegisterModel<NetworkErrorModel>(NetworkErrorModel::kName);
     ModuleFactory::RegisterCtrl<NetworkErrorCtrl>(NetworkErrorCtrl::kName);
-    ModuleFactory::RegisterUIType<NetworkErrorUI>("NetworkErrorUI");
+    ModuleFactory::RegisterUIType<NetworkErrorUI>();
     ModuleFactory::RegisterUICtrl<NetworkErrorUICtrl>(NetworkErrorUICtrl::kName);
     ModuleFactory::RegisterCtrl<WeakNetworkCtrl>(WeakNetworkCtrl::kName);
 }

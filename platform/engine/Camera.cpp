@@ -45,15 +45,32 @@ Bounds Bounds::Of(const Renderer& renderer) {
             Vector3(std::fabs(scaled.x), std::fabs(scaled.y), std::fabs(scaled.z)) * 0.5f};
 }
 
+// Asked for every drawn frame: the live list is walked in place, no list is made.
+static std::vector<Handle<Camera>>& LiveEnabled() {
+    auto& list = Enabled();
+    std::erase_if(list, [](const Handle<Camera>& h) { return !h.Alive(); });
+    return list;
+}
+
 Camera* Camera::main() {
-    for (Camera* c : allCameras())
-        if (c->CompareTag("MainCamera")) return c;
-    return nullptr;
+    // The lowest depth, the first enabled among equals: the first of allCameras() with the tag.
+    Camera* best = nullptr;
+    for (const auto& h : LiveEnabled()) {
+        Camera* c = h.Get();
+        if (!c->isActiveAndEnabled() || !c->CompareTag("MainCamera")) continue;
+        if (best == nullptr || c->depth < best->depth) best = c;
+    }
+    return best;
+}
+
+int Camera::allCamerasCount() {
+    int count = 0;
+    for (const auto& h : LiveEnabled()) count += h->isActiveAndEnabled() ? 1 : 0;
+    return count;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    auto& list = Enabled();
-    std::erase_if(list, [](const Handle<Camera>& h) { return !h.Alive(); });
+    auto& list = LiveEnabled();
     std::vector<Camera*> out;
     for (const auto& h : list)
         if (h->isActiveAndEnabled()) out.push_back(h.Get());

@@ -44,7 +44,7 @@ public:
     static Camera* main();
     // Enabled cameras on active objects, lowest depth first (ties in order of enabling).
     static std::vector<Camera*> allCameras();
-    static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+    static int allCamerasCount();
 
     bool orthographic = false;
     float orthographicSize = 5;

@@ -22,6 +22,7 @@ struct PendingDestroy {
 
 namespace {
 Engine* gCurrent = nullptr;
+std::uint64_t gEngineSerial = 0;
 
 enum Phase { kPhaseFixed, kPhaseFrame, kPhaseEndOfFrame };
 
@@ -53,7 +54,7 @@ void Guarded(const char* what, const Component* c, auto&& fn) {
 }
 }  // namespace
 
-Engine::Engine() : previous_(gCurrent), random_(std::random_device{}()), prefs_(std::make_unique<PrefsStore>()) {
+Engine::Engine() : previous_(gCurrent), serial_(++gEngineSerial), random_(std::random_device{}()), prefs_(std::make_unique<PrefsStore>()) {
     gCurrent = this;
     app_.dataPath = EnvOr("TOVRANE_ASSETS", "assets");
     app_.streamingAssetsPath = app_.dataPath + "/StreamingAssets";
@@ -103,15 +104,20 @@ Engine::~Engine() {
 Engine* Engine::Current() { return gCurrent; }
 
 PrefsStore& Engine::prefs() {
-    prefs_->EnsureOpen(app_.persistentDataPath);
+    prefs_->EnsureOpen(std::string_view(app_.persistentDataPath));
     return *prefs_;
 }
 
 std::vector<GameObject*> Engine::roots() const {
     std::vector<GameObject*> out;
+    CollectRoots(out);
+    return out;
+}
+
+void Engine::CollectRoots(std::vector<GameObject*>& out) const {
+    out.clear();
     out.reserve(roots_.size());
     for (const auto& r : roots_) out.push_back(r.get());
-    return out;
 }
 
 // ---- frame -----------------------------------------------------------------------------------
@@ -166,8 +172,6 @@ void Engine::RunListOf() {
     // Entries added during the pass sit past n and wait for the next frame; removed ones are null.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        // Components live apart on the heap; asking for a few ahead hides most of the misses.
-        if (i + 4 < n) __builtin_prefetch(list[i + 4]);
         Component* c = list[i];
         if (!c) continue;
         try {

@@ -43,6 +43,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // Never the same for two engines of one process, unlike an address the allocator may hand out
+    // again; what keeps state per engine compares this.
+    std::uint64_t serial() const { return serial_; }
 
     // dt is the real time since the previous frame, in seconds.
     void Step(float dt);
@@ -60,6 +63,8 @@ public:
     void TrackAsync(std::shared_ptr<AsyncOperation> op);
 
     std::vector<GameObject*> roots() const;
+    // The same into `out` (replaced), for a caller that keeps its list.
+    void CollectRoots(std::vector<GameObject*>& out) const;
 
     TimeState& time() { return time_; }
     ClockState& clock() { return clock_; }
@@ -115,6 +120,7 @@ private:
     void FreeGraveyard();
 
     Engine* previous_;
+    std::uint64_t serial_;
     TimeState time_;
     ClockState clock_;
     AppState app_;

@@ -69,6 +69,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same, appended to `out`, so a caller that keeps its list allocates nothing.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
 
@@ -154,11 +157,16 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
+    GetComponentsInChildren(out, includeInactive);
+    return out;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     VisitSubtree<T>(includeInactive, [&](T* t) {
         out.push_back(t);
         return false;
     });
-    return out;
 }
 
 template <class T>

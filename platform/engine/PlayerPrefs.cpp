@@ -37,7 +37,7 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    if (auto* s = Store()) s->Set(key, std::string(value));
+    if (auto* s = Store()) s->SetText(key, value);
 }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue));

@@ -34,7 +34,13 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
 
 PrefsStore::~PrefsStore() { Close(); }
 
+void PrefsStore::EnsureOpen(std::string_view folder) {
+    if (folder_ && folderText_ == folder) return;
+    EnsureOpen(fs::path(folder));
+}
+
 void PrefsStore::EnsureOpen(const fs::path& folder) {
+    folderText_ = folder.native();
     if (folder_ && *folder_ == folder) return;
     if (db_) {
         Commit();
@@ -166,14 +172,27 @@ void PrefsStore::Set(std::string_view key, PrefValue value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));
-    dirty_.emplace(key);
+    MarkDirty(key);
+}
+
+void PrefsStore::SetText(std::string_view key, std::string_view text) {
+    auto it = values_.find(key);
+    auto* held = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    if (!held) return Set(key, std::string(text));
+    if (*held == text) return;
+    held->assign(text);
+    MarkDirty(key);
+}
+
+void PrefsStore::MarkDirty(std::string_view key) {
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
 void PrefsStore::Delete(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    dirty_.emplace(key);
+    MarkDirty(key);
 }
 
 void PrefsStore::DeleteAll() {

@@ -28,10 +28,14 @@ public:
     // Opens (or reopens, after committing) the store in that folder; later calls with the same
     // folder do nothing. Without a successful open the store keeps working in memory only.
     void EnsureOpen(const std::filesystem::path& folder);
+    // The same for a folder's text; the same text again costs one comparison, no path built.
+    void EnsureOpen(std::string_view folder);
     bool isOpen() const { return db_ != nullptr; }
 
     const PrefValue* Find(std::string_view key) const;
     void Set(std::string_view key, PrefValue value);
+    // The same for text; a key that already holds text takes the new text into its storage.
+    void SetText(std::string_view key, std::string_view text);
     void Delete(std::string_view key);
     void DeleteAll();
     bool dirty() const { return clearAll_ || !dirty_.empty(); }
@@ -46,9 +50,11 @@ private:
     bool Load(std::string& why);
     void MoveAside(const std::filesystem::path& file);
     bool Exec(const char* sql);
+    void MarkDirty(std::string_view key);
 
     sqlite3* db_ = nullptr;
     std::optional<std::filesystem::path> folder_;
+    std::string folderText_;
     std::map<std::string, PrefValue, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;

@@ -14,9 +14,11 @@ namespace fs = std::filesystem;
 
 void Resources::SetRoot(fs::path root) { Application::SetResourcesRoot(root.string()); }
 
-fs::path Resources::root() {
+fs::path Resources::root() { return fs::path(rootText()); }
+
+const std::string& Resources::rootText() {
     const std::string& r = Application::resourcesRoot();
-    return fs::path(r.empty() ? Application::dataPath() : r);
+    return r.empty() ? Application::dataPath() : r;
 }
 
 std::optional<fs::path> Resources::FindFile(std::string_view path) {

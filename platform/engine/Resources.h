@@ -42,6 +42,8 @@ public:
     // Defaults to Application::dataPath().
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path root();
+    // The same folder as its text, without a copy: what a drawn frame asks for.
+    static const std::string& rootText();
 
     // The file for a resource path: the name without extension first, then the first by sorted name
     // among "<name>.<ext>" (".meta" files are never resources). None when missing or unsafe.

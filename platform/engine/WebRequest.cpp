@@ -8,6 +8,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
@@ -91,6 +92,8 @@ struct WebRequest::Shared {
     long code = 0;
     std::string error;
     std::string body;
+    // Bytes read off the connection so far; the main thread watches it for progress.
+    std::atomic<std::size_t> received{0};
     std::thread worker;
 
     ~Shared() {
@@ -99,6 +102,48 @@ struct WebRequest::Shared {
 };
 
 namespace {
+
+constexpr std::size_t kMaxUnparsedBytes = std::size_t{1} << 20;
+
+// A string body that holds at most the cap: a stated length past it fails before anything is
+// kept, and every byte put is counted, so the cap holds however the parser was fed.
+struct CappedBody {
+    using value_type = std::string;
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : body_(body) {}
+
+        void init(const boost::optional<std::uint64_t>& length, beast::error_code& ec) {
+            if (length && *length > WebRequest::kMaxBodyBytes) {
+                ec = http::error::body_limit;
+                return;
+            }
+            if (length) body_.reserve(static_cast<std::size_t>(*length));
+            ec = {};
+        }
+
+        template <class ConstBufferSequence>
+        std::size_t put(const ConstBufferSequence& buffers, beast::error_code& ec) {
+            const std::size_t n = asio::buffer_size(buffers);
+            if (n > WebRequest::kMaxBodyBytes - body_.size()) {
+                ec = http::error::body_limit;
+                return 0;
+            }
+            const std::size_t at = body_.size();
+            body_.resize(at + n);
+            asio::buffer_copy(asio::buffer(body_.data() + at, n), buffers);
+            ec = {};
+            return n;
+        }
+
+        void finish(beast::error_code& ec) { ec = {}; }
+
+    private:
+        value_type& body_;
+    };
+};
 
 template <class Stream>
 asio::awaitable<void> Exchange(Stream& stream, const Target& target, WebRequest::Kind kind,
@@ -114,11 +159,36 @@ asio::awaitable<void> Exchange(Stream& stream, const Target& target, WebRequest:
     }
     req.prepare_payload();
     co_await http::async_write(stream, req, asio::use_awaitable);
+    // Read and parsed by hand, so every byte that arrives counts as progress.
     beast::flat_buffer buffer;
-    http::response_parser<http::string_body> parser;
+    http::response_parser<CappedBody> parser;
     parser.body_limit(WebRequest::kMaxBodyBytes);
     parser.header_limit(64 * 1024);
-    co_await http::async_read(stream, buffer, parser, asio::use_awaitable);
+    parser.eager(true);
+    while (!parser.is_done()) {
+        beast::error_code ec;
+        const std::size_t n = co_await stream.async_read_some(buffer.prepare(64 * 1024),
+                                                              asio::redirect_error(asio::use_awaitable, ec));
+        if (ec == asio::error::eof) {
+            beast::error_code end;
+            parser.put_eof(end);
+            if (end) throw boost::system::system_error(end);
+            break;
+        }
+        if (ec) throw boost::system::system_error(ec);
+        buffer.commit(n);
+        shared.received += n;
+        while (buffer.size() > 0 && !parser.is_done()) {
+            beast::error_code parsed;
+            const std::size_t used = parser.put(buffer.data(), parsed);
+            buffer.consume(used);
+            if (parsed == http::error::need_more) break;
+            if (parsed) throw boost::system::system_error(parsed);
+            if (used == 0) break;
+        }
+        // What the parser cannot take yet is a part line; one that never ends is no answer.
+        if (buffer.size() > kMaxUnparsedBytes) throw boost::system::system_error(http::error::header_limit);
+    }
     shared.code = static_cast<long>(parser.get().result_int());
     shared.body = std::move(parser.get().body());
 }
@@ -218,7 +288,7 @@ std::string WebRequest::UrlEncode(std::string_view text) {
 void WebRequest::SendWebRequest() {
     if (sent_) return;
     sent_ = true;
-    startedAt_ = Time::realtimeSinceStartup();
+    lastProgressAt_ = Time::realtimeSinceStartup();
     shared_ = std::make_shared<Shared>();
     auto target = ParseTarget(url_);
     if (!target) {
@@ -271,7 +341,12 @@ void WebRequest::Abort() {
 
 void WebRequest::Tick() {
     if (!shared_) return;
-    if (!shared_->finished && timeout > 0 && Time::realtimeSinceStartup() - startedAt_ >= timeout) {
+    const double now = Time::realtimeSinceStartup();
+    if (const std::size_t received = shared_->received.load(); received != received_) {
+        received_ = received;
+        lastProgressAt_ = now;
+    }
+    if (!shared_->finished && timeout > 0 && now - lastProgressAt_ >= timeout) {
         Abort();
         shared_->error = "Request timeout";
     }
@@ -300,35 +375,53 @@ void WebRequest::Finish() {
     Complete();
 }
 
+std::optional<WebRequest::PictureHeader> WebRequest::ReadPictureHeader(std::string_view b) {
+    PictureHeader header;
+    if (IsPng(b)) {
+        // The decoder refuses a size past 31 bits, so a header stating one is no picture.
+        const std::uint32_t width = Be32(b, 16), height = Be32(b, 20);
+        if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
+        header.png = true;
+        header.width = static_cast<int>(width);
+        header.height = static_cast<int>(height);
+        return header;
+    }
+    if (b.size() < 4 || std::uint8_t(b[0]) != 0xFF || std::uint8_t(b[1]) != 0xD8) return std::nullopt;
+    // Walked as the JPEG library walks markers (bytes before a marker skipped, 0xFF fill
+    // swallowed, stuffed zeros and the standalone markers passed), so the frame header found
+    // here is the one it will decode, never one hidden from it.
+    std::size_t at = 2;
+    for (;;) {
+        while (at < b.size() && std::uint8_t(b[at]) != 0xFF) ++at;
+        while (at < b.size() && std::uint8_t(b[at]) == 0xFF) ++at;
+        if (at >= b.size()) return std::nullopt;
+        const auto marker = std::uint8_t(b[at++]);
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame first
+        if (at + 2 > b.size()) return std::nullopt;
+        const std::size_t len = (std::size_t(std::uint8_t(b[at])) << 8) | std::uint8_t(b[at + 1]);
+        if (len < 2) return std::nullopt;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xCC) {
+            // Only the frame kinds the library decodes; it stops on the others.
+            const bool decodable = marker <= 0xC3 || (marker >= 0xC9 && marker <= 0xCB);
+            if (!decodable || at + 7 > b.size()) return std::nullopt;
+            header.height = (int(std::uint8_t(b[at + 3])) << 8) | std::uint8_t(b[at + 4]);
+            header.width = (int(std::uint8_t(b[at + 5])) << 8) | std::uint8_t(b[at + 6]);
+            if (header.width <= 0 || header.height <= 0) return std::nullopt;
+            return header;
+        }
+        at += len;
+    }
+}
+
 std::shared_ptr<Texture> WebRequest::DecodeTexture(std::string_view b, std::string name) {
+    const auto header = ReadPictureHeader(b);
+    if (!header) return nullptr;
     auto tex = std::make_shared<Texture>();
     tex->name = std::move(name);
-    if (IsPng(b)) {
-        tex->width = static_cast<int>(Be32(b, 16) & 0x7fffffff);
-        tex->height = static_cast<int>(Be32(b, 20) & 0x7fffffff);
-    } else if (b.size() >= 4 && std::uint8_t(b[0]) == 0xFF && std::uint8_t(b[1]) == 0xD8) {
-        // Walk the JPEG segments to the first start-of-frame, which holds the size.
-        std::size_t at = 2;
-        bool found = false;
-        while (at + 4 <= b.size() && std::uint8_t(b[at]) == 0xFF) {
-            const auto marker = std::uint8_t(b[at + 1]);
-            const std::size_t len = (std::size_t(std::uint8_t(b[at + 2])) << 8) | std::uint8_t(b[at + 3]);
-            if (len < 2) break;
-            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-                if (at + 9 > b.size()) break;
-                tex->height = (int(std::uint8_t(b[at + 5])) << 8) | std::uint8_t(b[at + 6]);
-                tex->width = (int(std::uint8_t(b[at + 7])) << 8) | std::uint8_t(b[at + 8]);
-                found = true;
-                break;
-            }
-            at += 2 + len;
-        }
-        if (!found) return nullptr;
-        tex->format = TextureFormat::RGB24;
-    } else {
-        return nullptr;
-    }
-    if (tex->width <= 0 || tex->height <= 0) return nullptr;
+    tex->width = header->width;
+    tex->height = header->height;
+    if (!header->png) tex->format = TextureFormat::RGB24;
     tex->rawData.assign(b.begin(), b.end());
     return tex;
 }

@@ -3,11 +3,13 @@
 // "https://" (TLS always verifies the chain and the host name). Each request runs on a worker
 // thread of its own; the engine's frame loop ticks the request as an AsyncOperation and hands the
 // outcome over on the main thread, so everything a caller reads or is called with is the main
-// thread's. The time-out is measured on the engine's real time, so tests drive it with frames.
+// thread's. The time-out is one of no progress, measured on the engine's real time, so tests drive
+// it with frames.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>  // before Asio in the source: its awaitable needs std::exchange
@@ -21,7 +23,8 @@ namespace tovrane::engine {
 class WebRequest : public AsyncOperation {
 public:
     enum class Kind { Get, PostForm, Texture };
-    // Bodies past this are cut off as a failure: no answer of ours is near it.
+    // Bodies past this are cut off as a failure, counted as they arrive whatever the peer states:
+    // no answer of ours is near it.
     static constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
 
     static std::shared_ptr<WebRequest> Get(std::string url);
@@ -36,7 +39,8 @@ public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
-    // Whole seconds of engine real time; 0 (the default) waits for ever. Set before sending.
+    // Whole seconds of engine real time without a byte received (a slow link that keeps sending
+    // is never cut off); 0 (the default) waits for ever. Set before sending.
     int timeout = 0;
 
     // Starts the worker and tracks the request in the current engine. Once only.
@@ -57,7 +61,18 @@ public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     // The body as sent (form requests).
     const std::string& uploadBody() const { return upload_; }
+    // Bytes received from the peer (head included) as of the last frame.
+    std::size_t downloadedBytes() const { return received_; }
 
+    // The kind and stated size of a PNG or JPEG picture, read as their decoders will read them
+    // (the PNG header chunk; the first JPEG frame header, markers walked as the JPEG library
+    // walks them); none for anything else or a header those decoders refuse.
+    struct PictureHeader {
+        bool png = false;
+        int width = 0;
+        int height = 0;
+    };
+    static std::optional<PictureHeader> ReadPictureHeader(std::string_view bytes);
     // Reads the size of a PNG or JPEG picture; none for anything else.
     static std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name);
     static std::string UrlEncode(std::string_view text);
@@ -79,7 +94,8 @@ private:
     std::string url_;
     std::string upload_;
     bool sent_ = false;
-    double startedAt_ = 0;
+    double lastProgressAt_ = 0;
+    std::size_t received_ = 0;
     std::shared_ptr<Shared> shared_;
     bool networkError_ = false;
     bool httpError_ = false;

@@ -23,25 +23,34 @@ std::shared_ptr<engine::Texture> Refuse(std::string* error, std::string why) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> DecodeRgba(std::string_view bytes, std::string name, std::string* error) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return Refuse(error, "no picture data");
+SDL_Surface* DecodeSurface(std::string_view bytes, std::string* error) {
+    auto refuse = [error](std::string why) -> SDL_Surface* {
+        Refuse(error, std::move(why));
+        return nullptr;
+    };
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return refuse("no picture data");
+    const auto header = engine::WebRequest::ReadPictureHeader(bytes);
+    if (!header) return refuse("not a PNG or JPEG picture");
+    if (static_cast<std::size_t>(header->width) * static_cast<std::size_t>(header->height) > kMaxPixels)
+        return refuse("picture too large");
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (source == nullptr) return Refuse(error, SDL_GetError());
-    // PNG and JPEG state their size up front: a small file that would unpack to gigabytes is
-    // refused before it is decoded.
-    if (const auto header = engine::WebRequest::DecodeTexture(bytes, {});
-        header && static_cast<std::size_t>(header->width) * static_cast<std::size_t>(header->height) > kMaxPixels) {
-        SDL_RWclose(source);
-        return Refuse(error, "picture too large");
+    if (source == nullptr) return refuse(SDL_GetError());
+    // The decoder of the kind the header showed, never one picked by SDL2_image's own sniffing.
+    SDL_Surface* decoded = header->png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_RWclose(source);
+    if (decoded == nullptr) return refuse(std::string("not a readable picture: ") + IMG_GetError());
+    if (decoded->w != header->width || decoded->h != header->height) {
+        SDL_FreeSurface(decoded);
+        return refuse("picture size differs from its header");
     }
-    Surface decoded(IMG_Load_RW(source, 1));
-    if (!decoded) return Refuse(error, std::string("not a readable picture: ") + IMG_GetError());
+    return decoded;
+}
+
+std::shared_ptr<engine::Texture> DecodeRgba(std::string_view bytes, std::string name, std::string* error) {
+    Surface decoded(DecodeSurface(bytes, error));
+    if (!decoded) return nullptr;
     const int width = decoded->w;
     const int height = decoded->h;
-    if (width <= 0 || height <= 0 ||
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > kMaxPixels) {
-        return Refuse(error, "picture too large");
-    }
     Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return Refuse(error, SDL_GetError());
     auto texture = std::make_shared<engine::Texture>();

@@ -123,6 +123,8 @@ namespace {
 struct Service {
     asio::io_context io;
     std::vector<std::weak_ptr<WebSocket::Impl>> sockets;
+    // The sockets one poll walks, kept between frames so a poll allocates nothing.
+    std::vector<std::shared_ptr<WebSocket::Impl>> polling;
     std::shared_ptr<ssl::context> tls;
     std::string extraTrust;
 
@@ -546,8 +548,9 @@ void WebSocket::PollAll() {
     auto& s = S();
     s.RestartIfStopped();
     s.io.poll();
-    std::vector<std::shared_ptr<Impl>> current;
-    current.reserve(s.sockets.size());
+    // Taken out while in use: a poll started from inside a delivery walks a list of its own.
+    std::vector<std::shared_ptr<Impl>> current = std::move(s.polling);
+    current.clear();
     for (auto& w : s.sockets)
         if (auto p = w.lock()) current.push_back(std::move(p));
     const double now = Now();
@@ -557,6 +560,8 @@ void WebSocket::PollAll() {
     s.io.poll();
     for (auto& impl : current) impl->Deliver();
     std::erase_if(s.sockets, [](const std::weak_ptr<Impl>& w) { return w.expired(); });
+    current.clear();
+    if (s.polling.capacity() < current.capacity()) s.polling = std::move(current);
 }
 
 void WebSocket::RunFor(std::chrono::milliseconds wait) {

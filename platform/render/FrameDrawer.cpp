@@ -19,7 +19,7 @@ void FrameDrawer::Draw() {
             clear = {camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1};
         }
         canvas_.BeginFrame(clear);
-        canvas_.fonts().SetAssetsRoot(engine::Resources::root().string());
+        canvas_.fonts().SetAssetsRoot(engine::Resources::rootText());
         scene_.Draw();
         ui_.Draw(*ui::GRoot::Instance());
     } catch (const std::exception& e) {

@@ -6,11 +6,27 @@
 #include <filesystem>
 
 #include "platform/engine/Files.h"
+#include "platform/image/ImageDecoder.h"
 #include "platform/render/RenderLog.h"
 
 namespace tovrane::render {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Through the checked decoder: an asset file (a downloaded one too) is a PNG or JPEG of a bounded
+// size, whatever its name says.
+SDL_Surface* LoadSurface(const fs::path& file, std::string* why) {
+    const auto bytes = engine::Files::ReadFile(file);
+    if (!bytes) {
+        if (why != nullptr) *why = "cannot be read";
+        return nullptr;
+    }
+    return image::DecodeSurface(*bytes, why);
+}
+
+}  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer) : renderer_(renderer) { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
@@ -24,7 +40,8 @@ ImageCache::~ImageCache() {
 }
 
 const Image* ImageCache::Find(const std::string& root, std::string_view assetPath) {
-    std::string key = root;
+    std::string& key = key_;
+    key.assign(root);
     key += '\n';
     key += assetPath;
     if (auto it = images_.find(key); it != images_.end()) return it->second.texture ? &it->second : nullptr;
@@ -53,9 +70,10 @@ const Image* ImageCache::Find(const std::string& root, std::string_view assetPat
         LogError("Image file missing: " + base.string() + " (.png, .jpg)");
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    std::string why;
+    SDL_Surface* surface = LoadSurface(file, &why);
     if (surface == nullptr) {
-        LogError("Image file unreadable: " + file.string() + " (" + IMG_GetError() + ")");
+        LogError("Image file unreadable: " + file.string() + " (" + why + ")");
         return nullptr;
     }
     image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -74,7 +92,7 @@ const Image* ImageCache::Find(const std::string& root, std::string_view assetPat
 const Image* ImageCache::Gray(const Image& image) {
     if (auto it = grays_.find(image.file); it != grays_.end()) return it->second.texture ? &it->second : nullptr;
     Image& gray = grays_[image.file];
-    SDL_Surface* loaded = IMG_Load(image.file.c_str());
+    SDL_Surface* loaded = LoadSurface(image.file, nullptr);
     SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     if (surface == nullptr) return nullptr;

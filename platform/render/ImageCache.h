@@ -33,6 +33,8 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Image> images_;  // a failed path keeps an empty entry
     std::unordered_map<std::string, Image> grays_;   // by file
+    // The key of the last look-up, kept so a frame's look-ups build no text.
+    std::string key_;
 };
 
 }  // namespace tovrane::render

@@ -38,9 +38,12 @@ void SceneDrawer::Draw() {
 
     std::vector<Item>& items = items_;
     items.clear();
-    for (engine::GameObject* root : engine->roots()) {
+    engine->CollectRoots(roots_);
+    for (engine::GameObject* root : roots_) {
         if (root == nullptr || !root->activeInHierarchy()) continue;
-        for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        renderers_.clear();
+        root->GetComponentsInChildren(renderers_);
+        for (engine::SpriteRenderer* r : renderers_) {
             if (!r->isActiveAndEnabled() || !r->sprite) continue;
             if ((camera->cullingMask & (1 << r->gameObject()->layer())) == 0) continue;
             if (!engine::GeometryUtility::TestPlanesAABB(planes, engine::Bounds::Of(*r))) continue;
@@ -55,7 +58,7 @@ void SceneDrawer::Draw() {
     });
 
     const float screenHeight = camera->pixelHeight();
-    const std::string root = engine::Resources::root().string();
+    const std::string& root = engine::Resources::rootText();
     for (const Item& item : items) {
         const engine::SpriteRenderer& r = *item.renderer;
         const engine::Vector2 half{r.sprite->size.x * 0.5f, r.sprite->size.y * 0.5f};

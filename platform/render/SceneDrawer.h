@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+namespace tovrane::engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace tovrane::engine
+
 namespace tovrane::render {
 
 class Canvas;
@@ -24,6 +29,8 @@ private:
     Canvas& canvas_;
     std::vector<std::string> sortingLayers_;
     std::vector<Item> items_;  // kept between frames so a frame does not allocate
+    std::vector<engine::GameObject*> roots_;
+    std::vector<engine::SpriteRenderer*> renderers_;
 };
 
 }  // namespace tovrane::render

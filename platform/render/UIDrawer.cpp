@@ -75,7 +75,7 @@ Picture FindPicture(Canvas& canvas, std::string_view url) {
     p.size = item->size;
     if (item->type == ui::PackageItemType::Image) {
         if (item->scale9Grid) p.grid = &*item->scale9Grid;
-        p.image = canvas.images().Find(engine::Resources::root().string(), item->file);
+        p.image = canvas.images().Find(engine::Resources::rootText(), item->file);
         if (p.image && (p.size.x <= 0 || p.size.y <= 0)) {
             p.size = {static_cast<float>(p.image->width), static_cast<float>(p.image->height)};
         }
@@ -199,7 +199,7 @@ void UIDrawer::DrawLoader(const ui::GLoader& l, const Affine& m, Look look) {
         const std::string name = texture->sprite ? texture->sprite->name : texture->texture ? texture->texture->name : "";
         p.label = name;
         p.size = texture->size;
-        if (!name.empty()) p.image = canvas_.images().Find(engine::Resources::root().string(), name);
+        if (!name.empty()) p.image = canvas_.images().Find(engine::Resources::rootText(), name);
     } else if (!l.url().empty()) {
         p = FindPicture(canvas_, l.url());
     } else {
@@ -276,7 +276,7 @@ void UIDrawer::DrawText(const ui::GTextField& t, const Affine& m, Look look) {
                       : t.verticalAlign() == ui::VertAlignType::Bottom ? 1.0f
                                                                        : 0.0f;
     // A bitmap font that cannot be read is said once and the text drawn in the default face.
-    if (font.bitmap && canvas_.DrawBitmapText(m, engine::Resources::root().string(), font.bitmap->file,
+    if (font.bitmap && canvas_.DrawBitmapText(m, engine::Resources::rootText(), font.bitmap->file,
                                               static_cast<int>(q.size), q, look.alpha)) {
         return;
     }

@@ -29,7 +29,7 @@ public:
     // Loads and caches the path when it is not cached yet; then the cached object as T.
     template <class T>
     AssetPtr<T> GetOrLoadCacheAsset(std::string_view path, AssetKind type) {
-        if (!mgr()->HasCachedAsset(path)) mgr()->AddCachedAsset(path, SyncLoadTypeAsset(path, type));
+        if (!mgr()->HasCachedAsset(path)) mgr()->AddCachedAsset(path, SyncLoadTypeAsset(path, type), true);
         return GetCacheAsset<T>(path);
     }
     template <class T>

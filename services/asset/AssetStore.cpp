@@ -20,7 +20,7 @@ constexpr const char* kTemplateRootName = "[AssetTemplates]";
 constexpr int kMaxTemplateDepth = 64;
 
 struct StoreState {
-    engine::Engine* engine = nullptr;
+    std::uint64_t engineSerial = 0;
     std::map<std::string, Asset, std::less<>> loaded;
     engine::Handle<engine::GameObject> templateRoot;
     std::map<std::string, AssetStore::ComponentReader, std::less<>> readers;
@@ -30,9 +30,12 @@ struct StoreState {
 
 StoreState& State() {
     static StoreState state;
-    // Objects of an engine that is gone cannot be handed out again.
-    if (state.engine != engine::Engine::Current()) {
-        state.engine = engine::Engine::Current();
+    // Objects of an engine that is gone cannot be handed out again, even to a new engine made at
+    // the old one's address.
+    const engine::Engine* current = engine::Engine::Current();
+    const std::uint64_t serial = current ? current->serial() : 0;
+    if (state.engineSerial != serial) {
+        state.engineSerial = serial;
         state.loaded.clear();
         state.templateRoot.Reset();
         state.webCacheClears = 0;

@@ -2,15 +2,21 @@
 
 namespace tovrane {
 
-Asset DynamicAssetLoader::Cached(std::string_view path) {
+bool DynamicAssetLoader::Cached(std::string_view path, Asset& found) {
     ResMgr* res = mgr();
-    if (res->HasDynamicAsset(path)) return res->GetDynamicAssetObject(path);
-    if (res->HasCachedAsset(path)) return res->GetCachedAssetObject(path);
-    return {};
+    if (res->HasDynamicAsset(path)) {
+        found = res->GetDynamicAssetObject(path);
+        return true;
+    }
+    if (res->HasCachedAsset(path)) {
+        found = res->GetCachedAssetObject(path);
+        return true;
+    }
+    return false;
 }
 
 void DynamicAssetLoader::Submit(LoadRequest request) {
-    if (Asset cached = Cached(request.path)) {
+    if (Asset cached; Cached(request.path, cached)) {
         request.Complete(cached);
         return;
     }
@@ -20,7 +26,7 @@ void DynamicAssetLoader::Submit(LoadRequest request) {
 }
 
 Asset DynamicAssetLoader::SyncLoadAsset(std::string_view path, AssetClass type) {
-    if (Asset cached = Cached(path)) {
+    if (Asset cached; Cached(path, cached)) {
         return type == AssetClass::None || cached.type() == type ? cached : Asset{};
     }
     Asset asset = mgr()->SyncLoadAsset(path, type);

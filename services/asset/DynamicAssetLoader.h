@@ -26,7 +26,7 @@ public:
     // Loads into the kept cache when it lacks the path; then the kept entry as T.
     template <class T>
     AssetPtr<T> GetOrLoadCacheAsset(std::string_view path, AssetKind type) {
-        if (!mgr()->HasCachedAsset(path)) mgr()->AddCachedAsset(path, SyncLoadTypeAsset(path, type));
+        if (!mgr()->HasCachedAsset(path)) mgr()->AddCachedAsset(path, SyncLoadTypeAsset(path, type), true);
         return GetCacheAsset<T>(path);
     }
     template <class T>
@@ -45,8 +45,9 @@ public:
     bool isDisposed() const { return disposed_; }
 
 private:
-    // The scene's cache first, then the kept one; none when neither holds the path.
-    static Asset Cached(std::string_view path);
+    // The scene's cache first, then the kept one: whether either holds the path (its entry may be
+    // a failed load's none), the entry in `found`.
+    static bool Cached(std::string_view path, Asset& found);
 
     std::vector<std::string> loadedPaths_;
     bool disposed_ = false;

@@ -86,8 +86,8 @@ Asset ResMgr::SyncLoadAsset(std::string_view path, AssetClass type) {
     return loader ? loader->SyncLoadAsset(path, type) : Asset{};
 }
 
-void ResMgr::AddCachedAsset(std::string_view path, const Asset& asset) {
-    if (!asset) {
+void ResMgr::AddCachedAsset(std::string_view path, const Asset& asset, bool keepNone) {
+    if (!asset && !keepNone) {
         // A cached none would answer every later load with none, even once the file exists.
         LogUtil::LogWarningFormat("[ResMgr]Add Cache Asset Is Null:{0}", path);
         return;
@@ -130,10 +130,6 @@ std::vector<std::string> ResMgr::GetCachedAssetPaths() const {
 }
 
 void ResMgr::AddDynamicAsset(std::string_view path, const Asset& asset) {
-    if (!asset) {
-        LogUtil::LogWarningFormat("[ResMgr]Add Dynamic Asset Is Null:{0}", path);
-        return;
-    }
     dynamicAssets_.try_emplace(std::string(path), asset);
 }
 

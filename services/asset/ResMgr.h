@@ -45,8 +45,9 @@ public:
     Asset SyncLoadAsset(std::string_view path, AssetClass type);
     engine::GameObject* SyncLoadAndInstantiate(std::string_view path) { return SyncLoadClone(path); }
 
-    // The first object stored under a path stays; none is not stored.
-    void AddCachedAsset(std::string_view path, const Asset& asset);
+    // The first object stored under a path stays. None is stored only with `keepNone` (a load
+    // that failed, answered as none until its path is released, so the disk is not read again).
+    void AddCachedAsset(std::string_view path, const Asset& asset, bool keepNone = false);
     bool HasCachedAsset(std::string_view path) const;
     void RemoveCachedAsset(std::string_view path);
     Asset GetCachedAssetObject(std::string_view path) const;
@@ -56,7 +57,7 @@ public:
     }
     std::vector<std::string> GetCachedAssetPaths() const;
 
-    // The current scene's assets; emptied at every scene switch.
+    // The current scene's assets, a failed load's none among them; emptied at every scene switch.
     void AddDynamicAsset(std::string_view path, const Asset& asset);
     bool HasDynamicAsset(std::string_view path) const;
     void ClearDynamicAssets() { dynamicAssets_.clear(); }

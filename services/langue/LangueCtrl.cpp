@@ -14,12 +14,6 @@
 
 namespace tovrane {
 
-namespace {
-
-using Listener = AppDispatcher::Listener;
-
-}  // namespace
-
 LangueCtrl::LangueCtrl() : excludeFields{"id", "key", "keyDesc", "desc"} {}
 
 bool LangueCtrl::IsMultiLangue() { return AppSetting::UseLanguageTable; }
@@ -41,13 +35,8 @@ void LangueCtrl::LoadModel() {
     if (langueModel == nullptr) langueModel = &LangueModelSource::Default();
 }
 
-void LangueCtrl::AddListener() {
-    AppDispatcher::Instance().AddListener(AppMsg::LocalConfigParseEnd, Listener::Bind<&LangueCtrl::OnConfigLoaded>(this));
-}
-
-void LangueCtrl::RemoveListener() {
-    AppDispatcher::Instance().RemoveListener(AppMsg::LocalConfigParseEnd,
-                                             Listener::Bind<&LangueCtrl::OnConfigLoaded>(this));
+void LangueCtrl::Listen(Subscriptions& on) {
+    on.To<&LangueCtrl::OnConfigLoaded>(AppDispatcher::Instance(), AppMsg::LocalConfigParseEnd, this);
 }
 
 void LangueCtrl::OnConfigLoaded(const std::any& /*param*/) {

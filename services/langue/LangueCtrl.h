@@ -47,8 +47,7 @@ public:
 protected:
     void OnInit() override;
     void OnDispose() override;
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
     virtual void LoadModel();
     // Where Instance lives; LangueGameCtrl keeps its own.
     virtual LangueCtrl* OwnInstance() const { return instance_; }

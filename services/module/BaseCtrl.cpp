@@ -42,6 +42,14 @@ void BaseCtrl::Dispose() {
     isConstructed_ = false;
 }
 
+void BaseCtrl::AddListener() {
+    Subscriptions::Run(Subscriptions::Verb::Subscribe, [this](Subscriptions& on) { Listen(on); });
+}
+
+void BaseCtrl::RemoveListener() {
+    Subscriptions::Run(Subscriptions::Verb::Unsubscribe, [this](Subscriptions& on) { Listen(on); });
+}
+
 void BaseCtrl::BindFramework() { BindServices(); }
 
 void BaseCtrl::UnbindFramework() { UnbindServices(); }

@@ -8,6 +8,8 @@
 // The cached pointers are null before Init and after Dispose.
 #include <string>
 
+#include "framework/message/Subscriptions.h"
+
 #include "services/module/FrameworkServices.h"
 
 namespace tovrane {
@@ -48,15 +50,18 @@ protected:
     virtual void OnGameStart() {}
     virtual void OnDispose() = 0;
 
-    // App-message listeners (the cached dispatchers, or any dispatcher singleton).
-    virtual void AddListener() {}
-    virtual void RemoveListener() {}
+    // The (message, handler) pairs this controller answers, listed once, server messages last:
+    // AddListener subscribes them in the order listed, RemoveListener unsubscribes them.
+    virtual void Listen(Subscriptions& /*on*/) {}
+    // App-message listeners (the cached dispatchers, or any dispatcher singleton); by default the
+    // pairs of Listen.
+    virtual void AddListener();
+    virtual void RemoveListener();
     // Server-message listeners on wsNetDispatcher.
     virtual void AddServerListener() {}
     virtual void RemoveServerListener() {}
 
     void SetConstructed(bool value) { isConstructed_ = value; }
-
 
 private:
     bool isConstructed_ = false;

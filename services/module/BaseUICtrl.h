@@ -1,6 +1,6 @@
 #pragma once
 // Base of every window controller. A window controller owns at most one window object at a time
-// (its own `ui` field) and opens and closes it on its window's UICtrlMsg ids. One that keeps those
+// (HeldWindowCtrl, services/ui, holds it) and opens and closes it on its window's UICtrlMsg ids. One that keeps those
 // ids answers them from GetOpenUIMsgId / GetCloseUIMsgId, so opening and closing by name goes
 // through UICtrlDispatcher and every listener of the id sees the request; one that answers 0 is
 // opened and closed directly.

@@ -6,7 +6,7 @@
 //     ModuleFactory::RegisterModel<RaffleModel>("RaffleModel");
 //     ModuleFactory::RegisterCtrl<RaffleCtrl>("RaffleCtrl");
 //     ModuleFactory::RegisterUICtrl<RaffleUICtrl>("RaffleUICtrl");
-//     ModuleFactory::RegisterUIType<RaffleUI>("RaffleUI");
+//     ModuleFactory::RegisterUIType<RaffleUI>();   // the name its window descriptor states
 //
 // Only names of the table are accepted, so the order and the counts of the table never change.
 // The last registration of a name wins. The classes outlive restarts; each restart constructs new
@@ -20,6 +20,7 @@
 #include "services/module/BaseCtrl.h"
 #include "services/module/BaseModel.h"
 #include "services/module/BaseUICtrl.h"
+#include "services/module/ModuleTable.h"
 
 namespace tovrane {
 
@@ -50,6 +51,12 @@ public:
     template <class T>
     static bool RegisterUIType(std::string_view name) {
         return RegisterUITypeHandle(name, std::type_index(typeid(T)));
+    }
+    // A window type under the name of its descriptor, which the table must hold.
+    template <class T>
+    static bool RegisterUIType() {
+        static_assert(ModuleTable::HasUIType(T::kDescriptor.name), "the window's name is not in the module table");
+        return RegisterUIType<T>(T::kDescriptor.name);
     }
 
     // False, with an error line, for a name the table does not hold or an empty creator.

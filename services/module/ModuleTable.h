@@ -84,6 +84,13 @@ struct ModuleTable {
         TOVRANE_CTRL_MODULES(TOVRANE_MODULE_NAME_TEXT_)};
     static constexpr std::array<std::string_view, kUICtrlCount> UICtrls{
         TOVRANE_UICTRL_MODULES(TOVRANE_MODULE_NAME_TEXT_)};
+
+    // Lets a window's descriptor be checked against the list when it is compiled.
+    static constexpr bool HasUIType(std::string_view name) {
+        for (auto entry : UITypes)
+            if (entry == name) return true;
+        return false;
+    }
 };
 
 }  // namespace tovrane

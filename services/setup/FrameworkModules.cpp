@@ -13,11 +13,11 @@
 namespace tovrane {
 
 void FrameworkModules::Register() {
-    ModuleFactory::RegisterUIType<TipsUI>("TipsUI");
+    ModuleFactory::RegisterUIType<TipsUI>();
     ModuleFactory::RegisterUICtrl<TipsUICtrl>("TipsUICtrl");
-    ModuleFactory::RegisterUIType<LoadingUI>("LoadingUI");
+    ModuleFactory::RegisterUIType<LoadingUI>();
     ModuleFactory::RegisterUICtrl<LoadingUICtrl>("LoadingUICtrl");
-    ModuleFactory::RegisterUIType<GameLoadingUI>("GameLoadingUI");
+    ModuleFactory::RegisterUIType<GameLoadingUI>();
     ModuleFactory::RegisterUICtrl<GameLoadingUICtrl>("GameLoadingUICtrl");
     ModuleFactory::RegisterCtrl<LangueCtrl>("LangueCtrl");
     ModuleFactory::RegisterCtrl<LangueGameCtrl>("LangueGameCtrl");

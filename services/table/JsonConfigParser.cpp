@@ -10,6 +10,7 @@
 #include "framework/message/ids/AppMsg.h"
 #include "framework/util/JsonEncryptUtil.h"
 #include "framework/util/JsonUtil.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/ResetRegistry.h"
@@ -59,10 +60,30 @@ void JsonConfigParser::Load() {
     }
 }
 
+namespace {
+std::uint64_t CurrentEngineSerial() {
+    const engine::Engine* e = engine::Engine::Current();
+    return e ? e->serial() : 0;
+}
+}  // namespace
+
 bool JsonConfigParser::CompleteFromCache() {
-    if (!Cache()) return false;
+    auto& cache = Cache();
+    if (!cache) return false;
+    if (cache->engineSerial != CurrentEngineSerial() || cache->requested != assetPath_) {
+        cache.reset();
+        return false;
+    }
     Complete();
     return true;
+}
+
+JsonConfigParser::ConfigJson& JsonConfigParser::StartCache() {
+    auto& cache = Cache().emplace();
+    cache.engineSerial = CurrentEngineSerial();
+    cache.requested = assetPath_;
+    cache.assetPath = readPath_;
+    return cache;
 }
 
 void JsonConfigParser::Complete() {
@@ -84,7 +105,7 @@ void JsonConfigParser::LoadAsset() {
         return;
     }
     // A missing document takes the parse error path, as a broken one does.
-    Cache().emplace().assetPath = readPath_;
+    StartCache();
     LogError("the document is missing");
     Complete();
 }
@@ -143,9 +164,7 @@ void JsonConfigParser::LoadRollback() {
 }
 
 void JsonConfigParser::ParseConfigText(std::string_view text) {
-    auto& cache = Cache();
-    cache.emplace();
-    cache->assetPath = readPath_;
+    ConfigJson& cache = StartCache();
     std::optional<JsonValue> tables;
     if (isLocal_ || readPath_ == assetPath_) {
         auto plain = JsonEncryptUtil::TryDecryptText(text);
@@ -161,7 +180,7 @@ void JsonConfigParser::ParseConfigText(std::string_view text) {
         LogError("the document is no JSON object of tables");
         return;
     }
-    cache->tables = std::move(tables);
+    cache.tables = std::move(tables);
 }
 
 const JsonValue* JsonConfigParser::GetConfigRows() {

@@ -6,6 +6,7 @@
 //   local  document: "Data/Config/Local_" + version, packaged
 //   client document: "Data/Config/Client_" + version, packaged, or
 //                    <data>/Data/Config/{WssConfig|ObsoleteConfig}/W<hash>.bytes from the server
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ public:
     using Callback = std::function<void(JsonConfigParser&)>;
 
     struct ConfigJson {
+        // Which load it answers: the engine it was read on and the document asked for. A restart
+        // or another version reads its document anew.
+        std::uint64_t engineSerial = 0;
+        std::string requested;
         std::string assetPath;
         // The document's top level, table name to table; none when it did not parse.
         std::optional<JsonValue> tables;
@@ -78,6 +83,8 @@ private:
     void Complete();
     void LogError(std::string_view error) const;
     std::optional<ConfigJson>& Cache() { return isLocal_ ? localConfigJson_ : clientConfigJson_; }
+    // A new cache of this parser's kind, for its load.
+    ConfigJson& StartCache();
     static void EndConfig(std::optional<ConfigJson>& cache, std::string_view name);
 
     std::string assetPath_;

@@ -155,6 +155,14 @@ int BaseUI::GetIndexInLayer() const {
     return uiComponent->parent()->GetChildIndex(uiComponent.get());
 }
 
+void BaseUI::AddListener() {
+    Subscriptions::Run(Subscriptions::Verb::Subscribe, [this](Subscriptions& on) { Listen(on); });
+}
+
+void BaseUI::RemoveListener() {
+    Subscriptions::Run(Subscriptions::Verb::Unsubscribe, [this](Subscriptions& on) { Listen(on); });
+}
+
 void BaseUI::OpenStep(const std::any& data) {
     OnOpen(data);
     AddListener();

@@ -3,7 +3,8 @@
 // the window manager (UIMgr) creates, opens and destroys it, calling its hooks in a fixed order:
 //
 //   made by UIFactory:  BindFramework → OnConstruct → (config reset) SetUIConfig → OnInit
-//   open:               OnCreate → OnOpenBefore → OnOpen → AddListener → AddServerListener
+//   open:               BindView (the typed binding) → OnCreate → OnOpenBefore → OnOpen
+//                       → AddListener → AddServerListener
 //   (open animation)    OnOpenAnimEnd
 //   Hide / Display:     OnHide / OnDisplay, any number of times
 //   while open:         OnUpdate each frame, only with isUpdate
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/message/Subscriptions.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Callback.h"
 #include "platform/ui/EventContext.h"
@@ -119,6 +121,8 @@ protected:
     virtual void OnConstruct() {}
     virtual void SetUIConfig(UIConfiglike& config) = 0;
     virtual void OnInit() {}
+    // Takes the created component as the window's typed binding (UIWindow does).
+    virtual void BindView() {}
     virtual void OnCreate() {}
     virtual void OnOpenBefore(const std::any& /*data*/) {}
     virtual void OnOpen(const std::any& /*data*/) {}
@@ -130,8 +134,11 @@ protected:
     virtual void OnDisplay(const std::any& /*data*/) {}
     virtual void OnUpdate() {}
     virtual void OnSwitchLanguage() {}
-    virtual void AddListener() {}
-    virtual void RemoveListener() {}
+    // The (message, handler) pairs this window answers while open, listed once: AddListener
+    // subscribes them in the order listed, RemoveListener unsubscribes them.
+    virtual void Listen(Subscriptions& /*on*/) {}
+    virtual void AddListener();
+    virtual void RemoveListener();
     virtual void AddServerListener() {}
     virtual void RemoveServerListener() {}
 

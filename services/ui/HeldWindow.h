@@ -1,7 +1,8 @@
 #pragma once
 // A window controller's one window of a kind, kept in a shared pointer of its own: opened once,
 // let go when it closes.
-//     void TipsUICtrl::OpenUI(const std::any& data) { HeldWindow::Open(tipsUI, data, this, this); }
+//     void TipsUICtrl::OpenUI(const std::any& data) { HeldWindow::Open(window, data, this); }
+// HeldWindowCtrl is the controller base built on it.
 #include <any>
 #include <memory>
 #include <utility>

@@ -142,6 +142,7 @@ void UIMgr::OpenSteps(const BaseUIPtr& window, const std::any& data) {
     dynamicUIList.push_back(window);
     // A hook may close its own window; the rest of the open would then add listeners to, list and
     // announce a destroyed window.
+    window->BindView();
     window->OnCreate();
     if (window->isClose) return;
     window->OnOpenBefore(data);

@@ -1,6 +1,8 @@
 #include "services/version/VersionUpdateMgr.h"
 
 #include <filesystem>
+#include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "framework/launch/AppSetting.h"
@@ -43,9 +45,32 @@ std::shared_ptr<WebRequest> Get(const std::string& url, int timeout) {
     return req;
 }
 
+// Every file the update writes goes through the checked file API, relative to the data folder, so
+// nothing lands outside it; and no folder on the way may be a link, so a link planted in the
+// local asset folder cannot steer a listed file anywhere else either.
+bool WriteLocal(const std::string& path, std::string_view data) {
+    const std::string root = PathHelper::GetPersistentRoot();
+    if (path.size() <= root.size() || path.compare(0, root.size(), root) != 0) {
+        LogUtil::LogError(std::string(kTag) + "Refused a write outside the data folder: " + path);
+        return false;
+    }
+    const std::string_view relative = std::string_view(path).substr(root.size());
+    fs::path at(root);
+    const fs::path normal = engine::Files::NormalRelative(relative);
+    for (auto part = normal.begin(); part != normal.end() && std::next(part) != normal.end(); ++part) {
+        at /= *part;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(at, ec))) {
+            LogUtil::LogError(std::string(kTag) + "Refused a write through the link " + at.string());
+            return false;
+        }
+    }
+    return engine::Files::WriteText(relative, data);
+}
+
 bool CopyFileOver(const std::string& from, const std::string& to) {
     auto data = engine::Files::ReadFile(from);
-    return data && engine::Files::WriteFileAtomic(to, *data);
+    return data && WriteLocal(to, *data);
 }
 
 }  // namespace
@@ -134,7 +159,7 @@ engine::Routine VersionUpdateMgr::CopyAssetPackage() {
         // The packaged folder is read whole and copied out, as from inside a package.
         co_await engine::NextFrame{};
         auto bytes = engine::Files::ReadFile(StreamingZipPath);
-        if (bytes && engine::Files::WriteFileAtomic(LocalZipPath, *bytes)) co_return;
+        if (bytes && WriteLocal(LocalZipPath, *bytes)) co_return;
         LogUtil::LogError(std::string(kTag) + "Android Check Asset Package Error: cannot read " +
                           AssetZipName);
         MarkNoAssetPackage();
@@ -251,7 +276,9 @@ engine::Routine VersionUpdateMgr::DownloadABFiles(bool& ok) {
     const engine::WaitForOperation answered(req);
     co_await answered;
     if (!Succeeded(*req)) {
-        ReportDownloadFailure(*req);
+        // Without the list the player goes on with the assets at hand: nothing is pending.
+        ReportDownloadFailure(*req, false);
+        ok = true;
         co_return;
     }
     std::optional<std::string> localText;
@@ -301,7 +328,6 @@ engine::Routine VersionUpdateMgr::HotUpdateDownload() {
         step += VersionFiles::FormatSize(file.Size);
         AppFacade::SetLoadingStepName(step);
         const std::string localABFile = file.LocalDir + file.Name;
-        PathHelper::EnsureDirectory(fs::path(localABFile).parent_path().string());
         const std::string url = file.ServerDir + file.Name;
         LogUtil::Log(std::string(kTag) + "Hot Downing " + url);
         auto req = Get(url, kFileTimeout);
@@ -325,7 +351,7 @@ engine::Routine VersionUpdateMgr::HotUpdateDownload() {
                           " Error: MD5 does not match the list");
             co_return;
         }
-        if (!engine::Files::WriteFileAtomic(localABFile, body)) {
+        if (!WriteLocal(localABFile, body)) {
             ReportFailure(std::string(kTag) + "WebRequest Failed: " + url + " Error: cannot write the file");
             co_return;
         }
@@ -333,8 +359,8 @@ engine::Routine VersionUpdateMgr::HotUpdateDownload() {
         AppFacade::SetLoadingUIProgress(10 + static_cast<int>(share), false);
     }
     // Written last, so an interrupted update is repeated at the next start.
-    if (ServerVersionBytes) engine::Files::WriteFileAtomic(LocalVersionPath, *ServerVersionBytes);
-    if (ServerABFilesBytes) engine::Files::WriteFileAtomic(LocalABFilesPath, *ServerABFilesBytes);
+    if (ServerVersionBytes) WriteLocal(LocalVersionPath, *ServerVersionBytes);
+    if (ServerABFilesBytes) WriteLocal(LocalABFilesPath, *ServerABFilesBytes);
     ServerVersionBytes.reset();
     ServerABFilesBytes.reset();
     co_await engine::WaitForEndOfFrame{};
@@ -348,13 +374,14 @@ void VersionUpdateMgr::HotUpdateComplete() {
     if (OnComplete) OnComplete();
 }
 
-void VersionUpdateMgr::ReportDownloadFailure(const WebRequest& req) {
+void VersionUpdateMgr::ReportDownloadFailure(const WebRequest& req, bool stops) {
     ReportFailure(std::string(kTag) + "WebRequest Failed: " + req.url() + " Error: " + req.error() +
-                  " Code: " + std::to_string(req.responseCode()) + " Text: " + req.text().substr(0, 512));
+                      " Code: " + std::to_string(req.responseCode()) + " Text: " + req.text().substr(0, 512),
+                  stops);
 }
 
-void VersionUpdateMgr::ReportFailure(const std::string& line) {
-    failed_ = true;
+void VersionUpdateMgr::ReportFailure(const std::string& line, bool stops) {
+    if (stops) failed_ = true;
     AppFacade::SetLoadingStepName("下载失败，请检查网络状态。");
     LogUtil::LogError(line);
 }

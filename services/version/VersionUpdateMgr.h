@@ -31,7 +31,8 @@ public:
                                               std::function<void()>, std::function<void()>)>;
     static inline MessageBoxHook PostMessageBox;
 
-    // Seconds each request may take (engine real time).
+    // Seconds of engine real time without a byte received after which a request fails; a large
+    // file on a slow link that keeps arriving is never cut off.
     static constexpr int kVersionTimeout = 15;
     static constexpr int kFileTimeout = 120;
 
@@ -77,8 +78,9 @@ private:
     void ConfirmHotUpdate();
     engine::Routine HotUpdateDownload();
     void HotUpdateComplete();
-    void ReportDownloadFailure(const engine::WebRequest& req);
-    void ReportFailure(const std::string& line);
+    // Reports the failure on the loading window and in the log; `stops`: the flow ends here.
+    void ReportDownloadFailure(const engine::WebRequest& req, bool stops = true);
+    void ReportFailure(const std::string& line, bool stops = true);
 
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> running_;

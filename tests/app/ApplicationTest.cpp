@@ -193,19 +193,22 @@ TEST_F(ApplicationTest, RestartKeepsTheFrameRootsAndMakesEveryManagerAnew) {
     engine::Handle<engine::GameObject> loose = engine::GameObject::Create("Loose");
     ASSERT_TRUE(camera.Alive());
     std::vector<engine::ReceiverId> oldReceivers;
-    std::vector<IMgr*> oldMgrs;
+    // Told apart by their serials: a freed manager's address may be the next one's.
+    std::vector<std::uint64_t> oldMgrs;
     for (IMgr* mgr : GlobalMgr::Instance()->Managers()) {
         if (dynamic_cast<PlaceholderMgr*>(mgr)) continue;
         oldReceivers.emplace_back(mgr);
-        oldMgrs.push_back(mgr);
+        oldMgrs.push_back(mgr->Serial());
     }
-    ModuleMgr* oldModules = ModuleMgr::Instance();
+    const std::uint64_t oldModules = ModuleMgr::Instance()->Serial();
     engine::LogSink::Instance().Clear();
 
     AppFacade::Restart();
     Step(1.0f / 60);
     EXPECT_FALSE(loose.Alive());
     EXPECT_FALSE(camera.Alive());
+    // Asked before the new managers exist: one of them may be made where an old one was.
+    for (auto receiver : oldReceivers) EXPECT_FALSE(engine::ListenerHolders::AnyHolds(receiver));
     StepFrames(4, 1.0f / 60);
     EXPECT_TRUE(launcher.Alive());
     EXPECT_TRUE(application.Alive());
@@ -214,10 +217,9 @@ TEST_F(ApplicationTest, RestartKeepsTheFrameRootsAndMakesEveryManagerAnew) {
     EXPECT_EQ(FrameRoot::engineSingletonRoot->name(), "[EngineSingleton]");
     EXPECT_EQ(App()->RestartCount, 1);
     EXPECT_TRUE(App()->IsRestart);
-    EXPECT_NE(ModuleMgr::Instance(), oldModules);
+    EXPECT_NE(ModuleMgr::Instance()->Serial(), oldModules);
     for (IMgr* mgr : GlobalMgr::Instance()->Managers())
-        for (IMgr* old : oldMgrs) EXPECT_NE(mgr, old);
-    for (auto receiver : oldReceivers) EXPECT_FALSE(engine::ListenerHolders::AnyHolds(receiver));
+        for (std::uint64_t old : oldMgrs) EXPECT_NE(mgr->Serial(), old);
     EXPECT_EQ(GlobalMgr::Instance()->Managers().size(), 33u);
     auto lines = Texts();
     EXPECT_LT(IndexOf(lines, "[Application]Restart"), IndexOf(lines, "[GlobalMgr]StartUp Start"));

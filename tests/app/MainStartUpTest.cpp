@@ -42,9 +42,9 @@ TEST_F(MainStartUpTest, TheBootReachesTheMainScreenThroughEveryLoadingStep) {
     std::vector<int> bar;  // the bar's target after each progress message
     std::shared_ptr<LoadingUIView> window;
     AppDispatcher::Instance().AddListener(AppMsg::SetLoadingUIProgress, AnyListener::FromLambda([&](const std::any&) {
-        if (ctrl->ui) {
-            window = ctrl->ui;
-            bar.push_back(ctrl->ui->currentValue);
+        if (ctrl->window) {
+            window = ctrl->window;
+            bar.push_back(ctrl->window->currentValue);
         }
     }));
     RunFrames(240);
@@ -52,7 +52,7 @@ TEST_F(MainStartUpTest, TheBootReachesTheMainScreenThroughEveryLoadingStep) {
     EXPECT_EQ(bar, (std::vector<int>{0, 20, 25, 30, 60, 70, 80, 100}));
     EXPECT_EQ(AppFacade::CurrentLoadStep(), LoadStep::ShowScene);
     ASSERT_TRUE(window);
-    EXPECT_FALSE(ctrl->ui);
+    EXPECT_FALSE(ctrl->window);
     EXPECT_TRUE(window->isClose);
     ASSERT_TRUE(window->progressBar);
     EXPECT_EQ(window->progressBar->value(), 100.0);

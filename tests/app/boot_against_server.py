@@ -12,6 +12,7 @@ With --signal the game is stopped from the shell once its main screen shows, by 
 a second run by SIGTERM: each time it quits cleanly and its offline stamp reaches the server.
 Usage: boot_against_server.py [--stall | --drop | --weak | --signal] TOVRANE TOVRANE_SERVER ASSETS [FRAMES]"""
 import os
+import random
 import select
 import signal
 import sqlite3
@@ -50,6 +51,29 @@ def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
+
+
+def own_port():
+    """A free port below the system's range for outgoing connections: no connection of another
+    test can take it while this test's server is down between a stop and its restart."""
+    low = 32768
+    try:
+        with open("/proc/sys/net/ipv4/ip_local_port_range") as f:
+            low = int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        pass
+    if low - 1025 < 1000:
+        return free_port()
+    pick = random.SystemRandom()
+    for _ in range(200):
+        port = pick.randrange(max(1025, low - 10000), low)
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError:
+                continue
+        return port
+    fail("no free port below the range for outgoing connections")
 
 
 def start_server(exe, data, port=0):
@@ -124,7 +148,7 @@ def stall(game, server_exe, assets, frames):
     """The game starts with its server down; once it asked for the reconnect window the server
     starts on the address it was given, and the game's retries log in."""
     with tempfile.TemporaryDirectory(prefix="tovrane-stall-") as tmp:
-        port = free_port()
+        port = own_port()
         proc = spawn_game(game, assets, os.path.join(tmp, "game"), port, frames)
         server = None
         lines = []
@@ -161,7 +185,7 @@ def drop(game, server_exe, assets, frames):
     starts again on the same port with the same store (the game logs in again, the window closes)."""
     with tempfile.TemporaryDirectory(prefix="tovrane-drop-") as tmp:
         server_data = os.path.join(tmp, "server")
-        server, port = start_server(server_exe, server_data)
+        server, port = start_server(server_exe, server_data, own_port())
         proc = spawn_game(game, assets, os.path.join(tmp, "game"), port, frames)
         lines = []
         stopped = restarted = False
@@ -190,8 +214,10 @@ def drop(game, server_exe, assets, frames):
             fail("the game never reached its main screen", output)
         if not restarted:
             fail("no reconnect window after the server stopped", output)
+        # The automatic reconnect opens the window; whether its first attempt already finds the
+        # restarted server (one attempt) or not (another after the window) is the machine's timing.
         in_order(output, ["[LoginCtrl]LoginSucceed"] + SHOWN +
-                 ["[ReconnectUICtrl]ReconnectUI opened", "[LoginCtrl]AutoReConnectLogin",
+                 ["[LoginCtrl]AutoReConnectLogin", "[ReconnectUICtrl]ReconnectUI opened",
                   "[LoginCtrl]SendLogin relogin:True", "[LoginCtrl]LoginSucceed",
                   "[ReconnectUICtrl]ReconnectUI closed"])
         if "logged in" not in first_rest or not re.search(r"\[LoginHandlers\]\S+ logged in \(re-login", rest):
@@ -216,7 +242,7 @@ def weak(game, server_exe, assets, frames):
     with tempfile.TemporaryDirectory(prefix="tovrane-weak-") as tmp:
         server_data = os.path.join(tmp, "server")
         data = os.path.join(tmp, "game")
-        server, port = start_server(server_exe, server_data)
+        server, port = start_server(server_exe, server_data, own_port())
         try:
             first = run_game(game, assets, data, port, frames, env_extra)
         finally:

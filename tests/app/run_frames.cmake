@@ -1,4 +1,6 @@
 # Runs the executable for a few frames and checks that the launch lines come out in order.
+# The data folder starts empty: nothing an earlier run left is read.
+file(REMOVE_RECURSE "${DATA}")
 execute_process(COMMAND "${TOVRANE}" --headless --frames 3 --assets "${ASSETS}" --data "${DATA}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE "${DATA}")

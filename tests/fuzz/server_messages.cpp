@@ -29,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     };
     static World world;
-    const auto message = nlohmann::json::parse(fuzz::AsText(data, size), nullptr, false);
-    if (message.is_discarded() || !message.is_object()) return 0;
+    std::string why;
+    const auto parsed = MessageRouter::ParseMessage(fuzz::AsText(data, size), why);
+    if (!parsed) return 0;
+    const nlohmann::json& message = *parsed;
     ClientState fresh;
     for (auto& out : world.router.Handle(fresh, message)) (void)out.message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     for (auto& out : world.router.Handle(world.loggedIn, message)) (void)out.message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

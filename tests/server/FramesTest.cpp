@@ -88,6 +88,36 @@ TEST_F(FramesTest, GarbageIsRefusedAndItsSenderDisconnectedWhileOthersAreServed)
     }
 }
 
+// Nesting past the client's reader's limit is refused before any tree is built: copies of a tree
+// recurse once per level, and one such message once ended the server for every player.
+TEST_F(FramesTest, DeeplyNestedDataIsABadFrameAndTheServerStaysUp) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        const char* type;
+        bool loggedIn;
+    };
+    const Case cases[] = {{"C2S_heartbeat", false}, {"C2S_preferences", true}, {"C2S_user_status", true},
+                          {"C2S_user_event", true}};
+    auto bystander = LoggedIn("device-0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto sender = c.loggedIn ? LoggedIn("device-1") : Connect();
+        sender->SendRaw(std::string(R"({"type":")") + c.type + R"(","data":{"x":)" + nested(300000) + "}}", false);
+        auto refusal = sender->Read();
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ((*refusal)["type"], "S2C_except");
+        EXPECT_EQ((*refusal)["err"], "BAD FRAME");
+        EXPECT_TRUE(sender->WaitClosed());
+        EXPECT_EQ(bystander->Call(Message("C2S_heartbeat"))["type"], "S2C_heartbeat");
+    }
+    // Within the limit a message is read as usual.
+    auto client = Connect();
+    client->SendRaw(R"({"type":"C2S_heartbeat","data":{"x":)" + nested(500) + "}}", false);
+    auto beat = client->Read();
+    ASSERT_TRUE(beat.has_value());
+    EXPECT_EQ((*beat)["type"], "S2C_heartbeat");
+}
+
 TEST_F(FramesTest, UnknownMessagesGetAnErrAndTheConnectionStays) {
     auto client = Connect();
     json reply = client->Call(Message("C2S_no_such_thing", {{"x", 1}}, 42));

@@ -107,6 +107,14 @@ public:
         SendRaw(std::string(bytes->begin(), bytes->end()), true);
     }
 
+    // False when the connection is already gone (the server may close a client that does not read).
+    bool TrySend(const json& message) {
+        ws_.binary(false);
+        beast::error_code ec;
+        ws_.write(asio::buffer(message.dump()), ec);
+        return !ec;
+    }
+
     void SendRaw(const std::string& bytes, bool binary) {
         ws_.binary(binary);
         beast::error_code ec;

@@ -1,4 +1,6 @@
 // The store on its own and the one transaction of each message.
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "server/PlayerStore.h"
@@ -24,6 +26,74 @@ TEST(PlayerStoreTest, FileThatIsNoStoreIsRefusedAndLeftAsItIs) {
     GameServer server(options);
     EXPECT_FALSE(server.Start(why));
     EXPECT_NE(why.find("cannot be used"), std::string::npos);
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void MakeDatabase(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Another program's database given as the store: refused by name, and not one byte of it changes.
+TEST(PlayerStoreTest, ForeignDatabaseWithoutTheServersMarkIsRefusedAndLeftUntouched) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"tables of its own", "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes (text) VALUES ('keep me');",
+         "without this server's mark"},
+        {"an empty one of another program", "PRAGMA application_id = 1234;", "another program"},
+        {"the server's table names, no mark", "PRAGMA user_version = 7; CREATE TABLE players (uid TEXT);",
+         "without this server's mark"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir.path() / "players.sqlite";
+        MakeDatabase(file, c.sql);
+        const std::string before = FileBytes(file);
+        ServerOptions options;
+        options.dataDir = dir.path();
+        GameServer server(options);
+        std::string why;
+        EXPECT_FALSE(server.Start(why));
+        EXPECT_NE(why.find("cannot be used"), std::string::npos) << why;
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        EXPECT_EQ(FileBytes(file), before);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "players.sqlite-journal"));
+    }
+}
+
+// A new file gets the mark and opens again; a store of this server from before the mark is kept.
+TEST(PlayerStoreTest, NewAndEarlierStoresOfThisServerOpen) {
+    TempDir dir;
+    const auto file = dir.path() / "players.sqlite";
+    std::string why;
+    {
+        PlayerStore store;
+        ASSERT_TRUE(store.Open(file, why)) << why;
+        store.Begin();
+        store.Create("device-1", 1);
+        store.Commit();
+    }
+    {
+        PlayerStore store;
+        ASSERT_TRUE(store.Open(file, why)) << why;
+        EXPECT_TRUE(store.FindByDevice("device-1").has_value());
+    }
+    // An earlier store: the same tables at schema 1, no mark.
+    MakeDatabase(file, "PRAGMA application_id = 0;");
+    PlayerStore store;
+    ASSERT_TRUE(store.Open(file, why)) << why;
+    EXPECT_TRUE(store.FindByDevice("device-1").has_value());
 }
 
 class RouterTest : public ::testing::Test {

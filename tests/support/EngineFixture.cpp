@@ -18,6 +18,7 @@ void EngineFixture::SetUp() {
     std::string pattern = (fs::temp_directory_path() / "tovrane-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     tempDir_ = pattern;
+    assetsDir_ = tempDir_ / "assets";
     fs::create_directories(dataDir());
     fs::create_directories(tempDir_ / "streaming");
     fs::create_directories(assetsDir());
@@ -34,6 +35,13 @@ void EngineFixture::MakeEngine() {
     engine::Clock::SetNowUnixMs(kStartUnixMs);
     engine::Clock::SetTimeZoneOffsetMinutes(0);
     engine::Random::InitState(kSeed);
+}
+
+const fs::path& EngineFixture::NewAssetsDir() {
+    assetsDir_ = tempDir_ / ("assets-" + std::to_string(++assetsDirs_));
+    fs::create_directories(assetsDir_);
+    engine::Application::SetDataPath(assetsDir_.string());
+    return assetsDir_;
 }
 
 bool EngineFixture::UseSharedAssets() {

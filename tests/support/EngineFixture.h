@@ -31,7 +31,10 @@ protected:
     // resources root and dataPath).
     const std::filesystem::path& tempDir() const { return tempDir_; }
     std::filesystem::path dataDir() const { return tempDir_ / "data"; }
-    std::filesystem::path assetsDir() const { return tempDir_ / "assets"; }
+    std::filesystem::path assetsDir() const { return assetsDir_; }
+    // An empty assets folder of its own, from now on the resources root (across RestartEngine too),
+    // so what a test wrote before is never read in place of what it writes next.
+    const std::filesystem::path& NewAssetsDir();
     // Writes a file under assetsDir() (folders made as needed).
     void WriteAsset(const std::filesystem::path& relative, std::string_view content) const;
 
@@ -47,6 +50,8 @@ private:
 
     std::unique_ptr<engine::Engine> engine_;
     std::filesystem::path tempDir_;
+    std::filesystem::path assetsDir_;
+    int assetsDirs_ = 0;
 };
 
 }  // namespace tovrane::test

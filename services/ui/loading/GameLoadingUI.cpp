@@ -10,19 +10,6 @@ namespace {
 using Action = Delegate<void()>;
 }  // namespace
 
-GameLoadingUI::GameLoadingUI(BaseUICtrl* baseUICtrl, GameLoadingUICtrl* ctrl) : BaseUI(baseUICtrl), ctrl(ctrl) {
-    uiName = "GameLoadingUI";
-}
-
-void GameLoadingUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "CS603_gameWindows";
-    config.assetName = "com_gameLoading";
-    config.layer = UILayer::System;
-    config.isMask = true;
-}
-
-void GameLoadingUI::OnCreate() { view = std::dynamic_pointer_cast<GameLoadingUIBinding>(uiComponent); }
-
 bool GameLoadingUI::isRevealed() const { return view && view->img_loading && view->img_loading->visible(); }
 
 void GameLoadingUI::OnOpenBefore(const std::any& /*data*/) {

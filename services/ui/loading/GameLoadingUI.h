@@ -6,22 +6,21 @@
 #include <optional>
 
 #include "framework/time/DelayCallMgr.h"
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 
 namespace tovrane {
 
 class GameLoadingUICtrl;
 
-class GameLoadingUI : public BaseUI {
+class GameLoadingUI : public UIWindow<GameLoadingUI, GameLoadingUIBinding, GameLoadingUICtrl> {
 public:
+    static constexpr WindowDescriptor kDescriptor{.name = "GameLoadingUI", .layer = UILayer::System, .isMask = true};
     static constexpr float kRevealDelay = 0.5f;
     static constexpr float kFinishDelay = 5.0f;
 
-    GameLoadingUI(BaseUICtrl* baseUICtrl, GameLoadingUICtrl* ctrl);
+    using UIWindow::UIWindow;
 
-    GameLoadingUICtrl* ctrl = nullptr;
-    std::shared_ptr<GameLoadingUIBinding> view;
     std::optional<DelayActionInfo> openInfo;
     float defaultWaitTime = 10.0f;
 
@@ -29,8 +28,6 @@ public:
     bool isRevealed() const;
 
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
-    void OnCreate() override;
     void OnOpenBefore(const std::any& data) override;
     void OnOpen(const std::any& data) override;
     void OnClose() override;

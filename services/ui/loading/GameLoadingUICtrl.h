@@ -4,28 +4,18 @@
 // counts as none, so the next request opens a new one. Inert with
 // SwitchConfig::EnableGameLoadingWindow off.
 #include <any>
-#include <memory>
 
-#include "services/module/BaseUICtrl.h"
+#include "services/ui/HeldWindowCtrl.h"
+#include "services/ui/loading/GameLoadingUI.h"
 
 namespace tovrane {
 
-class GameLoadingUI;
-
-class GameLoadingUICtrl : public BaseUICtrl {
+class GameLoadingUICtrl : public HeldWindowCtrl<GameLoadingUI> {
 public:
-    std::shared_ptr<GameLoadingUI> ui;
-
-    void Init() override;
-    void Dispose() override;
-    void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
+    GameLoadingUICtrl();
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void OnShowGameLoading(const std::any& /*data*/) { OpenUI({}); }

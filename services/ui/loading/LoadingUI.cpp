@@ -7,20 +7,6 @@
 
 namespace tovrane {
 
-LoadingUI::LoadingUI(BaseUICtrl* baseUICtrl, LoadingUICtrl* ctrl) : BaseUI(baseUICtrl), ctrl(ctrl) {
-    uiName = "LoadingUI";
-}
-
-void LoadingUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "CS608_loading";
-    config.assetName = "com_loading";
-    config.layer = UILayer::Loading;
-    config.isOpenAnim = false;
-    config.isCloseAnim = false;
-}
-
-void LoadingUI::OnCreate() { view = std::dynamic_pointer_cast<LoadingUIBinding>(uiComponent); }
-
 void LoadingUI::OnOpen(const std::any& /*data*/) {
     if (progressBar) progressBar->SetValue(0);
 }
@@ -32,7 +18,6 @@ void LoadingUI::SetLoadingValue(int value, float duration, std::function<void()>
 }
 
 void LoadingUIView::OnCreate() {
-    LoadingUI::OnCreate();
     if (!view) return;
     testMarkText = view->text;
     progressBar = view->bar;

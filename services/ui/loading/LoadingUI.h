@@ -5,21 +5,21 @@
 #include <functional>
 #include <memory>
 
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/CS608_loading.h"
 
 namespace tovrane {
 
 class LoadingUICtrl;
 
-class LoadingUI : public BaseUI {
+class LoadingUI : public UIWindow<LoadingUI, LoadingUIBinding, LoadingUICtrl> {
 public:
-    LoadingUI(BaseUICtrl* baseUICtrl, LoadingUICtrl* ctrl);
+    static constexpr WindowDescriptor kDescriptor{.name = "LoadingUI", .layer = UILayer::Loading};
+
+    using UIWindow::UIWindow;
 
     std::shared_ptr<ui::GTextField> testMarkText;
     std::shared_ptr<ui::GProgressBar> progressBar;
-    LoadingUICtrl* ctrl = nullptr;
-    std::shared_ptr<LoadingUIBinding> view;
     // The last value the bar was sent to.
     int currentValue = 0;
 
@@ -27,8 +27,6 @@ public:
     void SetLoadingValue(int value, float duration, std::function<void()> onComplete = {});
 
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
-    void OnCreate() override;
     void OnOpen(const std::any& data) override;
 };
 

@@ -2,47 +2,25 @@
 
 #include "framework/launch/SwitchConfig.h"
 #include "framework/log/LogUtil.h"
-#include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "framework/time/SimpleTimer.h"
 #include "framework/time/TimerUtil.h"
-#include "services/ui/loading/LoadingUI.h"
-#include "services/ui/HeldWindow.h"
 
 namespace tovrane {
 
-namespace {
-using AppListener = AppDispatcher::Listener;
-using UICtrlListener = UICtrlDispatcher::Listener;
-using CtrlListener = CtrlDispatcher::Listener;
-}  // namespace
+LoadingUICtrl::LoadingUICtrl()
+    : HeldWindowCtrl({.openMsgId = UICtrlMsg::OpenLoadingUI,
+                      .closeMsgId = UICtrlMsg::CloseLoadingUI,
+                      .featureSwitch = &SwitchConfig::EnableLoadingWindow}) {}
 
-void LoadingUICtrl::Init() {
-    if (SwitchConfig::EnableLoadingWindow) BaseUICtrl::Init();
-}
-
-void LoadingUICtrl::Dispose() {
-    if (!SwitchConfig::EnableLoadingWindow) return;
-    // The stall timer outlives the window, not its controller.
-    OnLoginDone({});
-    BaseUICtrl::Dispose();
-}
-
-void LoadingUICtrl::OpenUI(const std::any& data) {
-    if (ui) return;
-    ui = UIFactory::Create<LoadingUIView>(this, this);
-    auto window = ui;
-    window->Open(data);
-    if (ui == window && !window->isOpen) ui.reset();
-}
-
-void LoadingUICtrl::CloseUI(const std::any& /*data*/) { HeldWindow::Close(ui); }
+// The stall timer outlives the window, not its controller.
+void LoadingUICtrl::OnDispose() { OnLoginDone({}); }
 
 void LoadingUICtrl::OnSetProgress(const std::any& data) {
     const int* value = std::any_cast<int>(&data);
-    if (ui && value) ui->SetValue(*value);
+    if (value != nullptr && Held() != nullptr) window->SetValue(*value);
 }
 
 void LoadingUICtrl::OnStartUpError(const std::any& /*data*/) { OpenReconnect(); }
@@ -63,32 +41,16 @@ void LoadingUICtrl::OnStall() {
 
 void LoadingUICtrl::OpenReconnect() { UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenReconnectUI); }
 
-void LoadingUICtrl::AddListener() {
+void LoadingUICtrl::Listen(Subscriptions& on) {
     auto& app = AppDispatcher::Instance();
-    uiCtrlDispatcher->AddListener(UICtrlMsg::OpenLoadingUI, UICtrlListener::Bind<&LoadingUICtrl::OpenUI>(this));
-    uiCtrlDispatcher->AddListener(UICtrlMsg::CloseLoadingUI, UICtrlListener::Bind<&LoadingUICtrl::CloseUI>(this));
-    app.AddListener(AppMsg::ShowLoadingUI, AppListener::Bind<&LoadingUICtrl::OnShowLoadingUI>(this));
-    app.AddListener(AppMsg::HideLoadingUI, AppListener::Bind<&LoadingUICtrl::OnHideLoadingUI>(this));
-    app.AddListener(AppMsg::SetLoadingUIProgress, AppListener::Bind<&LoadingUICtrl::OnSetProgress>(this));
-    app.AddListener(AppMsg::PreferencesParseError, AppListener::Bind<&LoadingUICtrl::OnStartUpError>(this));
-    app.AddListener(AppMsg::ConfigParseError, AppListener::Bind<&LoadingUICtrl::OnStartUpError>(this));
-    app.AddListener(AppMsg::LoginConfigRequest, AppListener::Bind<&LoadingUICtrl::OnLoginConfigRequest>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::LoginSuccess, CtrlListener::Bind<&LoadingUICtrl::OnLoginDone>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::ReloginSuccess, CtrlListener::Bind<&LoadingUICtrl::OnLoginDone>(this));
-}
-
-void LoadingUICtrl::RemoveListener() {
-    auto& app = AppDispatcher::Instance();
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::OpenLoadingUI, UICtrlListener::Bind<&LoadingUICtrl::OpenUI>(this));
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::CloseLoadingUI, UICtrlListener::Bind<&LoadingUICtrl::CloseUI>(this));
-    app.RemoveListener(AppMsg::ShowLoadingUI, AppListener::Bind<&LoadingUICtrl::OnShowLoadingUI>(this));
-    app.RemoveListener(AppMsg::HideLoadingUI, AppListener::Bind<&LoadingUICtrl::OnHideLoadingUI>(this));
-    app.RemoveListener(AppMsg::SetLoadingUIProgress, AppListener::Bind<&LoadingUICtrl::OnSetProgress>(this));
-    app.RemoveListener(AppMsg::PreferencesParseError, AppListener::Bind<&LoadingUICtrl::OnStartUpError>(this));
-    app.RemoveListener(AppMsg::ConfigParseError, AppListener::Bind<&LoadingUICtrl::OnStartUpError>(this));
-    app.RemoveListener(AppMsg::LoginConfigRequest, AppListener::Bind<&LoadingUICtrl::OnLoginConfigRequest>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::LoginSuccess, CtrlListener::Bind<&LoadingUICtrl::OnLoginDone>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::ReloginSuccess, CtrlListener::Bind<&LoadingUICtrl::OnLoginDone>(this));
+    on.To<&LoadingUICtrl::OnShowLoadingUI>(app, AppMsg::ShowLoadingUI, this);
+    on.To<&LoadingUICtrl::OnHideLoadingUI>(app, AppMsg::HideLoadingUI, this);
+    on.To<&LoadingUICtrl::OnSetProgress>(app, AppMsg::SetLoadingUIProgress, this);
+    on.To<&LoadingUICtrl::OnStartUpError>(app, AppMsg::PreferencesParseError, this);
+    on.To<&LoadingUICtrl::OnStartUpError>(app, AppMsg::ConfigParseError, this);
+    on.To<&LoadingUICtrl::OnLoginConfigRequest>(app, AppMsg::LoginConfigRequest, this);
+    on.To<&LoadingUICtrl::OnLoginDone>(*ctrlDispatcher, CtrlMsg::LoginSuccess, this);
+    on.To<&LoadingUICtrl::OnLoginDone>(*ctrlDispatcher, CtrlMsg::ReloginSuccess, this);
 }
 
 }  // namespace tovrane

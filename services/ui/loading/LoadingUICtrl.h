@@ -3,30 +3,21 @@
 // reconnect window when start-up fails or the login configuration request stalls for 5 s. Inert
 // with SwitchConfig::EnableLoadingWindow off.
 #include <any>
-#include <memory>
 
-#include "services/module/BaseUICtrl.h"
+#include "services/ui/HeldWindowCtrl.h"
+#include "services/ui/loading/LoadingUI.h"
 
 namespace tovrane {
 
-class LoadingUIView;
-
-class LoadingUICtrl : public BaseUICtrl {
+class LoadingUICtrl : public HeldWindowCtrl<LoadingUIView> {
 public:
     static constexpr float kStallSeconds = 5.0f;
 
-    std::shared_ptr<LoadingUIView> ui;
-
-    void Init() override;
-    void Dispose() override;
-    void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
+    LoadingUICtrl();
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
+    void OnDispose() override;
+    void Listen(Subscriptions& on) override;
 
 private:
     void OnShowLoadingUI(const std::any& data) { OpenUI(data); }

@@ -2,10 +2,10 @@
 // Pictures from the web as sprites for the UI: one download per address at a time, shared by every
 // caller asking for it meanwhile, and optionally kept for the rest of the run. Main thread only.
 //
-// A download gives up after kTimeoutSeconds of real time, so a stalled server cannot hold an
-// address for ever. An address that is not http(s), a body over kMaxBodyBytes and bytes that do not
-// decode are failed downloads: logged, the waiting callbacks dropped uncalled, the address free
-// for a later request.
+// A download gives up after kTimeoutSeconds of real time without a byte, so a stalled server
+// cannot hold an address for ever. An address that is not http(s), a body over kMaxBodyBytes and
+// bytes that do not decode are failed downloads: logged, the waiting callbacks dropped uncalled,
+// the address free for a later request.
 #include <cstddef>
 #include <functional>
 #include <map>

@@ -4,16 +4,7 @@
 
 namespace tovrane {
 
-TipsUI::TipsUI(BaseUICtrl* ctrl, TipsUICtrl* tipsCtrl) : BaseUI(ctrl), tipsCtrl(tipsCtrl) { uiName = "TipsUI"; }
-
-void TipsUI::SetUIConfig(UIConfiglike& config) {
-    config.packageName = "C505_tips";
-    config.assetName = "com_tips";
-    config.layer = UILayer::Highest;
-}
-
 void TipsUI::OnCreate() {
-    tipsBinding = std::dynamic_pointer_cast<C505_tips::TipsUIBinding>(uiComponent);
     // Touches on the empty area reach what lies below the tip.
     if (uiComponent) uiComponent->SetOpaque(false);
 }
@@ -29,19 +20,19 @@ void TipsUI::ShowTips(const std::string& text) {
     if (!tipTransition) return;
     // Closed early, the controller may hold the next tip by the time this play ends: only the
     // tip this transition belongs to is closed by it.
-    TipsUICtrl* ctrl = tipsCtrl;
+    TipsUICtrl* owner = ctrl;
     std::weak_ptr<BaseUI> weak = weak_from_this();
-    tipTransition->Play([ctrl, weak] {
+    tipTransition->Play([owner, weak] {
         const auto self = weak.lock();
-        if (ctrl != nullptr && self && ctrl->tipsUI == self) ctrl->CloseUI({});
+        if (owner != nullptr && self && owner->window == self) owner->CloseUI({});
     });
 }
 
 void TipsContentUI::OnCreate() {
     TipsUI::OnCreate();
-    if (!tipsBinding || !tipsBinding->content) return;
-    tipText = tipsBinding->content->text;
-    tipTransition = tipsBinding->content->transition;
+    if (!view || !view->content) return;
+    tipText = view->content->text;
+    tipTransition = view->content->transition;
 }
 
 }  // namespace tovrane

@@ -5,24 +5,23 @@
 #include <memory>
 #include <string>
 
-#include "services/ui/BaseUI.h"
+#include "services/ui/UIWindow.h"
 #include "services/ui/binder/C505_tips.h"
 
 namespace tovrane {
 
 class TipsUICtrl;
 
-class TipsUI : public BaseUI {
+class TipsUI : public UIWindow<TipsUI, C505_tips::TipsUIBinding, TipsUICtrl> {
 public:
-    TipsUI(BaseUICtrl* ctrl, TipsUICtrl* tipsCtrl);
+    static constexpr WindowDescriptor kDescriptor{.name = "TipsUI", .layer = UILayer::Highest};
 
-    TipsUICtrl* tipsCtrl = nullptr;
-    std::shared_ptr<C505_tips::TipsUIBinding> tipsBinding;
+    using UIWindow::UIWindow;
+
     std::shared_ptr<ui::GTextField> tipText;
     std::shared_ptr<ui::Transition> tipTransition;
 
 protected:
-    void SetUIConfig(UIConfiglike& config) override;
     void OnCreate() override;
     void OnOpen(const std::any& data) override;
     void ShowTips(const std::string& text);

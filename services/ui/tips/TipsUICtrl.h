@@ -2,29 +2,17 @@
 // Shows one tip at a time: the text of UICtrlMsg::OpenTipsUI or AppMsg::ShowTips; a request while
 // a tip shows is dropped, UICtrlMsg::CloseTipsUI hides it early. Inert with SwitchConfig::EnableTips
 // off.
-#include <any>
-#include <memory>
-
-#include "services/module/BaseUICtrl.h"
+#include "services/ui/HeldWindowCtrl.h"
+#include "services/ui/tips/TipsUI.h"
 
 namespace tovrane {
 
-class TipsUI;
-
-class TipsUICtrl : public BaseUICtrl {
+class TipsUICtrl : public HeldWindowCtrl<TipsContentUI> {
 public:
-    std::shared_ptr<TipsUI> tipsUI;
-
-    void Init() override;
-    void Dispose() override;
-    void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
+    TipsUICtrl();
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
+    void Listen(Subscriptions& on) override;
 };
 
 }  // namespace tovrane

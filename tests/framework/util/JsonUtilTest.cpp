@@ -219,6 +219,47 @@ TEST_F(JsonUtilTest, WrongKindMembersKeepStartValuesAndTheRestIsRead) {
     EXPECT_EQ(holes->picks, (std::vector<int>{1, 0, 3}));
 }
 
+// Outside input: one member of the wrong kind or range anywhere fails the whole value, logged as
+// a lenient read logs it; what is missing or unknown is no fault.
+TEST_F(JsonUtilTest, CheckedReadsFailTheWholeValueOnAnyWrongMember) {
+    const WrongKind cases[] = {
+        {R"({"i64":"abc"})", "[JsonUtil]Read AllKinds: i64 expects integer in range, got string"},
+        {R"({"i64":1.5e40})", "i64 expects integer in range, got number"},
+        {R"({"i32":2147483648})", "i32 expects integer in range, got number"},
+        {R"({"u32":-1})", "u32 expects integer in range, got number"},
+        {R"({"f":1e300})", "f expects number, got number"},
+        {R"({"flag":"yes"})", "flag expects boolean, got string"},
+        {R"({"text":[]})", "text expects string, got array"},
+        {R"({"numbers":[1,"x"]})", "numbers[1] expects integer in range, got string"},
+        {R"({"byId":{"one":"a"}})", "byId.one expects integer in range, got string key"},
+        {R"({"sharedReward":{"id":"seven"}})", "sharedReward.id expects integer in range, got string"},
+        {R"({"when":"yesterday"})", "when expects date"},
+    };
+    for (const auto& c : cases) {
+        LogSink::Instance().Clear();
+        EXPECT_FALSE(JsonUtil::FromJsonChecked<AllKinds>(c.text)) << c.text;
+        EXPECT_TRUE(LogSink::Instance().Contains(c.logged)) << c.text;
+        auto tree = JsonUtil::Parse(c.text);
+        ASSERT_TRUE(tree);
+        EXPECT_FALSE(JsonUtil::FromJsonObjectChecked<AllKinds>(*tree)) << c.text;
+        EXPECT_TRUE(JsonUtil::FromJsonObject<AllKinds>(*tree)) << c.text;
+    }
+    LogSink::Instance().Clear();
+    auto back = JsonUtil::FromJsonChecked<AllKinds>(R"({"i64":"-7","flag":1,"text":42,"raw":{"a":[1]},"more":{"x":1}})");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->i64, -7);
+    EXPECT_TRUE(back->flag);
+    EXPECT_EQ(back->text, "42");
+    EXPECT_EQ(back->raw, JsonValue::parse(R"({"a":[1]})"));
+    EXPECT_EQ(back->u32, 0u);
+    EXPECT_EQ(Errors(), 0u);
+    auto nulls = JsonUtil::FromJsonChecked<Holder>(R"({"maybe":null,"holes":[1,null],"inner":null})");
+    ASSERT_TRUE(nulls);
+    EXPECT_EQ(nulls->holes, (std::vector<std::optional<int>>{1, std::nullopt}));
+    EXPECT_FALSE(JsonUtil::FromJsonChecked<Holder>(R"({"list":[{"id":1},3]})"));
+    EXPECT_TRUE(LogSink::Instance().Contains("list[1] expects object, got number"));
+}
+
 TEST_F(JsonUtilTest, NumbersAndTextsConvertWhereExact) {
     auto back = JsonUtil::FromJson<AllKinds>(
         R"({"i32":"-12","u64":"18446744073709551615","i64":4.0,"flag":1,"d":"2.5","text":42,"f":"NaN"})");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,70 @@ TEST_F(ChessDataTest, ASavedGameReadsBackWhole) {
     EXPECT_EQ(read->piecedatas[1][1].x, 1);
     EXPECT_EQ(read->CheckShape(5, 5), "");
     EXPECT_EQ(record.Clone().ToSaveJson(), record.ToSaveJson());
+}
+
+// The save text is written directly, without a JSON tree: it must be the text the record rules
+// give through the tree, plus the two counts, for records of every shape.
+std::string TreeSaveText(const ChessData& record) {
+    JsonValue tree = JsonUtil::ToJsonObject(record);
+    if (const int n = record.nowPieceCnt(); n != 0) tree["nowPieceCnt"] = n;
+    if (const int n = record.nextPrieceCnt(); n != 0) tree["nextPrieceCnt"] = n;
+    return JsonUtil::Dump(tree);
+}
+
+TEST_F(ChessDataTest, TheSaveTextIsTheTextTheRecordRulesGive) {
+    std::mt19937 rng(20240101);
+    auto pick = [&rng](auto... values) {
+        const std::vector<std::int64_t> all{static_cast<std::int64_t>(values)...};
+        return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(rng)];
+    };
+    const std::vector<std::optional<std::string>> versions{
+        std::nullopt, "", "20201116", "a\"b\\c", "tab\there", "版本", std::string("bad \xff utf-8")};
+    std::string reused = "left over from before";
+    for (int round = 0; round < 300; ++round) {
+        ChessData record;
+        record.isNewRecord = pick(0, 1) == 1;
+        record.dataVer = versions[static_cast<std::size_t>(round) % versions.size()];
+        record.score = static_cast<std::int32_t>(pick(0, 0, 7, -3, 2147483647));
+        record.rewardScore = static_cast<std::int32_t>(pick(0, 100, 42));
+        record.elimination = static_cast<std::int32_t>(pick(0, 2));
+        record.mergeCnt = static_cast<std::int32_t>(pick(0, 11));
+        record.pushId = static_cast<std::int32_t>(pick(0, 5));
+        record.nowPieceState = static_cast<std::int32_t>(pick(0, 3));
+        auto die = [&] { return static_cast<DiceType>(pick(0, 1, 3, 7, 8, 100, 101, 9, -4, 102)); };
+        for (auto* set : {&record.nowPiece, &record.nextPiece})
+            for (Piece& p : *set) p = Piece{pick(0, 1) == 1, die()};
+        for (auto& column : record.pieces)
+            for (Piece& p : column) p = Piece{pick(0, 1) == 1, die()};
+        record.piecedatas.resize(static_cast<std::size_t>(pick(0, 1, 3)));
+        for (auto& group : record.piecedatas) {
+            group.resize(static_cast<std::size_t>(pick(0, 1, 4)));
+            for (PieceData& d : group) d = PieceData(static_cast<int>(pick(0, 4)), static_cast<int>(pick(0, 2)), die());
+        }
+        record.oncePushDataMerge.assign(static_cast<std::size_t>(pick(0, 2)), static_cast<std::int32_t>(pick(0, 1)));
+        const std::string expected = TreeSaveText(record);
+        EXPECT_EQ(record.ToSaveJson(), expected) << "round " << round;
+        record.WriteSaveJson(reused);
+        EXPECT_EQ(reused, expected) << "round " << round;
+    }
+}
+
+TEST_F(ChessDataTest, TheSaveTextOfTheLongestValuesIsWholeToo) {
+    constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
+    const auto lowDie = static_cast<DiceType>(kLow);
+    ChessData record;
+    record.isNewRecord = true;
+    record.dataVer = std::string(100, '\x01');
+    record.score = record.rewardScore = record.elimination = record.mergeCnt = kLow;
+    record.pushId = record.nowPieceState = kLow;
+    for (auto* set : {&record.nowPiece, &record.nextPiece})
+        for (Piece& p : *set) p = Piece{true, lowDie};
+    for (auto& column : record.pieces)
+        for (Piece& p : column) p = Piece{true, lowDie};
+    record.piecedatas.assign(20, {});
+    for (int g = 0; g < 30; ++g) record.piecedatas.push_back(std::vector<PieceData>(3, PieceData(kLow, kLow, lowDie)));
+    record.oncePushDataMerge.assign(100, kLow);
+    EXPECT_EQ(record.ToSaveJson(), TreeSaveText(record));
 }
 
 TEST_F(ChessDataTest, ShapeChecksNameWhatDoesNotFit) {

@@ -10,7 +10,9 @@ namespace tovrane::test {
 
 class GameTablesFixture : public ConfigFixture {
 protected:
+    // Each document of its own: a later load never meets an earlier one's file.
     void LoadClient(std::string_view json) {
+        FreshDocuments();
         WriteDocument("Client", json);
         RestartEngine();
         ConfigMgr::Instance()->RegisterConfig("Common", CommonVOModel::Instance());

@@ -47,7 +47,7 @@ protected:
         Modules().RegisterUICtrl("BasicInfoUICtrl", ctrl_);
         StartModules();
     }
-    std::string CashText() const { return ctrl_->basicInfoUI->cashText->text(); }
+    std::string CashText() const { return ctrl_->window->cashText->text(); }
 
     std::shared_ptr<BasicInfoUICtrl> ctrl_;
     std::vector<BasicInfoLayout> layouts;
@@ -60,7 +60,7 @@ TEST_F(BasicInfoBarTest, SwitchedOffNothingOpensOrRefreshes) {
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenBasicInfoUI);
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::MainSceneShownEarly);
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::InfoUpdated);
-    EXPECT_FALSE(ctrl_->basicInfoUI);
+    EXPECT_FALSE(ctrl_->window);
     EXPECT_FALSE(mgr().IsExistUI("BasicInfoUI"));
     EXPECT_TRUE(layouts.empty());
 }
@@ -69,8 +69,8 @@ TEST_F(BasicInfoBarTest, SwitchedOnItOpensOnItsMessageWithTheValuesAndPublishesI
     Start(true);
     PlayerBalances::Instance().LoadFromLogin(12.5, 340);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenBasicInfoUI);
-    ASSERT_TRUE(ctrl_->basicInfoUI);
-    BasicInfoUI& bar = *ctrl_->basicInfoUI;
+    ASSERT_TRUE(ctrl_->window);
+    BasicInfoUI& bar = *ctrl_->window;
     EXPECT_EQ(bar.GetLayerFromParent(), UILayer::Top);
     ASSERT_TRUE(bar.cashText && bar.diamondText && bar.coinText && bar.levelText);
     EXPECT_EQ(bar.cashText, bar.propertyInfo->txt_cash);
@@ -83,28 +83,28 @@ TEST_F(BasicInfoBarTest, SwitchedOnItOpensOnItsMessageWithTheValuesAndPublishesI
     EXPECT_EQ(layouts.back().uiName, "BasicInfoUI");
     EXPECT_EQ(layouts.back().cashText, bar.cashText);
 
-    auto held = ctrl_->basicInfoUI;
+    auto held = ctrl_->window;
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::MainSceneShownEarly);
-    EXPECT_EQ(ctrl_->basicInfoUI, held);
+    EXPECT_EQ(ctrl_->window, held);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseBasicInfoUI);
-    EXPECT_FALSE(ctrl_->basicInfoUI);
+    EXPECT_FALSE(ctrl_->window);
 }
 
 TEST_F(BasicInfoBarTest, TheFirstMainScreenStepOpensItAndADisposedControllerNoLonger) {
     Start(true);
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::ShowSceneStep1);
-    ASSERT_TRUE(ctrl_->basicInfoUI);
+    ASSERT_TRUE(ctrl_->window);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseBasicInfoUI);
     Modules().DisposeAllModule();
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::ShowSceneStep1);
-    EXPECT_FALSE(ctrl_->basicInfoUI);
+    EXPECT_FALSE(ctrl_->window);
     Modules().InitModule();
 }
 
 TEST_F(BasicInfoBarTest, BalanceRefreshesWaitOutARewardAnimationLevelDoesNot) {
     Start(true);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenBasicInfoUI);
-    ASSERT_TRUE(ctrl_->basicInfoUI);
+    ASSERT_TRUE(ctrl_->window);
     RewardAnimationState::SetRewardAnimationPlaying(true);
     PlayerBalances::Instance().LoadFromLogin(3.25, 10);
     coins = "9";
@@ -112,13 +112,13 @@ TEST_F(BasicInfoBarTest, BalanceRefreshesWaitOutARewardAnimationLevelDoesNot) {
     ModelDispatcher::Instance().Dispatch(ModelMsg::CreditChanged);
     DataChangeDispatcher::Instance().Dispatch("Preferences_coin");
     EXPECT_EQ(CashText(), "0.00");
-    EXPECT_EQ(ctrl_->basicInfoUI->diamondText->text(), "0");
-    EXPECT_EQ(ctrl_->basicInfoUI->coinText->text(), "1,200");
+    EXPECT_EQ(ctrl_->window->diamondText->text(), "0");
+    EXPECT_EQ(ctrl_->window->coinText->text(), "1,200");
 
     level = 8;
     ValueChange<std::int32_t> change{7, 8};
     ValueChangeDispatcher<std::int32_t>::Instance().Dispatch("Preferences_level", change);
-    EXPECT_EQ(ctrl_->basicInfoUI->levelText->text(), "8");
+    EXPECT_EQ(ctrl_->window->levelText->text(), "8");
 
     // An info update during the animation holds the balances back too.
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::InfoUpdated);
@@ -129,8 +129,8 @@ TEST_F(BasicInfoBarTest, BalanceRefreshesWaitOutARewardAnimationLevelDoesNot) {
     RewardAnimationState::SetRewardAnimationPlaying(false);
     EXPECT_GT(layouts.size(), published);
     EXPECT_EQ(CashText(), "3.25");
-    EXPECT_EQ(ctrl_->basicInfoUI->diamondText->text(), "10");
-    EXPECT_EQ(ctrl_->basicInfoUI->coinText->text(), "9");
+    EXPECT_EQ(ctrl_->window->diamondText->text(), "10");
+    EXPECT_EQ(ctrl_->window->coinText->text(), "9");
 }
 
 }  // namespace

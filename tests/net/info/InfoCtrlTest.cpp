@@ -47,7 +47,7 @@ TEST_F(InfoCtrlTest, BasicValuesFollowThePresenceOfTheirKeys) {
     for (const Case& c : cases) {
         Feed(Info(R"({"basic":{"USD":7.5,"IDP":30}})"));
         engine::LogSink::Instance().Clear();
-        Feed(Info(std::string(R"({"basic":)") + c.basic + "}"));
+        FeedIfRead(Info(std::string(R"({"basic":)") + c.basic + "}"));
         EXPECT_DOUBLE_EQ(HeldBasic().USD, c.usd) << c.basic;
         EXPECT_DOUBLE_EQ(HeldBasic().IDP, c.idp) << c.basic;
         EXPECT_EQ(!ErrorLines().empty(), c.error) << c.basic;
@@ -115,9 +115,10 @@ TEST_F(InfoCtrlTest, PartsOfTheWrongKindKeepTheHeldOnes) {
     Feed(Info(R"({"invite":{"count":2},"personal":{"nick":"kept"},"gifts":[{"id":1}]})"));
     engine::LogSink::Instance().Clear();
     events.clear();
-    Feed(Info(R"({"invite":"x","personal":5,"gifts":{"id":2},"basic":[1]})"));
+    // A text of the wrong shape for its class is dropped whole, with its log line.
+    EXPECT_EQ(ProtoCodec::ReadServerText(Info(R"({"invite":"x","personal":5,"gifts":{"id":2},"basic":[1]})")), nullptr);
     EXPECT_FALSE(ErrorLines().empty());
-    EXPECT_EQ(events, (Events{"Ctrl:9"}));
+    EXPECT_TRUE(events.empty());
     EXPECT_EQ(InfoModel::Current()->GetInvite()->count, 2);
     EXPECT_EQ(Held().personal->nick, "kept");
     EXPECT_EQ(Held().gifts->size(), 1u);

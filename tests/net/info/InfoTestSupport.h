@@ -80,6 +80,12 @@ protected:
         WSNetDispatcher::Instance().OnUpdate();
     }
 
+    // A text that may be of the wrong shape for its class, which the reader drops (logged).
+    void FeedIfRead(std::string_view text) {
+        if (auto message = ProtoCodec::ReadServerText(text)) WSNetDispatcher::Instance().Dispatch(message);
+        WSNetDispatcher::Instance().OnUpdate();
+    }
+
     S2C_info_data& Held() { return InfoModel::Current()->Info(); }
 
     std::vector<std::string> events;

@@ -88,19 +88,57 @@ TEST_F(PlayerBalancesTest, RefusedCashRequestRestoresTheBalanceOfBefore) {
     EXPECT_DOUBLE_EQ(Held().basic->USD, 10);
     EXPECT_EQ(events, (Events{"Model:1"}));
 
-    // Two waiting: the first is answered, the second refused; only the second's rise goes.
+    // Two waiting: the first is answered, the second refused; only the second's rise goes, from
+    // the server's value.
     ASSERT_TRUE(Balances().AddUsd(1.0f, &source, "cash"));
     ASSERT_TRUE(Balances().AddUsd(2.0f, &source, "cash"));
     ASSERT_DOUBLE_EQ(Balances().usd(), 13);
     Feed(R"({"type":"S2C_update_usd","data":{"usd":11}})");
+    EXPECT_DOUBLE_EQ(Balances().usd(), 13);
     Feed(R"({"type":"S2C_update_usd","err":"no"})");
-    EXPECT_DOUBLE_EQ(Balances().usd(), 9);
+    EXPECT_DOUBLE_EQ(Balances().usd(), 11);
 
     // After an absolute value from an info answer, a late refusal has nothing to take back.
     ASSERT_TRUE(Balances().AddUsd(1.0f, &source, "cash"));
     Feed(R"({"type":"S2C_info","data":{"basic":{"USD":30}}})");
     Feed(R"({"type":"S2C_update_usd","err":"no"})");
     EXPECT_DOUBLE_EQ(Balances().usd(), 30);
+}
+
+// Whatever order answers and refusals come in, the shown cash after each is the server's last
+// absolute value plus the rises still waiting (from 10: +1, then +2).
+TEST_F(PlayerBalancesTest, ShownCashIsTheServersLastValuePlusTheRisesStillWaiting) {
+    struct Step {
+        const char* answer;
+        double shown;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const char* const accepted11 = R"({"type":"S2C_update_usd","data":{"usd":11}})";
+    const char* const accepted13 = R"({"type":"S2C_update_usd","data":{"usd":13}})";
+    const char* const accepted12 = R"({"type":"S2C_update_usd","data":{"usd":12}})";
+    const char* const refused = R"({"type":"S2C_update_usd","err":"over the daily limit"})";
+    const Case cases[] = {
+        {"first taken, second refused", {{accepted11, 13}, {refused, 11}}},
+        {"first refused, second taken", {{refused, 12}, {accepted12, 12}}},
+        {"both taken", {{accepted11, 13}, {accepted13, 13}}},
+        {"both refused", {{refused, 12}, {refused, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Balances().LoadFromLogin(10, 100);
+        ASSERT_TRUE(Balances().AddUsd(1.0f, &source, "cash"));
+        ASSERT_TRUE(Balances().AddUsd(2.0f, &source, "cash"));
+        ASSERT_DOUBLE_EQ(Balances().usd(), 13);
+        for (const Step& step : c.steps) {
+            Feed(step.answer);
+            EXPECT_DOUBLE_EQ(Balances().usd(), step.shown) << step.answer;
+            EXPECT_DOUBLE_EQ(Held().basic->USD, step.shown);
+        }
+        EXPECT_TRUE(Balances().PendingUsdRises().empty());
+    }
 }
 
 TEST_F(PlayerBalancesTest, DiamondRequestsReportOnlySpends) {
@@ -223,7 +261,7 @@ TEST_F(PlayerBalancesTest, BadBalancesAreRefused) {
     };
     for (const char* text : texts) {
         engine::LogSink::Instance().Clear();
-        Feed(text);
+        FeedIfRead(text);
         EXPECT_FALSE(ErrorLines().empty()) << text;
         EXPECT_DOUBLE_EQ(Balances().usd(), 10) << text;
         EXPECT_EQ(Balances().credit(), 100) << text;

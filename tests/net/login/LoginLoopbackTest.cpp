@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "framework/launch/AppSetting.h"
@@ -18,6 +19,7 @@
 #include "net/login/LoginModel.h"
 #include "net/login/LoginServices.h"
 #include "net/login/LoginWssConfig.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "services/module/ModuleMgr.h"
 #include "tests/support/SessionFixture.h"
@@ -56,7 +58,9 @@ protected:
                 return {{true, reply.dump()}};
             }
             if (type == "C2S_heartbeat") {
-                Json reply = {{"type", "S2C_heartbeat"}, {"data", {{"time", 1704067400 + ++beats}}}};
+                Json reply = {{"type", "S2C_heartbeat"}, {"data", {{"time", beatBase + ++beats}}}};
+                std::lock_guard lock(badBeatMutex);
+                if (beats > 1 && !badBeat.empty()) return {{true, badBeat}};
                 return {{true, reply.dump()}};
             }
             return {};
@@ -98,7 +102,11 @@ protected:
     std::shared_ptr<HeartBeatCtrl> heartbeat = std::make_shared<HeartBeatCtrl>();
     std::string settingsZip = Zip(R"({"Dice":[]})");
     std::atomic<int> beats{0};
+    std::atomic<std::int64_t> beatBase{1704067400};
     std::string logins;
+    // When set, the answer to every beat after the first.
+    std::mutex badBeatMutex;
+    std::string badBeat;
 
 private:
     std::string savedStamp_;
@@ -155,6 +163,44 @@ TEST_F(LoginLoopbackTest, AnUnansweredBeatPausesTheHeartbeatButNeverClosesTheSes
     Advance(6.5f);
     EXPECT_EQ(Sent("C2S_heartbeat").size(), 2u);
     EXPECT_TRUE(session()->IsConnected());
+}
+
+// A reply whose time is not a whole number of seconds in range is dropped with its log line: the
+// server clock keeps the last good time and the beat counts as unanswered.
+TEST_F(LoginLoopbackTest, AHeartbeatReplyOfTheWrongShapeIsDropped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"type":"S2C_heartbeat","data":{"time":"abc"}})", "data.time expects integer in range, got string"},
+        {R"({"type":"S2C_heartbeat","data":{"time":1.5e40}})", "data.time expects integer in range, got number"},
+        {R"({"type":"S2C_heartbeat","data":{"time":1704067999,"beat":{"x":1}},"id":"seven"})",
+         "id expects integer in range, got string"},
+    };
+    std::int64_t base = 1704067400;
+    for (const auto& [text, logged] : cases) {
+        SCOPED_TRACE(text);
+        base += 100;
+        beatBase = base;
+        {
+            std::lock_guard lock(badBeatMutex);
+            badBeat = text;
+        }
+        beats = 0;
+        logins.clear();
+        engine::LogSink::Instance().Clear();
+        session()->Close();
+        ASSERT_TRUE(login->ConnectLogin());
+        ASSERT_TRUE(Pump([&] { return !logins.empty(); }));
+        ASSERT_TRUE(Pump([&] { return ServerTimeMgr::Instance()->GetLastServerTime() == base + 1; }));
+        const auto sentBefore = Sent("C2S_heartbeat").size();
+        ASSERT_TRUE(
+            PumpUntil([&] { return Sent("C2S_heartbeat").size() == sentBefore + 1; }, [this] { Step(0.05f); }));
+        ASSERT_TRUE(Pump([&] { return LogContains(logged); }));
+        EXPECT_TRUE(LogContains("[JsonUtil]Read S2C_heartbeat: "));
+        EXPECT_EQ(ServerTimeMgr::Instance()->GetLastServerTime(), base + 1);
+        EXPECT_FALSE(heartbeat->ReplyReceived());
+        Advance(6.5f);
+        EXPECT_EQ(Sent("C2S_heartbeat").size(), sentBefore + 1);
+        EXPECT_TRUE(session()->IsConnected());
+    }
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ protected:
     void Seconds(float seconds) { StepFrames(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
     static void SetState(LoginState state) { WSNetMgr::Instance()->SetState(state); }
     static void PumpChannel() { ChannelDispatcher::Instance().OnUpdate(); }
-    ReconnectUI* Window() const { return ctrl_->ui && !ctrl_->ui->isClose ? ctrl_->ui.get() : nullptr; }
+    ReconnectUI* Window() const { return ctrl_->window && !ctrl_->window->isClose ? ctrl_->window.get() : nullptr; }
     std::string Text(const std::shared_ptr<ui::GTextField>& field) const { return field ? field->text() : "<none>"; }
     static int Count(const std::vector<std::string>& list, const std::string& entry) {
         return static_cast<int>(std::count(list.begin(), list.end(), entry));
@@ -122,9 +122,9 @@ TEST_F(ReconnectWindowTest, EachOpeningTriggerShowsOneWindowAndEachLoginSuccessC
         EXPECT_EQ(Window(), window);
 
         uiMessages.clear();
-        auto held = ctrl_->ui;
+        auto held = ctrl_->window;
         closes[i % closes.size()]();
-        EXPECT_FALSE(ctrl_->ui);
+        EXPECT_FALSE(ctrl_->window);
         EXPECT_TRUE(held->isClose);
         EXPECT_EQ(uiMessages, test::Strings{"HideLoadingMask"});
     }
@@ -144,7 +144,7 @@ TEST_F(ReconnectWindowTest, TheGateTheAutoOpenFlagAndTheUpdatePromptKeepTheWindo
         SCOPED_TRACE(c.name);
         c.arrange();
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowReconnectUI);
-        EXPECT_FALSE(ctrl_->ui);
+        EXPECT_FALSE(ctrl_->window);
         ReconnectUICtrl::MayShowReconnect = nullptr;
         ctrl_->autoOpen = true;
         StartupState::Reset();
@@ -156,7 +156,7 @@ TEST_F(ReconnectWindowTest, TheGateTheAutoOpenFlagAndTheUpdatePromptKeepTheWindo
 
 TEST_F(ReconnectWindowTest, TheUpdatePromptsCloseOpensItOnlyWithoutNetwork) {
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::UpdateUIClosed);
-    EXPECT_FALSE(ctrl_->ui);
+    EXPECT_FALSE(ctrl_->window);
     Reachability::SetInternet(NetworkReachability::NotReachable);
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::UpdateUIClosed);
     EXPECT_NE(Window(), nullptr);
@@ -169,18 +169,18 @@ TEST_F(ReconnectWindowTest, AConnectionNotLoggedIn10SecondsAfterItBeganOpensTheW
     Seconds(9.0f);
     app.Dispatch(AppMsg::NetConnected);
     Seconds(2.0f);
-    EXPECT_FALSE(ctrl_->ui);
+    EXPECT_FALSE(ctrl_->window);
     // Logged in by the time it fires: nothing.
     app.Dispatch(AppMsg::NetConnecting);
     SetState(LoginState::LoginSuccess);
     Seconds(10.1f);
-    EXPECT_FALSE(ctrl_->ui);
+    EXPECT_FALSE(ctrl_->window);
     // Still connecting: open, autoOpen back on.
     ctrl_->autoOpen = false;
     SetState(LoginState::Connecting);
     app.Dispatch(AppMsg::NetConnecting);
     Seconds(9.9f);
-    EXPECT_FALSE(ctrl_->ui);
+    EXPECT_FALSE(ctrl_->window);
     Seconds(0.2f);
     EXPECT_NE(Window(), nullptr);
     EXPECT_TRUE(ctrl_->autoOpen);

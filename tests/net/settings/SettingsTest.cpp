@@ -47,8 +47,8 @@ protected:
     }
     SettingUI& OpenWindow() {
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenSettingUI);
-        EXPECT_TRUE(ctrl_->settingUI);
-        return *ctrl_->settingUI;
+        EXPECT_TRUE(ctrl_->window);
+        return *ctrl_->window;
     }
     static int Page(const std::shared_ptr<G004_setting::btn_setting>& button) {
         return button && button->c1 ? button->c1->selectedIndex() : -1;
@@ -129,15 +129,15 @@ TEST_F(SettingsTest, AKeyNeverStoredLeavesItsSwitchAsItIs) {
 TEST_F(SettingsTest, ASecondOpenDoesNothingAndTheCloseButtonClosesAndForgets) {
     StartModules();
     SettingUI& window = OpenWindow();
-    auto held = ctrl_->settingUI;
+    auto held = ctrl_->window;
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenSettingUI);
-    EXPECT_EQ(ctrl_->settingUI, held);
+    EXPECT_EQ(ctrl_->window, held);
     ClickOn(window.view->btn_close);
-    EXPECT_FALSE(ctrl_->settingUI);
+    EXPECT_FALSE(ctrl_->window);
     EXPECT_TRUE(held->isClose);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseSettingUI);  // nothing open: nothing
     OpenWindow();
-    EXPECT_NE(ctrl_->settingUI, held);
+    EXPECT_NE(ctrl_->window, held);
 }
 
 TEST_F(SettingsTest, TermsAndPrivacyOpenOnlyWebAddresses) {

@@ -45,8 +45,8 @@ protected:
 
     VerifyCodeUI& Open(const std::string& number) {
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenVerifyCodeUI, std::any(number));
-        EXPECT_TRUE(ctrl_->verifyCodeUI);
-        return *ctrl_->verifyCodeUI;
+        EXPECT_TRUE(ctrl_->window);
+        return *ctrl_->window;
     }
     static void Feed(std::string_view text) {
         auto message = ProtoCodec::ReadServerText(text);
@@ -80,9 +80,9 @@ TEST_F(VerifyCodeTest, ThePromptShowsTheNumberOnItsOwnColouredLineAndTheInputTak
     EXPECT_EQ(parsed.runs[1].text, "\n+1 (555) 0100");
     EXPECT_EQ(ui::GRoot::Instance()->focus(), window.view->input_code);
 
-    auto held = ctrl_->verifyCodeUI;
+    auto held = ctrl_->window;
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenVerifyCodeUI, std::any(std::string("other")));
-    EXPECT_EQ(ctrl_->verifyCodeUI, held);
+    EXPECT_EQ(ctrl_->window, held);
 }
 
 TEST_F(VerifyCodeTest, ANumberWithTagsIsShownAsWrittenAndOpensNone) {
@@ -110,7 +110,7 @@ TEST_F(VerifyCodeTest, AnErrorShowsAsATipHidesTheMaskAndCloses) {
     ctrl_->VerifyCode("5550100", "000000");
     Feed(R"({"type":"S2C_verify_code","err":"Wrong code"})");
     EXPECT_EQ(uiMessages, (std::vector<std::string>{"ShowLoadingMask", "ShowTips:Wrong code", "HideLoadingMask"}));
-    EXPECT_FALSE(ctrl_->verifyCodeUI);
+    EXPECT_FALSE(ctrl_->window);
     EXPECT_EQ(ctrl_->phoneNumber, "5550100");
 }
 
@@ -123,7 +123,7 @@ TEST_F(VerifyCodeTest, AnswersWithoutErrThatAreNotSuccessAreRefusalsToo) {
         ASSERT_EQ(uiMessages.size(), 2u) << text;
         EXPECT_EQ(uiMessages[0].rfind("ShowTips:", 0), 0u) << text;
         EXPECT_EQ(uiMessages[1], "HideLoadingMask") << text;
-        EXPECT_FALSE(ctrl_->verifyCodeUI) << text;
+        EXPECT_FALSE(ctrl_->window) << text;
     }
     PumpChannel();
     EXPECT_EQ(mobileBound, 0);
@@ -136,7 +136,7 @@ TEST_F(VerifyCodeTest, SuccessConfirmsThePhoneSetsMobileSendsTheProfileAndLogsIt
     sent.clear();
     Feed(R"({"type":"S2C_verify_code","data":{"status":200}})");
     EXPECT_EQ(uiMessages, (std::vector<std::string>{"ShowLoadingMask", "HideLoadingMask"}));
-    EXPECT_FALSE(ctrl_->verifyCodeUI);
+    EXPECT_FALSE(ctrl_->window);
     EXPECT_TRUE(LogContains("[OnS2CVerifyCode]响应验证手机号 mobile:****00"));
     EXPECT_FALSE(LogContains("15550100"));
 
@@ -165,12 +165,12 @@ TEST_F(VerifyCodeTest, TheBackKeyAndTheCloseMessageCloseTheWindow) {
     Open("5550100");
     engine::Input::PressKey(engine::KeyCode::Escape);
     StepFrames(2, 0.016f);
-    EXPECT_FALSE(ctrl_->verifyCodeUI);
+    EXPECT_FALSE(ctrl_->window);
     engine::Input::ReleaseKey(engine::KeyCode::Escape);
     StepFrames(1, 0.016f);
     Open("5550100");
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseVerifyCodeUI);
-    EXPECT_FALSE(ctrl_->verifyCodeUI);
+    EXPECT_FALSE(ctrl_->window);
 }
 
 }  // namespace

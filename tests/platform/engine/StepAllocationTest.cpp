@@ -1,5 +1,6 @@
 // Counts every allocation of this test program while a window is open, to show that a frame with
-// a pending operation, a waiting delayed destroy and a large end-of-frame hook allocates nothing.
+// a pending operation, a waiting delayed destroy and a large end-of-frame hook allocates nothing,
+// and that the sockets' poll of an idle open connection allocates nothing either.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +12,10 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/net/WebSocket.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoopbackWsServer.h"
+#include "tests/support/NetPump.h"
 
 namespace {
 std::atomic<bool> counting{false};
@@ -64,6 +68,27 @@ TEST_F(StepAllocationTest, AFrameWithWaitingWorkAllocatesNothing) {
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_EQ(sum, 103);
     EXPECT_FALSE(pending->isDone());
+}
+
+TEST_F(StepAllocationTest, ThePollOfAnIdleOpenSocketAllocatesNothing) {
+    LoopbackWsServer server;
+    bool open = false;
+    {
+        auto ws = std::make_unique<engine::WebSocket>(server.BaseUrl());
+        ws->onOpen = [&open] { open = true; };
+        ws->Open();
+        ASSERT_TRUE(PumpUntil([&open] { return open; }, [] { engine::WebSocket::PollAll(); }));
+        ws->StartReceiving();
+        for (int i = 0; i < 10; ++i) engine::WebSocket::PollAll();
+
+        allocations = 0;
+        counting = true;
+        for (int i = 0; i < 100; ++i) engine::WebSocket::PollAll();
+        counting = false;
+        EXPECT_EQ(allocations.load(), 0);
+        EXPECT_EQ(ws->State(), engine::WebSocketState::Open);
+    }
+    PumpUntil([] { return engine::WebSocket::LiveCount() == 0; }, [] { engine::WebSocket::PollAll(); });
 }
 
 }  // namespace

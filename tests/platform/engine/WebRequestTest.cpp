@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "platform/engine/WebRequest.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/RawHttpPeer.h"
 #include "tests/support/TestCa.h"
 #include "tests/support/WebPump.h"
 
@@ -115,6 +120,84 @@ TEST_F(WebRequestTest, TimeOutRunsOnEngineRealTime) {
     EXPECT_TRUE(req->isNetworkError());
     EXPECT_EQ(req->error(), "Request timeout");
     EXPECT_EQ(WebRequest::LiveCount(), 0u);
+}
+
+TEST_F(WebRequestTest, TheTimeOutCountsOnlyTimeWithoutAByte) {
+    RawHttpPeer peer;
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 30\r\nConnection: close\r\n\r\n";
+    auto slow = WebRequest::Get(peer.Url("/slow"));
+    slow->timeout = 2;
+    slow->SendWebRequest();
+    ASSERT_TRUE(peer.Accept());
+    // Three pieces 1.5 s apart: 3 s in all, longer than the time-out, never 2 s without a byte.
+    std::size_t sent = 0;
+    for (const char piece : {'a', 'b', 'c'}) {
+        if (piece != 'a') {
+            StepFrames(15, 0.1f);
+            ASSERT_FALSE(slow->isDone()) << piece;
+        }
+        const std::string bytes = (piece == 'a' ? head : std::string()) + std::string(10, piece);
+        ASSERT_TRUE(peer.Send(bytes));
+        sent += bytes.size();
+        ASSERT_TRUE(PumpWeb(engine(), [&] { return slow->downloadedBytes() == sent; }, 0.0f)) << piece;
+    }
+    ASSERT_TRUE(PumpWeb(engine(), [&] { return slow->isDone(); }, 0.0f));
+    EXPECT_FALSE(slow->isNetworkError()) << slow->error();
+    EXPECT_EQ(slow->text(), std::string(10, 'a') + std::string(10, 'b') + std::string(10, 'c'));
+
+    // A link that stops: 2 s after its last byte the request fails.
+    auto stalled = WebRequest::Get(peer.Url("/stalled"));
+    stalled->timeout = 2;
+    stalled->SendWebRequest();
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(peer.Send(head + "12345"));
+    ASSERT_TRUE(PumpWeb(engine(), [&] { return stalled->downloadedBytes() == head.size() + 5; }, 0.0f));
+    StepFrames(19, 0.1f);
+    EXPECT_FALSE(stalled->isDone());
+    StepFrames(2, 0.1f);
+    ASSERT_TRUE(stalled->isDone());
+    EXPECT_TRUE(stalled->isNetworkError());
+    EXPECT_EQ(stalled->error(), "Request timeout");
+    EXPECT_EQ(WebRequest::LiveCount(), 0u);
+}
+
+TEST_F(WebRequestTest, ABodyPastTheCapFailsWhenHeadAndBodyComeInOneWrite) {
+    const std::size_t over = WebRequest::kMaxBodyBytes + 1;
+    char chunkSize[32];
+    std::snprintf(chunkSize, sizeof chunkSize, "%zx", over);
+    struct Case {
+        const char* what;
+        std::string head;
+        std::string tail;
+    };
+    const std::vector<Case> cases = {
+        {"stated length", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(over) + "\r\n\r\n", ""},
+        {"till close", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", ""},
+        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(chunkSize) + "\r\n",
+         "\r\n0\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        RawHttpPeer peer;
+        auto req = WebRequest::Get(peer.Url("/big"));
+        req->SendWebRequest();
+        ASSERT_TRUE(peer.Accept()) << c.what;
+        peer.Send(c.head + std::string(over, 'x') + c.tail);  // fails once the client hangs up
+        peer.Close();
+        ASSERT_TRUE(PumpWeb(engine(), [&] { return req->isDone(); })) << c.what;
+        EXPECT_TRUE(req->isNetworkError()) << c.what;
+        EXPECT_EQ(req->error(), "Response body too large") << c.what;
+        EXPECT_TRUE(req->text().empty()) << c.what;
+    }
+    // A chunk line that never ends is not held on to either.
+    RawHttpPeer peer;
+    auto req = WebRequest::Get(peer.Url("/line"));
+    req->SendWebRequest();
+    ASSERT_TRUE(peer.Accept());
+    peer.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1;x=" + std::string(over, 'y'));
+    peer.Close();
+    ASSERT_TRUE(PumpWeb(engine(), [&] { return req->isDone(); }));
+    EXPECT_TRUE(req->isNetworkError());
+    EXPECT_LT(req->downloadedBytes(), std::size_t{8} << 20);
 }
 
 TEST_F(WebRequestTest, DestroyingAPendingRequestStopsItsWorker) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Rendering.h"
+#include "platform/engine/Resources.h"
 #include "services/asset/AssetLoader.h"
 #include "tests/services/asset/AssetTestSupport.h"
 
@@ -97,6 +98,39 @@ TEST_F(AssetStoreNumbersTest, EachFaultIsLoggedWithItsPathInsideTheFile) {
         EXPECT_FALSE(AssetStore::Load(c.path)) << c.path;
         EXPECT_TRUE(LogContains(std::string("[AssetStore]Malformed Asset: ") + c.path + " Error: " + c.fault))
             << c.path;
+    }
+}
+
+// A restart of the program: the store's objects belong to the engine they were read on.
+class AssetStoreRestartTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Resources::SetRoot(assetsDir());
+    }
+    void TearDown() override {
+        AssetStore::Clear();
+        engine::Resources::SetRoot("");
+        EngineFixture::TearDown();
+    }
+    std::string NoteText() {
+        auto note = AssetStore::Load("Data/Note").As<TextAsset>();
+        return note ? note->text : std::string("(none)");
+    }
+};
+
+TEST_F(AssetStoreRestartTest, AFileWrittenAgainIsReadAnewByTheNextEngine) {
+    WriteAsset("Data/Note.txt", "first");
+    EXPECT_EQ(NoteText(), "first");
+    WriteAsset("Data/Note.txt", "second");
+    EXPECT_EQ(NoteText(), "first");  // one engine reads a path once
+    // The new engine may well be made where the old one was; it still reads the file again.
+    for (int restart = 0; restart < 3; ++restart) {
+        const std::string text = "text " + std::to_string(restart);
+        WriteAsset("Data/Note.txt", text);
+        RestartEngine();
+        engine::Resources::SetRoot(assetsDir());
+        EXPECT_EQ(NoteText(), text);
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "services/asset/AssetLoader.h"
 #include "services/asset/ResourcesLoader.h"
 #include "services/asset/SpawnPoolMgr.h"
 #include "tests/services/asset/AssetTestSupport.h"
@@ -55,6 +58,46 @@ TEST_F(DynamicAssetLoaderTest, TwoWindowsLoadingOneTemplateLoadItOnceAndASceneSw
     EXPECT_FALSE(res().HasDynamicAsset("Prefab/Coin"));
     second.SyncLoadTemplate("Prefab/Coin");
     EXPECT_EQ(second.loadedPaths(), std::vector<std::string>{"Prefab/Coin"});
+}
+
+int CountLines(std::string_view text) {
+    int n = 0;
+    for (const auto& line : engine::LogSink::Instance().Lines()) n += line.text.find(text) != std::string::npos;
+    return n;
+}
+
+TEST_F(DynamicAssetLoaderTest, AFailedSynchronousLoadIsCachedAsNoneUntilTheSceneSwitch) {
+    engine::SceneManager::SetBuildScenes({"0_Main", "1_Lobby"});
+    engine::SceneManager::LoadScene("0_Main");
+    const char* missed = "[ResourcesLoader]Load Asset Is Null:Prefab/Gone";
+    DynamicAssetLoader first, second;
+    EXPECT_EQ(first.SyncLoadTemplate("Prefab/Gone"), nullptr);
+    EXPECT_TRUE(res().HasDynamicAsset("Prefab/Gone"));
+    EXPECT_EQ(second.SyncLoadTemplate("Prefab/Gone"), nullptr);
+    EXPECT_EQ(second.SyncLoadInstance("Prefab/Gone"), nullptr);
+    engine::GameObject* async = reinterpret_cast<engine::GameObject*>(1);
+    second.LoadTemplate("Prefab/Gone", [&](engine::GameObject* go) { async = go; }, false);
+    EXPECT_EQ(async, nullptr);  // answered from the cache, before the call returns
+    EXPECT_EQ(CountLines(missed), 1);  // read and logged once
+    EXPECT_EQ(first.loadedPaths(), std::vector<std::string>{"Prefab/Gone"});
+    EXPECT_TRUE(second.loadedPaths().empty());
+
+    engine::SceneManager::LoadScene("1_Lobby");
+    EXPECT_FALSE(res().HasDynamicAsset("Prefab/Gone"));
+    second.SyncLoadTemplate("Prefab/Gone");
+    EXPECT_EQ(CountLines(missed), 2);
+}
+
+TEST_F(DynamicAssetLoaderTest, AMissingAssetOfTheKeptCacheIsLoadedOnceAndReleasedQuietly) {
+    AssetLoader loader;
+    EXPECT_EQ(loader.GetOrLoadCacheAsset<engine::AudioClip>("Audio/gone", AssetKind::AudioClip), nullptr);
+    EXPECT_EQ(loader.GetOrLoadCacheAsset<engine::AudioClip>("Audio/gone", AssetKind::AudioClip), nullptr);
+    EXPECT_EQ(loader.SyncLoadAudioClip("Audio/gone"), nullptr);
+    EXPECT_EQ(CountLines("[ResourcesLoader]Load Asset Is Null:Audio/gone"), 1);
+    EXPECT_EQ(loader.loadedPaths(), std::vector<std::string>{"Audio/gone"});
+    loader.UnloadLoadedAssets();  // the group's release
+    EXPECT_FALSE(res().HasCachedAsset("Audio/gone"));
+    EXPECT_FALSE(LogContains("[ResMgr]Del Cache Asset Is Null"));
 }
 
 TEST_F(DynamicAssetLoaderTest, AsynchronousMissRecordsThePathButLeavesTheSceneCache) {
@@ -131,12 +174,17 @@ TEST_F(SpawnPoolMgrTest, SpawnsCopiesReusesRecycledOnesAndCountsThem) {
 }
 
 TEST_F(SpawnPoolMgrTest, MissingTemplateAnswersNoneMakesNoPoolAndALaterSpawnRetries) {
+    engine::SceneManager::SetBuildScenes({"0_Main", "1_Lobby"});
+    engine::SceneManager::LoadScene("0_Main");
     SpawnPoolMgr pools;
     EXPECT_EQ(pools.Spawn("Prefab/Later"), nullptr);
     EXPECT_TRUE(LogContains("[SpawnPoolMgr]Spawn: no template at Prefab/Later"));
     EXPECT_FALSE(pools.HasPool("Prefab/Later"));
-    // The scene's cache holds no none, so the file written now is found.
+    // The scene's cache keeps the none for the scene: a file written now is found after the switch.
     WriteAsset("Prefab/Later.prefab", kCoinPrefab);
+    EXPECT_EQ(pools.Spawn("Prefab/Later"), nullptr);
+    EXPECT_FALSE(pools.HasPool("Prefab/Later"));
+    engine::SceneManager::LoadScene("1_Lobby");
     EXPECT_NE(pools.Spawn("Prefab/Later"), nullptr);
     EXPECT_TRUE(pools.HasPool("Prefab/Later"));
 }

@@ -173,6 +173,9 @@ TEST_F(AudioMgrTest, SourcesTheirHoldersDestroyAreSkipped) {
     EXPECT_EQ(mine->gameObject()->name(), "NewEffectSources");
     audio().PlayOnceEffect(mine, "merge", false, true);
     engine::AudioSource* pooled = audio().PlayDynamicEffect("bomb", 0, false, true);
+    ASSERT_NE(pooled, nullptr);
+    // By id: the freed source's memory may hold the next one.
+    const int pooledId = pooled->GetInstanceID();
     engine::Object::Destroy(mine);
     engine::Object::Destroy(pooled);
     Step(0.016f);
@@ -183,7 +186,7 @@ TEST_F(AudioMgrTest, SourcesTheirHoldersDestroyAreSkipped) {
     EXPECT_TRUE(audio().unscaleTimeSounds().empty());
     engine::AudioSource* fresh = audio().PlayDynamicEffect("bomb", 0, false, true);
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, pooled);
+    EXPECT_NE(fresh->GetInstanceID(), pooledId);
     audio().SetDynamicEffectVolume(0.25f);
     EXPECT_FLOAT_EQ(audio().dynamicEffectVolume(), 0.25f);
 }

@@ -226,18 +226,16 @@ TEST_F(ConfigMgrTest, BrokenDocumentsReportTheParseErrorWithTableAndPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.raw.empty()) {
-            std::filesystem::remove(assetsDir() / "Data/Config/Local_20210720145226.bytes");
-        } else {
-            WriteRaw("Local", c.raw);
-        }
+        // Each case a document of its own, so none reads the document of the case before it.
+        FreshDocuments();
+        if (!c.raw.empty()) WriteRaw("Local", c.raw);
         LogSink::Instance().Clear();
         heard_.clear();
         loginStateErrors_ = 0;
         ConfigMgr::Instance()->RegisterConfig("Word", WordVOModel::Instance());
         ConfigMgr::Instance()->RegisterConfig("Count", CountVOModel::Instance());
         ConfigMgr::Instance()->Init();
-        EXPECT_TRUE(LogContains(std::string("[JsonConfigParser]ConfigPath: Data/Config/Local_20210720145226 ConfigName: Word ") + c.error));
+        EXPECT_TRUE(LogContains("[JsonConfigParser]ConfigPath: " + DocumentPath("Local") + " ConfigName: Word " + c.error));
         EXPECT_GE(loginStateErrors_, 1);
         ASSERT_FALSE(heard_.empty());
         EXPECT_EQ(heard_.front(), AppMsg::ConfigParseError);
@@ -335,6 +333,40 @@ TEST_F(ConfigMgrTest, PreferredServerDocumentIsNamedByTheHashTheLoginStores) {
     EXPECT_FALSE(JsonConfigParser::GetServerConfigName());
     engine::PlayerPrefs::SetString(JsonConfigParser::kServerConfigHashKey, "");
     EXPECT_FALSE(JsonConfigParser::GetServerConfigName());
+}
+
+std::string SpeedSetting(std::string_view value) {
+    return std::string(R"({"Setting": [{"id": 1, "staticKey": "speed", "staticValue": ")").append(value).append(R"("}]})");
+}
+
+TEST_F(ConfigMgrTest, ADocumentWrittenAgainUnderItsNameIsReadAfterARestart) {
+    ConfigMgr::Instance()->RegisterConfig("Setting", SettingVOModel::Instance());
+    for (const char* speed : {"1", "2", "3"}) {
+        WriteDocument("Client", SpeedSetting(speed));
+        RestartEngine();
+        ConfigMgr::Instance()->ParseClientConfigs();
+        const auto* row = SettingVOModel::Instance()->GetVOByStaticKey("speed");
+        ASSERT_NE(row, nullptr) << speed;
+        EXPECT_EQ(row->StaticValueText(), speed);
+    }
+    EXPECT_EQ(loginStateErrors_, 0);
+}
+
+TEST_F(ConfigMgrTest, ADocumentOfAnotherVersionIsNotAnsweredFromTheCacheOfTheFirst) {
+    WriteAsset("Data/Config/Client_1.bytes", JsonEncryptUtil::EncryptText("", SpeedSetting("1")));
+    WriteAsset("Data/Config/Client_2.bytes", JsonEncryptUtil::EncryptText("", SpeedSetting("2")));
+    std::vector<std::string> speeds;
+    auto readSpeed = [&speeds](JsonConfigParser& parser) {
+        const JsonValue* rows = parser.GetConfigRows();
+        speeds.push_back(rows ? (*rows)[0]["staticValue"].get<std::string>() : std::string("(none)"));
+    };
+    // The first document's cache is still held (its group has not ended) when the second is asked for.
+    JsonConfigParser first("Data/Config/Client_1", "Setting", false, readSpeed);
+    JsonConfigParser second("Data/Config/Client_2", "Setting", false, readSpeed);
+    JsonConfigParser again("Data/Config/Client_2", "Setting", false, readSpeed);
+    EXPECT_EQ(speeds, (std::vector<std::string>{"1", "2", "2"}));
+    EXPECT_EQ(second.GetConfigJson()->assetPath, "Data/Config/Client_2");
+    JsonConfigParser::EndClientConfig();
 }
 
 }  // namespace

@@ -105,7 +105,17 @@ protected:
         WriteRaw(kind, JsonEncryptUtil::EncryptText("", json));
     }
     void WriteRaw(std::string_view kind, std::string_view text) const {
-        WriteAsset(std::string("Data/Config/") + std::string(kind) + "_" + std::string(kVersion) + ".bytes", text);
+        WriteAsset(DocumentPath(kind) + ".bytes", text);
+    }
+    // Where the tables look for the document of a kind: "Data/Config/<kind>_<version>".
+    static std::string DocumentPath(std::string_view kind) {
+        return std::string("Data/Config/") + std::string(kind) + "_" + AppSetting::ConfigVersion;
+    }
+    // A version of its own, and so a file name no earlier load used, in a fresh assets folder:
+    // nothing a load read before can answer for the next document.
+    void FreshDocuments() {
+        NewAssetsDir();
+        AppSetting::ConfigVersion = std::string(kVersion) + "." + std::to_string(++documents_);
     }
 
     ScopedTestAesKey key_;
@@ -114,6 +124,8 @@ private:
     std::vector<std::string> saved_;
     bool savedPrefer_ = false;
     bool savedRollback_ = false;
+    // For the whole program: a document of one test is never named as one of another.
+    static inline int documents_ = 0;
 };
 
 }  // namespace tovrane::test

@@ -253,7 +253,6 @@ TEST_F(HotUpdateTest, FailuresAndBadInputStopTheFlow) {
         {"version missing", 404, "", 200, "", "WebRequest Failed: "},
         {"version without =", 200, "1.0.6", 200, "", "has no \"=\""},
         {"version of two parts", 200, "v=1.6", 200, "", "three parts"},
-        {"list missing", 200, "v=1.0.6", 500, "", " Code: 500"},
         {"list line short", 200, "v=1.0.6", 200, "a.bytes=h\n", "fewer than three fields"},
         {"list name escapes", 200, "v=1.0.6", 200, "../../x=h=1\n", "leaves its folder"},
     };
@@ -269,6 +268,69 @@ TEST_F(HotUpdateTest, FailuresAndBadInputStopTheFlow) {
         EXPECT_TRUE(box_.empty()) << c.what;
         EXPECT_TRUE(LogContains(c.line)) << c.what;
         EXPECT_EQ(Slurp(local_ / "version.txt"), "v=1.0.5") << c.what;
+    }
+}
+
+TEST_F(HotUpdateTest, AFailedFileListGoesOnWithNothingPendingAndCompletes) {
+    server_.Set("/version.txt", 200, "v=1.0.6");
+    server_.Set("/www/Windows/abfiles.txt", 500, "");
+    auto* mgr = Start();
+    ASSERT_TRUE(Settle(mgr));
+    EXPECT_FALSE(mgr->failed());
+    EXPECT_EQ(completed_, 1);
+    EXPECT_TRUE(box_.empty());
+    EXPECT_TRUE(mgr->PendingFiles.empty());
+    EXPECT_TRUE(LogContains("[VersionUpdateMgr]WebRequest Failed: " + server_.Url("/www/Windows/abfiles.txt")));
+    EXPECT_TRUE(LogContains(" Code: 500"));
+    EXPECT_TRUE(LogContains("[VersionUpdateMgr]Hot Update Complete"));
+    EXPECT_NE(std::find(texts_.begin(), texts_.end(), "下载失败，请检查网络状态。"), texts_.end());
+    EXPECT_EQ(AppSetting::LocalAssetVersion, (std::vector<std::string>{"1", "0", "6"}));
+    EXPECT_EQ(Slurp(local_ / "version.txt"), "v=1.0.5");  // nothing was downloaded, so nothing recorded
+}
+
+TEST_F(HotUpdateTest, AListedFileIsNeverWrittenThroughALinkInTheAssetFolder) {
+    const fs::path outside = tempDir() / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "kept.bytes") << "mine";
+    server_.Set("/version.txt", 200, "v=1.0.6");
+    ServeFiles({{"a.bytes", "A2"}});
+    auto* mgr = Start();  // the first start unpacks the package, so the asset folder exists
+    ASSERT_TRUE(PumpWeb(engine(), [&] { return !box_.empty() || mgr->failed(); }));
+    ASSERT_TRUE(fs::is_directory(local_ / "www/Windows"));
+
+    struct Case {
+        const char* what;
+        const char* name;   // the listed file
+        const char* link;   // made under the local asset folder
+        fs::path target;    // where the link points
+        fs::path planted;   // where a followed link would have put the file
+    };
+    const std::vector<Case> cases = {
+        {"a folder linked outside", "evil/x.bytes", "evil", outside, outside / "x.bytes"},
+        {"a deeper folder linked outside", "evil/sub/x.bytes", "evil", outside, outside / "sub"},
+        {"a folder linked elsewhere inside", "inner/planted.bytes", "inner", local_, local_ / "planted.bytes"},
+        {"a link at the file's own name", "kept.bytes", "kept.bytes", outside / "kept.bytes", outside / "none"},
+    };
+    for (const auto& c : cases) {
+        engine::LogSink::Instance().Clear();
+        const fs::path link = local_ / "www/Windows" / c.link;
+        fs::create_symlink(c.target, link);
+        ServeFiles({{c.name, "EVIL"}});
+        box_.clear();
+        mgr = Start();
+        ASSERT_TRUE(PumpWeb(engine(), [&] { return !box_.empty() || mgr->failed(); })) << c.what;
+        if (!box_.empty()) yes_();
+        ASSERT_TRUE(Settle(mgr)) << c.what;
+        EXPECT_EQ(Slurp(outside / "kept.bytes"), "mine") << c.what;
+        EXPECT_FALSE(fs::exists(c.planted)) << c.what;
+        const bool throughAFolder = std::string(c.link) != c.name;
+        EXPECT_EQ(mgr->failed(), throughAFolder) << c.what;
+        EXPECT_EQ(LogContains("[VersionUpdateMgr]Refused a write through the link"), throughAFolder) << c.what;
+        if (!throughAFolder) {  // the link itself is replaced by the downloaded file
+            EXPECT_FALSE(fs::is_symlink(fs::symlink_status(link)));
+            EXPECT_EQ(Slurp(link), "EVIL");
+        }
+        fs::remove(link);
     }
 }
 

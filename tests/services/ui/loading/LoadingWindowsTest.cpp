@@ -48,7 +48,7 @@ protected:
         const int frames = static_cast<int>(seconds * 10.0f + 0.5f);
         StepFrames(frames, 0.1f);
     }
-    double Bar() const { return loading_.ui && loading_.ui->progressBar ? loading_.ui->progressBar->value() : -1.0; }
+    double Bar() const { return loading_.window && loading_.window->progressBar ? loading_.window->progressBar->value() : -1.0; }
     static void Progress(int value) { AppFacade::SetLoadingUIProgress(value, false); }
 
     LoadingUICtrl loading_;
@@ -81,11 +81,11 @@ TEST_F(LoadingWindowsTest, TheLoadingWindowFillsTheScreenAndFollowsItsChanges) {
 
 TEST_F(LoadingWindowsTest, TheLoadingBarOnlyMovesForwardWithinOneWindow) {
     Progress(30);  // closed: dropped, not remembered
-    EXPECT_FALSE(loading_.ui);
+    EXPECT_FALSE(loading_.window);
 
     AppFacade::PostSceneEnter();
-    ASSERT_TRUE(loading_.ui);
-    auto window = loading_.ui;
+    ASSERT_TRUE(loading_.window);
+    auto window = loading_.window;
     EXPECT_EQ(window->uiName, "LoadingUI");
     EXPECT_EQ(window->GetLayerFromParent(), UILayer::Loading);
     ASSERT_TRUE(window->view && window->progressBar && window->testMarkText);
@@ -109,31 +109,31 @@ TEST_F(LoadingWindowsTest, TheLoadingBarOnlyMovesForwardWithinOneWindow) {
 
     // A second open while one is held keeps the first.
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenLoadingUI);
-    EXPECT_EQ(loading_.ui, window);
+    EXPECT_EQ(loading_.window, window);
 
     AppFacade::HideLoadingUI(false);
-    EXPECT_FALSE(loading_.ui);
+    EXPECT_FALSE(loading_.window);
     EXPECT_TRUE(window->isClose);
 
     // A new opening starts from an empty bar.
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenLoadingUI);
-    ASSERT_TRUE(loading_.ui);
-    EXPECT_NE(loading_.ui, window);
+    ASSERT_TRUE(loading_.window);
+    EXPECT_NE(loading_.window, window);
     EXPECT_EQ(Bar(), 0.0);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseLoadingUI);
-    EXPECT_FALSE(loading_.ui);
+    EXPECT_FALSE(loading_.window);
 }
 
 TEST_F(LoadingWindowsTest, TheBarsCompletionRunsWhenTheValueArrives) {
     AppFacade::PostSceneEnter();
-    ASSERT_TRUE(loading_.ui);
+    ASSERT_TRUE(loading_.window);
     int done = 0;
-    loading_.ui->SetLoadingValue(50, 0.3f, [&] { ++done; });
+    loading_.window->SetLoadingValue(50, 0.3f, [&] { ++done; });
     Seconds(0.2f);
     EXPECT_EQ(done, 0);
     Seconds(0.2f);
     EXPECT_EQ(done, 1);
-    loading_.ui->SetLoadingValue(40, 0.3f, [&] { ++done; });  // not above: nothing, no call
+    loading_.window->SetLoadingValue(40, 0.3f, [&] { ++done; });  // not above: nothing, no call
     Seconds(0.5f);
     EXPECT_EQ(done, 1);
 }
@@ -147,8 +147,8 @@ TEST_F(LoadingWindowsTest, TheTestMarkFollowsTheChannelType) {
                           Case{ChannelType::NetRelease, ""}}) {
         CurrentChannel::Type = c.type;
         AppFacade::PostSceneEnter();
-        ASSERT_TRUE(loading_.ui && loading_.ui->testMarkText);
-        EXPECT_EQ(loading_.ui->testMarkText->text(), c.expected) << static_cast<int>(c.type);
+        ASSERT_TRUE(loading_.window && loading_.window->testMarkText);
+        EXPECT_EQ(loading_.window->testMarkText->text(), c.expected) << static_cast<int>(c.type);
         AppFacade::HideLoadingUI(false);
     }
 }
@@ -182,85 +182,85 @@ TEST_F(LoadingWindowsTest, AStalledLoginConfigRequestAsksForTheReconnectWindowOn
 
 TEST_F(LoadingWindowsTest, TheOverlayRevealsAfterHalfASecondAndAQuickCloseNeverShowsIt) {
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenGameLoadingUI);
-    ASSERT_TRUE(gameLoading_.ui);
-    auto window = gameLoading_.ui;
+    ASSERT_TRUE(gameLoading_.window);
+    auto window = gameLoading_.window;
     EXPECT_EQ(window->GetLayerFromParent(), UILayer::System);
     EXPECT_TRUE(window->uiMask);
     EXPECT_FALSE(window->isRevealed());
     Seconds(0.3f);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseGameLoadingUI);
-    EXPECT_FALSE(gameLoading_.ui);
+    EXPECT_FALSE(gameLoading_.window);
     Seconds(1.0f);
     EXPECT_FALSE(window->isRevealed());
 
     // Opening twice keeps the first window.
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowReloginLoading);
-    auto first = gameLoading_.ui;
+    auto first = gameLoading_.window;
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenGameLoadingUI);
-    EXPECT_EQ(gameLoading_.ui, first);
+    EXPECT_EQ(gameLoading_.window, first);
     Seconds(0.4f);
     EXPECT_FALSE(first->isRevealed());
     Seconds(0.2f);
     EXPECT_TRUE(first->isRevealed());
     EXPECT_TRUE(first->view->t0->playing());
     AppFacade::CloseGameLoading();
-    EXPECT_FALSE(gameLoading_.ui);
+    EXPECT_FALSE(gameLoading_.window);
 }
 
 TEST_F(LoadingWindowsTest, TheOverlayClosesItselfFiveSecondsAfterItShows) {
     // With an action: 0.5 s to show, 5 s more to the action and the close.
     int actions = 0;
     AppFacade::OpenGameLoadingWithAction(5.0f, Delegate<void()>::FromLambda([&] { ++actions; }));
-    ASSERT_TRUE(gameLoading_.ui);
-    ASSERT_TRUE(gameLoading_.ui->openInfo);
-    EXPECT_EQ(gameLoading_.ui->openInfo->waitTime, 5.0f);
+    ASSERT_TRUE(gameLoading_.window);
+    ASSERT_TRUE(gameLoading_.window->openInfo);
+    EXPECT_EQ(gameLoading_.window->openInfo->waitTime, 5.0f);
     Seconds(0.6f);
-    EXPECT_TRUE(gameLoading_.ui->isRevealed());
+    EXPECT_TRUE(gameLoading_.window->isRevealed());
     Seconds(4.8f);
     EXPECT_EQ(actions, 0);
-    ASSERT_TRUE(gameLoading_.ui);
+    ASSERT_TRUE(gameLoading_.window);
     Seconds(0.2f);
     EXPECT_EQ(actions, 1);
-    EXPECT_FALSE(gameLoading_.ui);
+    EXPECT_FALSE(gameLoading_.window);
 
     // No data: the default wait time (10) is positive, so it closes 5.5 s after opening.
     AppFacade::OpenGameLoading();
-    ASSERT_TRUE(gameLoading_.ui);
-    EXPECT_EQ(gameLoading_.ui->openInfo->waitTime, 10.0f);
+    ASSERT_TRUE(gameLoading_.window);
+    EXPECT_EQ(gameLoading_.window->openInfo->waitTime, 10.0f);
     Seconds(5.4f);
-    EXPECT_TRUE(gameLoading_.ui);
+    EXPECT_TRUE(gameLoading_.window);
     Seconds(0.2f);
-    EXPECT_FALSE(gameLoading_.ui);
+    EXPECT_FALSE(gameLoading_.window);
 
     // A wait time of 0 stays until closed.
     AppDispatcher::Instance().Dispatch(AppMsg::ShowGameLoadingTimed, std::any(DelayActionInfo(0.0f, {})));
     Seconds(20.0f);
-    ASSERT_TRUE(gameLoading_.ui);
-    EXPECT_TRUE(gameLoading_.ui->isRevealed());
+    ASSERT_TRUE(gameLoading_.window);
+    EXPECT_TRUE(gameLoading_.window->isRevealed());
     AppDispatcher::Instance().Dispatch(AppMsg::HideGameLoading);
-    EXPECT_FALSE(gameLoading_.ui);
+    EXPECT_FALSE(gameLoading_.window);
 }
 
 TEST_F(LoadingWindowsTest, AnOverlayTheManagerClosedCountsAsNone) {
     AppFacade::OpenGameLoading();
-    ASSERT_TRUE(gameLoading_.ui);
-    auto closedBehind = gameLoading_.ui;
+    ASSERT_TRUE(gameLoading_.window);
+    auto closedBehind = gameLoading_.window;
     mgr().CloseAllUI();
     ASSERT_TRUE(closedBehind->isClose);
 
     // The next request opens a new overlay instead of keeping the closed one.
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenGameLoadingUI);
-    ASSERT_TRUE(gameLoading_.ui);
-    EXPECT_NE(gameLoading_.ui, closedBehind);
-    EXPECT_TRUE(gameLoading_.ui->isOpen);
+    ASSERT_TRUE(gameLoading_.window);
+    EXPECT_NE(gameLoading_.window, closedBehind);
+    EXPECT_TRUE(gameLoading_.window->isOpen);
     Seconds(0.6f);
-    EXPECT_TRUE(gameLoading_.ui->isRevealed());
+    EXPECT_TRUE(gameLoading_.window->isRevealed());
     EXPECT_FALSE(closedBehind->isRevealed());
 
     // A close after the manager closed it forgets it too.
     mgr().CloseAllUI();
     AppFacade::CloseGameLoading();
-    EXPECT_FALSE(gameLoading_.ui);
+    EXPECT_FALSE(gameLoading_.window);
 }
 
 TEST_F(LoadingWindowsTest, DisposedControllersHearNothing) {
@@ -269,8 +269,8 @@ TEST_F(LoadingWindowsTest, DisposedControllersHearNothing) {
     AppFacade::PostSceneEnter();
     AppFacade::OpenGameLoading();
     AppDispatcher::Instance().Dispatch(AppMsg::ConfigParseError);
-    EXPECT_FALSE(loading_.ui);
-    EXPECT_FALSE(gameLoading_.ui);
+    EXPECT_FALSE(loading_.window);
+    EXPECT_FALSE(gameLoading_.window);
     EXPECT_EQ(reconnects_, 0);
     loading_.Init();
     gameLoading_.Init();
