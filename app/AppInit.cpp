@@ -7,7 +7,6 @@
 #include "app/LoginWiring.h"
 #include "app/ReconnectWiring.h"
 #include "app/WeakNetworkWiring.h"
-#include "channel/core/CrashReport.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/http/HttpMgr.h"
@@ -24,7 +23,6 @@
 #include "net/prefs/PrefsModules.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "net/scene/MainScene.h"
-#include "net/scene/MainSceneHooks.h"
 #include "net/session/WSNetMgr.h"
 #include "net/session/WSNetProxyMgr.h"
 #include "net/settings/SettingsModules.h"
@@ -52,6 +50,16 @@
 #include "services/version/VersionUpdateMgr.h"
 
 namespace tovrane::app {
+
+namespace {
+// The scenes preload through the pipeline.
+struct PipelinePreload final : ScenePreloadPort {
+    void PreLoad(int group, AssetLoader* loader, const Assets& assets, Progress onProgress, Complete onComplete) override {
+        LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
+    }
+    void ReleasePreLoad(int group) override { LoadPipelineMgr::Instance()->ReleasePreLoad(group); }
+};
+}  // namespace
 
 // Managers whose subsystems are not built yet stand in by name in their places.
 void AppInit::RegisterManagers() {
@@ -89,25 +97,7 @@ void AppInit::RegisterManagers() {
 
 void AppInit::RegisterModules() {
     SceneRegister::Supply(SceneNames::Main, [] { return std::make_unique<MainScene>(); });
-    MainSceneHooks::IsNewInstall = [] {
-        auto* app = ProjectApplication::Instance();
-        return app != nullptr && app->IsNewInstall;
-    };
-    ScenePreload::PreLoadHook = [](int group, AssetLoader* loader, const ScenePreload::Assets& assets,
-                                   ScenePreload::Progress onProgress, ScenePreload::Complete onComplete) {
-        LoadPipelineMgr::Instance()->PreLoad(group, loader, assets, std::move(onProgress), std::move(onComplete));
-    };
-    ScenePreload::ReleasePreLoadHook = [](int group) { LoadPipelineMgr::Instance()->ReleasePreLoad(group); };
-    MainSceneHooks::StartVersionUpdate = [](std::function<void()> onDone) {
-        if (VersionUpdateMgr* update = VersionUpdateMgr::Instance()) update->StartUpProcess(std::move(onDone));
-    };
-    MainSceneHooks::InitDefaultButtonClickSound = [](const std::string& sound) {
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->InitDefaultButtonClickSound(sound);
-    };
-    MainSceneHooks::PlayBGM = [](const std::string& music, bool unscaled) {
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBGM(music, unscaled);
-    };
-    MainSceneHooks::InitCrashReport = &channel::CrashReport::StartForCurrentChannel;
+    Port<ScenePreloadPort>::Install<PipelinePreload>();
     SceneRegister::RegisterAll();
     GameTables::Supply();
     ConfigTableRegistry::RegisterAll();

@@ -7,6 +7,7 @@
 #include "channel/core/BaseChannel.h"
 #include "channel/core/ChannelInit.h"
 #include "framework/launch/AppConst.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/launch/MainLauncher.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
@@ -17,8 +18,14 @@
 namespace tovrane::app {
 
 namespace {
-// The entry hands over to the application object, made here on its first request.
-void StartApplication() { AppFacade::Start(ProjectApplication::Instance()); }
+struct Application final : AppPort {
+    // The entry hands over to the application object, made here on its first request.
+    void Start() override { AppFacade::Start(ProjectApplication::Instance()); }
+    bool IsNewInstall() override {
+        auto* app = ProjectApplication::Instance();
+        return app != nullptr && app->IsNewInstall;
+    }
+};
 }  // namespace
 
 void Boot(const std::string& assetsDir, const std::string& dataDir) {
@@ -31,7 +38,7 @@ void Boot(const std::string& assetsDir, const std::string& dataDir) {
     // A desktop run has no native side: the app lists the default channel, whose answers are its own.
     if (native::RuntimePlatform::Current() == native::Platform::Desktop)
         AppConst::Channels = {std::make_shared<channel::BaseChannel>()};
-    AppStartHook::Start = &StartApplication;
+    Port<AppPort>::Install<Application>();
     MainLauncher::RegisterStartHooks();
     AppMain::Register();
     engine::SceneManager::LoadScene(0);

@@ -2,7 +2,7 @@
 
 namespace tovrane::app {
 
-// Fills the UI helper's hooks this library can reach and initialises the helper once every module
+// Fills the UI helper's and the settings window's ports and initialises the helper once every module
 // has started (AppMsg GlobalStartUpEnd).
 struct CommonHelperWiring {
     static void Wire();

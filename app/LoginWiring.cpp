@@ -2,14 +2,9 @@
 
 #include <string>
 
-#include "app/ProjectApplication.h"
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
-#include "framework/message/Dispatchers.h"
-#include "framework/message/ids/AppMsg.h"
-#include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
-#include "net/scene/MainSceneHooks.h"
 
 namespace tovrane::app {
 
@@ -17,71 +12,55 @@ namespace {
 
 using channel::BaseChannel;
 
-// The channel's value getters by the keys the login request names.
-std::optional<std::string> ChannelValue(std::string_view key) {
-    BaseChannel* c = channel::Channel::Current();
-    if (!c) return std::nullopt;
-    if (key == "pg") return c->PackageName();
-    if (key == "ver_code") return std::to_string(c->VerCode());
-    if (key == "debug") return c->IsDebug() ? "true" : "false";
-    if (key == "lang") return c->Lang();
-    if (key == "ver") return c->Ver();
-    if (key == "dev_fac") return c->DevFac();
-    if (key == "channel") return c->ChannelCode();
-    if (key == "sdk_int") return std::to_string(c->SdkInt());
-    if (key == "dev_model") return c->DevModel();
-    if (key == "network") return c->Network();
-    if (key == "imsi") return c->Imsi();
-    if (key == "os_ver") return c->OsVer();
-    if (key == "aid") return c->Aid();
-    if (key == "umid") return c->Umid();
-    if (key == "idfa") return c->Idfa();
-    if (key == "ids") return c->Ids();
-    return std::nullopt;
-}
+// The channel's values by the keys the login request names, and its calls by name.
+struct ChannelLogin final : LoginChannelPort {
+    std::optional<std::string> Value(std::string_view key) override {
+        BaseChannel* c = channel::Channel::Current();
+        if (!c) return std::nullopt;
+        if (key == "pg") return c->PackageName();
+        if (key == "ver_code") return std::to_string(c->VerCode());
+        if (key == "debug") return c->IsDebug() ? "true" : "false";
+        if (key == "lang") return c->Lang();
+        if (key == "ver") return c->Ver();
+        if (key == "dev_fac") return c->DevFac();
+        if (key == "channel") return c->ChannelCode();
+        if (key == "sdk_int") return std::to_string(c->SdkInt());
+        if (key == "dev_model") return c->DevModel();
+        if (key == "network") return c->Network();
+        if (key == "imsi") return c->Imsi();
+        if (key == "os_ver") return c->OsVer();
+        if (key == "aid") return c->Aid();
+        if (key == "umid") return c->Umid();
+        if (key == "idfa") return c->Idfa();
+        if (key == "ids") return c->Ids();
+        return std::nullopt;
+    }
 
-void ChannelCall(std::string_view call, const std::string& text) {
-    BaseChannel* c = channel::Channel::Current();
-    if (!c) return;
-    if (call == "sendUID") c->SendUID(text);
-    else if (call == "onProfileSignIn") c->OnProfileSignIn(text);
-    else if (call == "setAdLimitConfig") c->SetAdLimitConfig(text);
-    else if (call == "setAdConfig") c->SetAdConfig(text);
-    else if (call == "setTrackEventTokenMap") c->SetTrackEventTokenMap(text);
-    else if (call == "updateApp") c->UpdateApp(text);
-    else if (call == "feedback") c->Feedback(text);
-}
+    void Call(std::string_view call, const std::string& text) override {
+        BaseChannel* c = channel::Channel::Current();
+        if (!c) return;
+        if (call == "sendUID") c->SendUID(text);
+        else if (call == "onProfileSignIn") c->OnProfileSignIn(text);
+        else if (call == "setAdLimitConfig") c->SetAdLimitConfig(text);
+        else if (call == "setAdConfig") c->SetAdConfig(text);
+        else if (call == "setTrackEventTokenMap") c->SetTrackEventTokenMap(text);
+        else if (call == "updateApp") c->UpdateApp(text);
+        else if (call == "feedback") c->Feedback(text);
+    }
+
+    void SetInterstitialAdInterval(std::int32_t seconds) override {
+        if (BaseChannel* c = channel::Channel::Current()) c->SetInterstitialAdInterval(seconds);
+    }
+    void ReportEventParam(const std::string& name, const std::string& value) override {
+        if (BaseChannel* c = channel::Channel::Current()) c->OnEventParam(name, value);
+    }
+    void ReportFbEvent(const std::string& name) override {
+        if (BaseChannel* c = channel::Channel::Current()) c->OnFBEvent(name);
+    }
+};
 
 }  // namespace
 
-void LoginWiring::Wire() {
-    LoginServices::ChannelValue = &ChannelValue;
-    LoginServices::ChannelCall = &ChannelCall;
-    LoginServices::SetIntstitlAdInterval = [](std::int32_t seconds) {
-        if (BaseChannel* c = channel::Channel::Current()) c->SetInterstitialAdInterval(seconds);
-    };
-    LoginServices::ReportEventParam = [](const std::string& name, const std::string& value) {
-        if (BaseChannel* c = channel::Channel::Current()) c->OnEventParam(name, value);
-    };
-    LoginServices::ReportFbEvent = [](const std::string& name) {
-        if (BaseChannel* c = channel::Channel::Current()) c->OnFBEvent(name);
-    };
-    LoginServices::IsNewInstall = [] { return ProjectApplication::Instance()->IsNewInstall; };
-    // The main scene's connect-and-login step; hooks a test filled stay.
-    if (!MainSceneHooks::PrepareLoginCache) {
-        MainSceneHooks::PrepareLoginCache = [] {
-            if (auto* ctrl = LoginCtrl::Instance()) ctrl->PrepareLocalCache();
-        };
-    }
-    if (!MainSceneHooks::ConnectLogin) {
-        MainSceneHooks::ConnectLogin = [] {
-            // No settings request goes out before the login here, so the login itself arms the
-            // loading window's stall timer: 5 s without a login asks for the reconnect window.
-            AppDispatcher::Instance().Dispatch(AppMsg::LoginConfigRequest);
-            auto* ctrl = LoginCtrl::Instance();
-            return ctrl != nullptr && ctrl->ConnectLogin();
-        };
-    }
-}
+void LoginWiring::Wire() { Port<LoginChannelPort>::Install<ChannelLogin>(); }
 
 }  // namespace tovrane::app

@@ -1,6 +1,5 @@
 #pragma once
-// Points the login's hooks at the platform channel (the login library sits below it) and gives
-// the main scene its connect-and-login step.
+// Fills the login's channel port from the platform channel (the login library sits below it).
 namespace tovrane::app {
 
 class LoginWiring {

@@ -2,14 +2,15 @@
 
 #include <vector>
 
+#include "channel/core/ChannelInit.h"
 #include "framework/launch/AppSetting.h"
-#include "framework/launch/ChannelHooks.h"
 #include "framework/launch/FrameRoot.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/FramePumps.h"
+#include "framework/port/Port.h"
 #include "framework/time/DelayInvokeUtil.h"
 #include "framework/time/TweenSetup.h"
-#include "channel/core/ChannelInit.h"
 #include "net/session/WSNetMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -70,7 +71,7 @@ void ProjectApplication::Init() {
 
 void ProjectApplication::Enable() {
     VXApplication::Enable();
-    if (ChannelHooks::Init) ChannelHooks::Init();
+    Port<ChannelPort>::Get().Init();
     TweenSetup::Init();
     tween::TweenDriver::Ensure();
     DelayInvokeUtil::Init();
@@ -86,6 +87,8 @@ void ProjectApplication::Enable() {
     WSNetMgr::Instance()->AddNoLogS2C("S2C_heartbeat");
     Preloads::RegisterManagers();
     AppInit::RegisterModules();
+    // Every seam is filled by now; one a feature forgot is named here rather than failing quietly later.
+    PortRegistry::ReportUnfilled();
     Preloads::Run();
     GlobalMgr::Instance()->StartUp();
 

@@ -14,10 +14,16 @@
 
 namespace tovrane::app {
 
-void ReconnectWiring::Wire() {
-    LoginServices::OnLoginGameSettingsUrl = [](const S2C_reg_login& reply, std::function<void()> done) {
+namespace {
+struct ObsoleteGameSettings final : LoginGameSettingsPort {
+    void Fetch(const S2C_reg_login& reply, std::function<void()> done) override {
         LoginObsoleteConfig::OnLoginGameSettingsUrl(reply, std::move(done));
-    };
+    }
+};
+}  // namespace
+
+void ReconnectWiring::Wire() {
+    Port<LoginGameSettingsPort>::Install<ObsoleteGameSettings>();
     ModuleFactory::RegisterUIType<ReconnectUI>();
     ModuleFactory::RegisterUICtrl<ReconnectUICtrl>(ReconnectUICtrl::kName);
     ModuleFactory::RegisterUIType<UpdataUI>();

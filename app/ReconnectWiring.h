@@ -1,5 +1,5 @@
 #pragma once
-// Fills the login hook of the game-settings download of clients on plain addresses, and registers
+// Fills the login's port of the game-settings download of clients on plain addresses, and registers
 // the reconnect, update and watermark windows.
 namespace tovrane::app {
 

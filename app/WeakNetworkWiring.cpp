@@ -1,22 +1,22 @@
 #include "app/WeakNetworkWiring.h"
 
 #include "framework/launch/AppSetting.h"
-#include "net/info/InfoHooks.h"
 #include "net/login/LoginWssConfig.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/reconnect/LoginObsoleteConfig.h"
-#include "net/reconnect/ReconnectUICtrl.h"
-#include "net/scene/MainSceneHooks.h"
-#include "net/session/WSNetMgr.h"
+#include "net/reconnect/ReconnectGatePort.h"
 #include "net/weak/WeakNetworkCtrl.h"
+#include "net/weak/WeakNetworkPorts.h"
 
 namespace tovrane::app {
 
-void WeakNetworkWiring::Wire() {
-    WeakNetworkCtrl::ObsoleteConfigUsable = [] {
+namespace {
+
+struct ObsoleteSettings final : WeakNetworkSettingsPort {
+    bool ObsoleteConfigUsable() override {
         return !LoginObsoleteConfig::HasObsoleteConfig() || LoginObsoleteConfig::CanReadObsoleteConfig();
-    };
-    WeakNetworkCtrl::UseOfflineGameSettings = [] {
+    }
+    void UseOfflineGameSettings() override {
         const std::string url = LoginObsoleteConfig::GetConfigLocalUrl();
         const std::string stem = LoginObsoleteConfig::FileStem(url);
         if (!url.empty() && LoginObsoleteConfig::IsSafeStem(stem) && LoginObsoleteConfig::CanReadObsoleteConfig()) {
@@ -30,28 +30,23 @@ void WeakNetworkWiring::Wire() {
             AppSetting::ConfigVersion = stamp;
             AppSetting::RemoteConfigName = stamp;
         }
-    };
-    // Offline play from the caches keeps the reconnect window away unless a feature needs the server.
-    ReconnectUICtrl::MayShowReconnect = [] { return WeakNetworkCtrl::MayShowReconnect(); };
+    }
+};
+
+// Offline play from the caches keeps the reconnect window away unless a feature needs the server.
+struct WeakNetworkGate final : ReconnectGatePort {
+    bool MayShowReconnect() override { return WeakNetworkCtrl::MayShowReconnect(); }
+};
+
+}  // namespace
+
+void WeakNetworkWiring::Wire() {
+    Port<WeakNetworkSettingsPort>::Install<ObsoleteSettings>();
+    Port<ReconnectGatePort>::Install<WeakNetworkGate>();
     PreferencesMgr::SetWeakNetworkSync([] {
         if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
     });
-    InfoHooks::IsOfflineBlocked = [] {
-        if (auto* weak = WeakNetworkCtrl::Instance()) return weak->IsOfflineBlocked();
-        return !(WSNetMgr::HasInstance() && WSNetMgr::Instance()->IsOnline());
-    };
-    // Hooks a test filled stay.
-    if (!MainSceneHooks::CanOfflineLogin) {
-        MainSceneHooks::CanOfflineLogin = [] {
-            auto* weak = WeakNetworkCtrl::Instance();
-            return weak != nullptr && weak->CanOfflineLogin();
-        };
-    }
-    if (!MainSceneHooks::EnterOfflineMode) {
-        MainSceneHooks::EnterOfflineMode = [] {
-            if (auto* weak = WeakNetworkCtrl::Instance()) weak->StartOfflineLogin();
-        };
-    }
+    WeakNetworkPorts::Install();
 }
 
 }  // namespace tovrane::app

@@ -21,7 +21,7 @@
 #include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/CtrlMsg.h"
-#include "net/scene/MainSceneHooks.h"
+#include "net/scene/MainScenePort.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EntryRegistry.h"
 #include "platform/engine/Log.h"
@@ -60,13 +60,19 @@ void BM_MainScreenFrame(benchmark::State& state) {
         MainLauncher::isLaunched = false;
         MainLauncher::isAutoLaunch = true;
         engine::EntryRegistry::Clear();
-        MainSceneHooks::Clear();
         bool loginDue = false;
-        MainSceneHooks::ConnectLogin = [&loginDue] {
-            AppSetting::RemoteConfigName = AppSetting::BuildStamp;
-            return loginDue = true;
-        };
-        MainSceneHooks::TakeDataFromLogin = [] { CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreferencesReady); };
+        // The login and the preferences answered in place, with no update to fetch.
+        struct InPlaceRoad final : MainScenePort {
+            bool* loginDue = nullptr;
+            void StartVersionUpdate(std::function<void()> onDone) override { onDone(); }
+            bool ConnectLogin() override {
+                AppSetting::RemoteConfigName = AppSetting::BuildStamp;
+                return *loginDue = true;
+            }
+            void TakeDataFromLogin() override { CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreferencesReady); }
+        } road;
+        road.loginDue = &loginDue;
+        Port<MainScenePort>::StandIn(road);
         app::Boot(assets, data.string());
         std::unique_ptr<render::OffscreenTarget> target;
         if (drawn) target = std::make_unique<render::OffscreenTarget>(540, 1170);
@@ -104,7 +110,6 @@ void BM_MainScreenFrame(benchmark::State& state) {
         state.counters["allocs_loading_median"] = static_cast<double>(loading[loading.size() / 2]);
         state.counters["allocs_loading_mean"] = loadingMean;
         state.counters["allocs_per_frame"] = static_cast<double>(mainAllocations) / static_cast<double>(state.iterations());
-        MainSceneHooks::Clear();
         engine::ResetRegistry::ResetAll();
     }
     std::error_code ec;

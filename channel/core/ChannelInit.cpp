@@ -4,7 +4,7 @@
 #include "channel/core/Channel.h"
 #include "channel/core/PlatformInfo.h"
 #include "channel/core/SDKBootstrap.h"
-#include "framework/launch/ChannelHooks.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/util/JsonEncryptUtil.h"
 
 namespace tovrane::channel {
@@ -14,17 +14,23 @@ void ChannelInit::Init() { SDKBootstrap::Init(); }
 
 void ChannelInit::RefreshPlatformInfo() { PlatformInfo::Init(); }
 
-void RegisterChannelInit() {
-    ChannelHooks::PreInit = &ChannelInit::PreInit;
-    ChannelHooks::Init = &ChannelInit::Init;
-    ChannelHooks::DeviceLanguage = []() -> std::optional<std::string> {
+namespace {
+struct LaunchChannel final : ChannelPort {
+    void PreInit() override { ChannelInit::PreInit(); }
+    void Init() override { ChannelInit::Init(); }
+    std::optional<std::string> DeviceLanguage() override {
         BaseChannel* channel = Channel::Current();
         return channel ? channel->Lang() : std::nullopt;
-    };
-    ChannelHooks::DeviceLanguageCode = []() -> std::optional<std::string> {
+    }
+    std::optional<std::string> DeviceLanguageCode() override {
         BaseChannel* channel = Channel::Current();
         return channel ? channel->LanguageCode() : std::nullopt;
-    };
+    }
+};
+}  // namespace
+
+void RegisterChannelInit() {
+    Port<ChannelPort>::Install<LaunchChannel>();
     // Enciphered files go through whichever channel is current when they are read or written.
     JsonEncryptUtil::ChannelEncrypt = [](const std::string& path, const std::string& text, const std::string& extra) {
         BaseChannel* channel = Channel::Current();

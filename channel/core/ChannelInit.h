@@ -1,5 +1,5 @@
 #pragma once
-// The launch chain's entry to the SDK bootstrap, reached through ChannelHooks, which
+// The launch chain's entry to the SDK bootstrap, reached through its channel port, which
 // RegisterChannelInit fills.
 
 namespace tovrane::channel {
@@ -13,7 +13,8 @@ public:
     static void RefreshPlatformInfo();
 };
 
-// Hands PreInit and Init to the framework's launch chain. Called once by the executable at start-up.
+// Fills the launch chain's channel port (PreInit, Init, the device language). Called once by the
+// executable at start-up.
 void RegisterChannelInit();
 
 }  // namespace tovrane::channel

@@ -6,8 +6,8 @@
 #include "framework/launch/AppConfigSetup.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/launch/BuildStamp.h"
-#include "framework/launch/ChannelHooks.h"
 #include "framework/launch/FrameRoot.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/launch/LauncherComponents.h"
 #include "framework/launch/Settings.h"
 #include "framework/log/LogUtil.h"
@@ -49,7 +49,7 @@ void MainLauncher::Main() {
     AppSetting::StartTime = TimeSource::UtcNowMillis();
     // The build constants read their deployment values (keys, addresses) from the data folder's settings.
     Settings::Load(engine::Application::persistentDataPath());
-    if (ChannelHooks::PreInit) ChannelHooks::PreInit();
+    Port<ChannelPort>::Get().PreInit();
 
     auto* frame = engine::GameObject::Create(std::string(FrameRoot::FrameRootName));
     FrameRoot::frameRoot = frame;
@@ -71,7 +71,7 @@ void AppMain::Main() {
     LogUtil::LogFormat("[AppMain]Main Time: {0}", TimeSource::UnscaledTime());
     AppConfigSetup::Apply();
     BuildStamp::Apply();
-    if (AppStartHook::Start) AppStartHook::Start();
+    Port<AppPort>::Get().Start();
 }
 
 }  // namespace tovrane

@@ -29,9 +29,4 @@ public:
     static void Register();
 };
 
-// What the entry hands the application to; the application object registers its start here.
-struct AppStartHook {
-    static inline void (*Start)() = nullptr;
-};
-
 }  // namespace tovrane

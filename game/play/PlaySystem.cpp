@@ -13,7 +13,7 @@
 #include "framework/message/ids/ModelMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "framework/time/DelayCallMgr.h"
-#include "game/play/GameHooks.h"
+#include "game/play/PlayPort.h"
 #include "game/table/CommonVOStatic.h"
 #include "game/table/GameTables.h"
 #include "services/config/PrefsUtil.h"
@@ -49,7 +49,7 @@ void PlaySystem::InitSecond() {
     RefreshPayPal({});
     if (world_.checkboardEny != nullptr) {
         world_.checkboardEny->SetPayPalCardClick([] {
-            if (auto& open = GameHooks::Instance().openGiftCardExchange) open();
+            Port<PlayPort>::Get().OpenGiftCardExchange();
         });
     }
 }
@@ -360,7 +360,7 @@ bool PlaySystem::DoCompound() {
         const int mergedCount = step.mergedCount;
         if (!chess_) return;
         if (style == 0 && step.showPopup) {
-            if (auto& open = GameHooks::Instance().openMergeReward) open();
+            Port<PlayPort>::Get().OpenMergeReward();
         }
         LogUtil::LogFormat("分值变化:{0}", chess_->score);
         UpdateHighScore();
@@ -419,7 +419,7 @@ void PlaySystem::FullBoardClear() {
 void PlaySystem::GameOver() {
     GameOverData data;
     data.nowScore = chess_ ? chess_->score : 0;
-    data.highScore = HighScoreStore::Get();
+    data.highScore = Port<PlayPort>::Get().HighScore();
     boardClearing_ = false;
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::HideTopCover);
     RefreshAll();
@@ -430,9 +430,9 @@ void PlaySystem::GameOver() {
 
 void PlaySystem::UpdateHighScore() {
     if (!chess_) return;
-    const int stored = HighScoreStore::Get();
+    const int stored = Port<PlayPort>::Get().HighScore();
     if (chess_->score > stored) {
-        HighScoreStore::Set(chess_->score);
+        Port<PlayPort>::Get().SetHighScore(chess_->score);
         if (!chess_->isNewRecord) {
             chess_->isNewRecord = true;
             if (stored != 0 && world_.animSys != nullptr) world_.animSys->NoReward();
@@ -698,19 +698,17 @@ void PlaySystem::ShowNext() {
 
 void PlaySystem::RefreshGiftsVisibility(const std::any&) {
     if (world_.checkboardEny == nullptr) return;
-    const auto& open = GameHooks::Instance().isGiftsOpen;
-    world_.checkboardEny->SetPayPalCardVisible(open && open());
+    world_.checkboardEny->SetPayPalCardVisible(Port<PlayPort>::Get().IsGiftsOpen());
 }
 
 void PlaySystem::RefreshPayPal(const std::any& arg) {
     RefreshGiftsVisibility(arg);
     if (world_.checkboardEny == nullptr) return;
-    const auto& format = GameHooks::Instance().formatPayPalBalance;
-    world_.checkboardEny->SetPayPalCardText(format ? format() : std::string());
+    world_.checkboardEny->SetPayPalCardText(Port<PlayPort>::Get().FormatPayPalBalance());
 }
 
 void PlaySystem::PlaySound(std::string_view name) const {
-    if (const auto& play = GameHooks::Instance().playOnceEffect) play(name);
+    Port<PlayPort>::Get().PlayOnceEffect(name);
 }
 
 }  // namespace tovrane

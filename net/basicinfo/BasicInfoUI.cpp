@@ -4,20 +4,15 @@
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/text/Format.h"
-#include "net/basicinfo/BasicInfoHooks.h"
 #include "net/basicinfo/BasicInfoLayout.h"
+#include "net/basicinfo/BasicInfoPort.h"
 #include "net/info/InfoModel.h"
 #include "net/info/PlayerBalances.h"
 #include "platform/ui/GProgressBar.h"
 
 namespace tovrane {
 
-std::string BasicInfoHooks::Coins() { return CoinsText ? CoinsText() : std::string("0"); }
-std::int32_t BasicInfoHooks::CurrentLevel() { return Level ? Level() : 1; }
-double BasicInfoHooks::CurrentLevelProgress() { return LevelProgress ? LevelProgress() : 0.0; }
-std::string BasicInfoHooks::Currency() { return CurrencyText ? CurrencyText() : std::string("$"); }
-bool BasicInfoHooks::ReminderDue() { return DiamondReminderDue ? DiamondReminderDue() : false; }
-bool BasicInfoHooks::ShowGPCard() { return GPCardShown ? GPCardShown() : SwitchConfig::EnableGPCard; }
+bool BasicInfoPort::GPCardShown() { return SwitchConfig::EnableGPCard; }
 
 namespace {
 
@@ -64,7 +59,7 @@ void BasicInfoUI::RefreshGPCard() {
     const double amount = basic != nullptr && basic->SPEC_COIN ? basic->SPEC_COIN->GP : 0.0;
     if (gpCardText) gpCardText->SetText("$ " + Format("{0:F2}", amount));
     if (gpCardController)
-        gpCardController->SetSelectedIndex(BasicInfoHooks::ShowGPCard() ? CS609_basicInfo::com_basicInfo::CardShown
+        gpCardController->SetSelectedIndex(Port<BasicInfoPort>::Get().GPCardShown() ? CS609_basicInfo::com_basicInfo::CardShown
                                                                         : CS609_basicInfo::com_basicInfo::CardHidden);
 }
 
@@ -81,22 +76,22 @@ void BasicInfoUI::RefreshLayout() {
 }
 
 void BasicInfoUI::RefreshLevel() {
-    if (levelProgress) levelProgress->SetValue(BasicInfoHooks::CurrentLevelProgress() * levelProgress->max());
-    if (levelText) levelText->SetText(std::to_string(BasicInfoHooks::CurrentLevel()));
+    if (levelProgress) levelProgress->SetValue(Port<BasicInfoPort>::Get().LevelProgress() * levelProgress->max());
+    if (levelText) levelText->SetText(std::to_string(Port<BasicInfoPort>::Get().Level()));
 }
 
 void BasicInfoUI::RefreshCoins() {
-    if (coinText) coinText->SetText(BasicInfoHooks::Coins());
+    if (coinText) coinText->SetText(Port<BasicInfoPort>::Get().CoinsText());
 }
 
 void BasicInfoUI::RefreshDiamonds() {
     if (diamondText) diamondText->SetText(std::to_string(PlayerBalances::Instance().credit()));
-    if (reminderButton) reminderButton->SetVisible(BasicInfoHooks::ReminderDue());
+    if (reminderButton) reminderButton->SetVisible(Port<BasicInfoPort>::Get().DiamondReminderDue());
 }
 
 void BasicInfoUI::RefreshCash() {
     if (cashText) cashText->SetText(Format("{0:F2}", PlayerBalances::Instance().usd()));
-    if (currencyText) currencyText->SetText(BasicInfoHooks::Currency());
+    if (currencyText) currencyText->SetText(Port<BasicInfoPort>::Get().CurrencyText());
 }
 
 void PropertyBasicInfoUI::OnCreate() {

@@ -13,7 +13,7 @@
 #include "framework/text/Format.h"
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/util/NumberFormat.h"
-#include "net/common/CommonHelperHooks.h"
+#include "net/common/CommonHelperPort.h"
 #include "net/info/InfoModel.h"
 #include "net/info/PlayerBalances.h"
 #include "net/info/RawMessage.h"
@@ -49,7 +49,7 @@ struct CommonHelper::FlowReport {
 };
 
 void CommonHelper::Init() {
-    const bool current = CommonHelperHooks::VibrationSwitch ? CommonHelperHooks::VibrationSwitch() : true;
+    const bool current = Port<CommonHelperPort>::Get().VibrationSwitch();
     SetVibration(PrefsUtil::ReadBool(kVibrationKey, current));
     Listen(true);
 }
@@ -86,7 +86,7 @@ const Personal* CommonHelper::PersonalData() const {
 }
 
 std::shared_ptr<const JsonValue> CommonHelper::LoginData() const {
-    return CommonHelperHooks::LoginData ? CommonHelperHooks::LoginData() : nullptr;
+    return Port<CommonHelperPort>::Get().LoginData();
 }
 
 std::shared_ptr<const JsonValue> CommonHelper::ServerConf() const {
@@ -142,12 +142,12 @@ double CommonHelper::Diamonds() const { return static_cast<double>(PlayerBalance
 
 std::string CommonHelper::DiamondsText() const { return Format("{0}", Diamonds()); }
 
-double CommonHelper::Coins() const { return CommonHelperHooks::Coins ? CommonHelperHooks::Coins() : 0.0; }
+double CommonHelper::Coins() const { return Port<CommonHelperPort>::Get().Coins(); }
 
 std::string CommonHelper::CoinsText() const { return NumberFormat::FormatWithSuffix(Coins(), 2, 3); }
 
 std::string CommonHelper::GPCardValueText() const {
-    const float total = CommonHelperHooks::GPCardTotal ? CommonHelperHooks::GPCardTotal() : 0.0f;
+    const float total = Port<CommonHelperPort>::Get().GPCardTotal();
     std::string text = "$ ";
     text.append(Format("{0:F2}", total));
     return text;
@@ -191,8 +191,9 @@ double CommonHelper::ExchangeCashValue() const { return UsdRate() * ExchangeMult
 double CommonHelper::ExchangeDiamondCost() const { return GiftsCreditExchangeRate() * ExchangeMultiple(); }
 
 bool CommonHelper::IsLongOffline() const {
-    if (!CommonHelperHooks::HasPreferences || !CommonHelperHooks::HasPreferences()) return false;
-    const std::int64_t offline = CommonHelperHooks::OfflineTimestamp ? CommonHelperHooks::OfflineTimestamp() : 0;
+    CommonHelperPort& port = Port<CommonHelperPort>::Get();
+    if (!port.HasPreferences()) return false;
+    const std::int64_t offline = port.OfflineTimestamp();
     return offline > 0 && ServerTimeMgr::Instance()->GetServerTime() - offline > 300;
 }
 
@@ -227,7 +228,7 @@ std::string CommonHelper::DefaultHeadUrl() const {
 }
 
 bool CommonHelper::IsPlatformLogin() const {
-    const bool state = CommonHelperHooks::PlatformLoginState && CommonHelperHooks::PlatformLoginState();
+    const bool state = Port<CommonHelperPort>::Get().PlatformLoginState();
     LogUtil::LogFormat("登陆公共平台状态  + {0}", state);
     return state;
 }
@@ -235,11 +236,7 @@ bool CommonHelper::IsPlatformLogin() const {
 // ---------------------------------------------------------------- actions
 
 void CommonHelper::SetVibration(bool on) {
-    if (CommonHelperHooks::SetVibrationSwitch) {
-        CommonHelperHooks::SetVibrationSwitch(on);
-    } else {
-        PrefsUtil::WriteBool(kVibrationKey, on);
-    }
+    Port<CommonHelperPort>::Get().SetVibrationSwitch(on);
 }
 
 void CommonHelper::GetPlayerHead(const std::shared_ptr<ui::GLoader>& loader, std::optional<std::string> url) {
@@ -343,7 +340,7 @@ void CommonHelper::ShowCongratulateView(std::string titleKey, std::int32_t amoun
 
 void CommonHelper::ShowInterstitialCongratulateView(std::string titleKey, std::int32_t amount, std::string text,
                                                     std::function<void()> callback) {
-    if (CommonHelperHooks::PreloadInterstitial) CommonHelperHooks::PreloadInterstitial();
+    Port<CommonHelperPort>::Get().PreloadInterstitial();
     if (!switches.enableCongratulation) {
         TryShowInterstitial(0, nullptr);
         if (callback) callback();
@@ -362,12 +359,11 @@ void CommonHelper::ShowInterstitialCongratulateView(std::string titleKey, std::i
 }
 
 bool CommonHelper::TryShowInterstitial(std::int32_t, const std::function<void(bool)>& result) {
-    const bool allowed = !IsVip() && CommonHelperHooks::InterstitialAllowedNow &&
-                         CommonHelperHooks::InterstitialAllowedNow() && CommonHelperHooks::InterstitialReady &&
-                         CommonHelperHooks::InterstitialReady() && CommonHelperHooks::ShowInterstitial;
+    CommonHelperPort& port = Port<CommonHelperPort>::Get();
+    const bool allowed = !IsVip() && port.InterstitialAllowedNow() && port.InterstitialReady();
     if (allowed) {
         LogUtil::Log("播放插屏广告");
-        CommonHelperHooks::ShowInterstitial(result ? result : [](bool) {});
+        port.ShowInterstitial(result ? result : [](bool) {});
         return true;
     }
     if (result) result(false);

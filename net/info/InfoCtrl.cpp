@@ -8,8 +8,8 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/ModelMsg.h"
 #include "framework/util/JsonUtil.h"
-#include "net/info/InfoHooks.h"
 #include "net/info/InfoModel.h"
+#include "net/info/InfoPorts.h"
 #include "net/info/RawMessage.h"
 #include "services/module/ModuleMgr.h"
 
@@ -165,8 +165,8 @@ void InfoCtrl::OnS2CInvited(const BaseS2CJsonProto& message) {
 bool InfoCtrl::SendPushToken() {
     C2S_set_personal message;
     message.data.emplace();
-    message.data->firebase_token = InfoHooks::PushToken ? InfoHooks::PushToken() : std::string();
-    return InfoHooks::SendMessage(message);
+    message.data->firebase_token = Port<InfoChannelPort>::Get().PushToken();
+    return Port<InfoSessionPort>::Get().Send(message);
 }
 
 }  // namespace tovrane

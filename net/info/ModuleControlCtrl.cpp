@@ -6,7 +6,8 @@
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "net/config/AppTables.h"
-#include "net/info/InfoHooks.h"
+#include "net/info/InfoPorts.h"
+#include "net/model/LoginModel.h"
 
 namespace tovrane {
 
@@ -15,7 +16,13 @@ namespace {
 using Listener = CtrlDispatcher::Listener;
 
 std::map<std::string, std::int32_t>* Counts() {
-    return InfoHooks::ModuleControlDict ? InfoHooks::ModuleControlDict() : nullptr;
+    return Port<InfoStorePort>::Get().ModuleControlDict();
+}
+
+// `login_days` of the player's login record; 0 (not the first login day) before a login.
+std::int32_t LoginDays() {
+    const LoginModel* model = LoginModel::Registered();
+    return model != nullptr ? model->loginDays : 0;
 }
 
 }  // namespace
@@ -50,8 +57,7 @@ std::int32_t ModuleControlCtrl::GetUseLimit(std::string_view key) const {
     if (table_ == nullptr || !table_->HasKey(key)) return -1;
     const ModuleControlVO* row = table_->GetVO(key);
     if (row == nullptr) return -1;
-    const std::int32_t loginDays = InfoHooks::LoginDays ? InfoHooks::LoginDays() : 0;
-    return loginDays == 1 ? row->newUseCount : row->useCount;
+    return LoginDays() == 1 ? row->newUseCount : row->useCount;
 }
 
 std::int32_t ModuleControlCtrl::GetUseCount(std::string_view key) const {
@@ -90,7 +96,7 @@ void ModuleControlCtrl::OnNewLoginDay(const std::any& /*param*/) {
 }
 
 void ModuleControlCtrl::SaveCounts() {
-    if (InfoHooks::MarkModuleControlDictChanged) InfoHooks::MarkModuleControlDictChanged();
+    Port<InfoStorePort>::Get().MarkModuleControlDictChanged();
 }
 
 }  // namespace tovrane

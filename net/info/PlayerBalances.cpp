@@ -8,8 +8,8 @@
 #include "framework/message/WSNetDispatcher.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/ModelMsg.h"
-#include "net/info/InfoHooks.h"
 #include "net/info/InfoModel.h"
+#include "net/info/InfoPorts.h"
 #include "net/info/RawMessage.h"
 #include "platform/engine/ResetRegistry.h"
 #include "services/table/BaseVO.h"
@@ -173,7 +173,7 @@ std::optional<C2S_update_spec_coin> PlayerBalances::BuildSpecCoin(float change, 
 }
 
 bool PlayerBalances::SendUsd(const C2S_update_usd& message, double rise) {
-    if (!InfoHooks::SendMessage(message)) return false;
+    if (!Port<InfoSessionPort>::Get().Send(message)) return false;
     pendingUsd_.push_back(rise);
     ShowUsd();
     return true;
@@ -189,7 +189,7 @@ bool PlayerBalances::AddUsd(float change, const BaseVO* sourceRow, std::string_v
                             const BaseVO* dayLimitRow, std::string_view dayLimitField,
                             const BaseVO* totalLimitRow, std::string_view totalLimitField,
                             std::int32_t times) {
-    if (InfoHooks::OfflineBlocked()) return false;
+    if (Port<InfoSessionPort>::Get().IsOfflineBlocked()) return false;
     auto message = BuildUsd(change, sourceRow, sourceField, dayLimitRow, dayLimitField, totalLimitRow,
                             totalLimitField, times);
     return message && SendUsd(*message, static_cast<double>(times) * static_cast<double>(change));
@@ -197,31 +197,31 @@ bool PlayerBalances::AddUsd(float change, const BaseVO* sourceRow, std::string_v
 
 bool PlayerBalances::AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField,
                             std::string_view totalLimitField, const BaseVO* totalLimitRow) {
-    if (InfoHooks::OfflineBlocked()) return false;
+    if (Port<InfoSessionPort>::Get().IsOfflineBlocked()) return false;
     auto message = BuildUsd(change, sourceRow, sourceField, nullptr, {}, totalLimitRow, totalLimitField, 1);
     return message && SendUsd(*message, change);
 }
 
 bool PlayerBalances::AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField) {
-    if (InfoHooks::OfflineBlocked()) return false;
+    if (Port<InfoSessionPort>::Get().IsOfflineBlocked()) return false;
     auto message = BuildUsd(change, sourceRow, sourceField, nullptr, {}, nullptr, {}, 1);
     return message && SendUsd(*message, change);
 }
 
 bool PlayerBalances::AddCredit(std::int32_t change, const BaseVO* sourceRow, std::string_view sourceField,
                                std::int32_t times) {
-    if (InfoHooks::OfflineBlocked()) return false;
+    if (Port<InfoSessionPort>::Get().IsOfflineBlocked()) return false;
     auto message = BuildCredit(change, sourceRow, sourceField, times);
-    if (!message || !InfoHooks::SendMessage(*message)) return false;
-    if (change < 0 && InfoHooks::ReportCurrencySpent) {
-        InfoHooks::ReportCurrencySpent("Credit", message->data->from, static_cast<float>(change));
+    if (!message || !Port<InfoSessionPort>::Get().Send(*message)) return false;
+    if (change < 0) {
+        Port<InfoChannelPort>::Get().ReportCurrencySpent("Credit", message->data->from, static_cast<float>(change));
     }
     // The server's answer brings the new diamond balance.
     return true;
 }
 
 bool PlayerBalances::AddCredit(std::int32_t change, const BaseVO* sourceRow, std::int32_t times) {
-    if (InfoHooks::OfflineBlocked()) return false;
+    if (Port<InfoSessionPort>::Get().IsOfflineBlocked()) return false;
     if (sourceRow == nullptr || sourceRow->GetVOModel() == nullptr) {
         LogUtil::LogError("[PlayerBalances]AddCredit: no source row; not sent");
         return false;
@@ -230,7 +230,7 @@ bool PlayerBalances::AddCredit(std::int32_t change, const BaseVO* sourceRow, std
 }
 
 bool PlayerBalances::AddCredit(std::int32_t change, const std::string& from, std::int32_t times) {
-    if (InfoHooks::OfflineBlocked()) return false;
+    if (Port<InfoSessionPort>::Get().IsOfflineBlocked()) return false;
     return SendCredit(change, from, times);
 }
 
@@ -240,14 +240,14 @@ bool PlayerBalances::SendCredit(std::int32_t change, const std::string& from, st
     data.change = change;
     data.times = times;
     data.from = from;
-    return InfoHooks::SendMessage(message);
+    return Port<InfoSessionPort>::Get().Send(message);
 }
 
 bool PlayerBalances::SendSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField,
                                   bool amazon) {
-    if (InfoHooks::OfflineBlocked()) return false;
+    if (Port<InfoSessionPort>::Get().IsOfflineBlocked()) return false;
     auto message = BuildSpecCoin(change, sourceRow, sourceField, amazon);
-    return message && InfoHooks::SendMessage(*message);
+    return message && Port<InfoSessionPort>::Get().Send(*message);
 }
 
 bool PlayerBalances::AddSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField) {
@@ -266,8 +266,9 @@ void PlayerBalances::SetUsd(double value) {
 
 void PlayerBalances::SetCredit(std::int32_t value) {
     const std::int64_t rise = static_cast<std::int64_t>(value) - credit_;
-    if (rise > 0 && InfoHooks::GetAccCredit && InfoHooks::SetAccCredit) {
-        InfoHooks::SetAccCredit(static_cast<std::int32_t>(InfoHooks::GetAccCredit() + rise));
+    if (rise > 0) {
+        InfoStorePort& store = Port<InfoStorePort>::Get();
+        store.SetAccCredit(static_cast<std::int32_t>(store.AccCredit() + rise));
     }
     credit_ = value;
     ModelDispatcher::Instance().Dispatch(ModelMsg::CreditChanged);

@@ -5,8 +5,8 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/time/TimerUtil.h"
-#include "net/login/LoginModel.h"
 #include "net/login/LoginServices.h"
+#include "net/model/LoginModel.h"
 #include "net/session/WSNetMgr.h"
 #include "services/module/ModuleMgr.h"
 

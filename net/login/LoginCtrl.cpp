@@ -6,6 +6,7 @@
 
 #include "framework/clock/TimeSource.h"
 #include "framework/launch/AppConfig.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
@@ -16,12 +17,13 @@
 #include "net/info/InfoModel.h"
 #include "net/login/AppUpdateNotice.h"
 #include "net/login/LoginLocalCache.h"
-#include "net/login/LoginModel.h"
 #include "net/login/LoginRequestBuilder.h"
 #include "net/login/LoginServices.h"
 #include "net/login/LoginWssConfig.h"
+#include "net/login/ReconnectCtrl.h"
 #include "net/login/SecretText.h"
 #include "net/login/WeakNetworkPort.h"
+#include "net/model/LoginModel.h"
 #include "net/session/WSNetMgr.h"
 #include "platform/engine/ResetRegistry.h"
 #include "services/module/ModuleMgr.h"
@@ -106,7 +108,7 @@ void LoginCtrl::WeakNetworkLogin() { SendLogin(true); }
 
 void LoginCtrl::SendLogin(bool fromCache) {
     auto* session = WSNetMgr::Instance();
-    if (LoginServices::ReportEventParam) LoginServices::ReportEventParam("ws_best_url", session->CurrentUrl());
+    LoginServices::ReportEventParam("ws_best_url", session->CurrentUrl());
     LoginServices::EndTimed("networkavailable_connect_delay", std::numeric_limits<std::int64_t>::max(), true);
     fromCache_ = fromCache;
     auto* weak = WeakNetworkPort::Current();
@@ -126,7 +128,7 @@ void LoginCtrl::SendLogin(bool fromCache) {
         HandleReply(std::move(cached));
         return;
     }
-    if (LoginServices::ResetReconnectBackoff) LoginServices::ResetReconnectBackoff();
+    if (auto* reconnect = ReconnectCtrl::Instance()) reconnect->ResetBackoff();
     isRelogin = loginSuccessCount > 0;
     data.relogin = isRelogin;
     session->SetState(LoginState::Logining);
@@ -169,7 +171,7 @@ void LoginCtrl::HandleReply(std::shared_ptr<S2C_reg_login> reply) {
             }
         } else {
             LogUtil::LogError("[LoginCtrl]Login Resp Error: " + err);
-            if (LoginServices::ShowMessageBox) LoginServices::ShowMessageBox("Login server error!");
+            LoginServices::Channel().ShowMessageBox("Login server error!");
             return;
         }
     }
@@ -184,7 +186,7 @@ void LoginCtrl::HandleReply(std::shared_ptr<S2C_reg_login> reply) {
     loginSuccessCount += 1;
     if (!isRelogin) {
         LoginServices::EndTimed("login_succeed", kLoginTimingMaxMs, true);
-        if (LoginServices::IsNewInstall && LoginServices::IsNewInstall())
+        if (Port<AppPort>::Get().IsNewInstall())
             LoginServices::EndTimed("new_user_login_succeed", kLoginTimingMaxMs, true);
     }
     if (checkAppUpdate && CheckApkUpdate(reply)) return;
@@ -230,12 +232,10 @@ void LoginCtrl::ProcessLogin(const std::shared_ptr<S2C_reg_login>& reply) {
         FinishLogin();
     } else if (WSNetMgr::Instance()->IsAllSecure()) {
         LoginWssConfig::OnLoginGameSettings(*reply, [this] { FinishLogin(); });
-    } else if (LoginServices::OnLoginGameSettingsUrl) {
-        LoginServices::OnLoginGameSettingsUrl(*reply, [] {
+    } else {
+        Port<LoginGameSettingsPort>::Get().Fetch(*reply, [] {
             if (auto* ctrl = LoginCtrl::Instance()) ctrl->FinishLogin();
         });
-    } else {
-        FinishLogin();
     }
 }
 
@@ -262,8 +262,8 @@ void LoginCtrl::CallChannel(const S2C_reg_login_data& data) {
     if (!data.conf) return;
     const Conf& conf = *data.conf;
     if (conf.client && conf.client->ad_limit) LoginServices::Call("setAdLimitConfig", JsonText(*conf.client->ad_limit));
-    if (conf.client && conf.client->interstitial_time_interval != 0 && LoginServices::SetIntstitlAdInterval)
-        LoginServices::SetIntstitlAdInterval(conf.client->interstitial_time_interval);
+    if (conf.client && conf.client->interstitial_time_interval != 0)
+        LoginServices::Channel().SetInterstitialAdInterval(conf.client->interstitial_time_interval);
     if (conf.ads) LoginServices::Call("setAdConfig", JsonText(*conf.ads));
     if (conf.adjust_event) LoginServices::Call("setTrackEventTokenMap", JsonText(*conf.adjust_event));
 }
@@ -279,17 +279,16 @@ void LoginCtrl::FinishLogin() {
     } else {
         const auto* data = reply && reply->data ? &*reply->data : nullptr;
         LogUtil::Log("[LoginCtrl]InvitedCode: " + (data ? data->invite_code.value_or(std::string()) : std::string()));
-        if (LoginServices::ReportInstallReferrer) LoginServices::ReportInstallReferrer();
-        if (LoginServices::OnLoginSuccess)
-            LoginServices::OnLoginSuccess(data ? data->uid.value_or(std::string()) : std::string(),
-                                          WSNetMgr::Instance()->CurrentUrl());
+        LoginServices::Channel().ReportInstallReferrer();
+        LoginServices::Channel().OnLoginSuccess(data ? data->uid.value_or(std::string()) : std::string(),
+                                                WSNetMgr::Instance()->CurrentUrl());
         if (isRelogin) {
             CtrlDispatcher::Instance().Dispatch(CtrlMsg::ReloginSucceeded, std::any(loginSuccessCount));
         } else {
             CtrlDispatcher::Instance().Dispatch(CtrlMsg::LoginSucceeded);
         }
     }
-    if (LoginServices::ReportFbEvent) LoginServices::ReportFbEvent("fb_mobile_activate_app");
+    LoginServices::Channel().ReportFbEvent("fb_mobile_activate_app");
 }
 
 void LoginCtrl::OnDelayOver() {

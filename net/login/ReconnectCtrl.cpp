@@ -29,9 +29,6 @@ SimpleTimer::Action RetryAction(ReconnectCtrl* self) {
 
 void ReconnectCtrl::OnInit() {
     instance_ = this;
-    LoginServices::ResetReconnectBackoff = [] {
-        if (auto* ctrl = ReconnectCtrl::Instance()) ctrl->ResetBackoff();
-    };
 }
 
 // The check runs from start-up: nothing else retries a first connection whose every address
@@ -48,7 +45,6 @@ void ReconnectCtrl::OnDispose() {
     TimerUtil::ScaledSimpleTimer()->RemoveTimer(RetryAction(this));
     if (loopTask_) loopTask_->Stop(false);
     loopTask_.reset();
-    LoginServices::ResetReconnectBackoff = nullptr;
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -106,8 +102,7 @@ void ReconnectCtrl::OnPeriodicCheck(TimerTask&) {
 void ReconnectCtrl::OnNetLost(const std::any&) { AutoReConnectLogin(); }
 
 void ReconnectCtrl::OnNetError(const std::any&) {
-    if (LoginServices::ReportEventParam)
-        LoginServices::ReportEventParam("networkavailable_connect_error", LoginServices::Value("network").value_or(""));
+    LoginServices::ReportEventParam("networkavailable_connect_error", LoginServices::Value("network").value_or(""));
     AutoReConnectLogin();
 }
 

@@ -9,18 +9,6 @@
 
 namespace tovrane {
 
-namespace {
-
-
-std::function<void()>& NewDayHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-}  // namespace
-
-void PreferencesDataReadyCtrl::SetNewDayHook(std::function<void()> hook) { NewDayHook() = std::move(hook); }
-
 void PreferencesDataReadyCtrl::Listen(Subscriptions& on) {
     on.To<&PreferencesDataReadyCtrl::OnPreferencesReady>(*ctrlDispatcher, CtrlMsg::PreferencesReady, this);
     on.To<&PreferencesDataReadyCtrl::FlushPendingMsgs>(*ctrlDispatcher, CtrlMsg::ShowSceneStep2, this);
@@ -41,7 +29,7 @@ void PreferencesDataReadyCtrl::UpdateDayCounters() {
         prefs->date(today);
         pendingMsgs.push_back(CtrlMsg::NewDay);
         prefs->loginGameTodayTimes(1);
-        if (auto& hook = NewDayHook()) hook();
+        Port<NewDayPort>::Get().MarkNewDay();
     }
     if (prefs->LoginDays() != prefs->lastLoginDays()) {
         prefs->lastLoginDays(prefs->LoginDays());

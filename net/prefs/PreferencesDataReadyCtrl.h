@@ -6,18 +6,24 @@
 // game start. The queued messages go out, in the order queued, when the main screen shows
 // (ShowSceneStep2), after its windows exist.
 #include <any>
-#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "framework/message/ids/CtrlMsg.h"
+#include "framework/port/Port.h"
 #include "services/module/BaseCtrl.h"
 
 namespace tovrane {
 
+// Tells the start-up pop-up flow, beside this library, that this launch is the first of a new day
+// (the flow's own registration fills it).
+struct NewDayPort {
+    TOVRANE_PORT(NewDayPort, required);
+    virtual void MarkNewDay() {}
+};
+
 class PreferencesDataReadyCtrl : public BaseCtrl {
 public:
-    // Tells the start-up pop-up flow that this launch is the first of a new day; set at start-up.
-    static void SetNewDayHook(std::function<void()> hook);
 
     void OnPreferencesReady(const std::any& param);
     void FlushPendingMsgs(const std::any& param);

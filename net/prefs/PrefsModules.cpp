@@ -1,43 +1,33 @@
 #include "net/prefs/PrefsModules.h"
 
-#include <utility>
-
-#include "net/info/InfoHooks.h"
+#include "net/info/InfoPorts.h"
 #include "net/prefs/PreferencesDataReadyCtrl.h"
 #include "net/prefs/PreferencesMgr.h"
-#include "net/scene/MainSceneHooks.h"
 #include "services/module/ModuleFactory.h"
 
 namespace tovrane {
 
 namespace {
 
-// A hook that is already filled (a stand-in set before the start-up) is kept.
-template <typename Hook, typename F>
-void FillUnset(Hook& hook, F&& body) {
-    if (!hook) hook = std::forward<F>(body);
-}
+// The player-info code's counts and credit total live in the preferences record.
+struct PrefsInfoStore final : InfoStorePort {
+    std::int32_t AccCredit() override { return PreferencesMgr::Instance()->acc_credit(); }
+    void SetAccCredit(std::int32_t value) override { PreferencesMgr::Instance()->acc_credit(value); }
+    // Before the record is loaded there is no day's count to read or keep.
+    std::map<std::string, std::int32_t>* ModuleControlDict() override {
+        auto* prefs = PreferencesMgr::Instance();
+        return prefs->IsLoaded() ? &prefs->moduleControlDict() : nullptr;
+    }
+    void MarkModuleControlDictChanged() override { PreferencesMgr::Instance()->MarkChanged_moduleControlDict(); }
+};
 
 }  // namespace
 
 void PrefsModules::Register() {
     ModuleFactory::RegisterCtrl<PreferencesDataReadyCtrl>("PreferencesDataReadyCtrl");
 
-    FillUnset(InfoHooks::GetAccCredit, [] { return PreferencesMgr::Instance()->acc_credit(); });
-    FillUnset(InfoHooks::SetAccCredit, [](std::int32_t value) { PreferencesMgr::Instance()->acc_credit(value); });
-    // Before the record is loaded there is no day's count to read or keep.
-    FillUnset(InfoHooks::ModuleControlDict, []() -> std::map<std::string, std::int32_t>* {
-        auto* prefs = PreferencesMgr::Instance();
-        return prefs->IsLoaded() ? &prefs->moduleControlDict() : nullptr;
-    });
-    FillUnset(InfoHooks::MarkModuleControlDictChanged,
-              [] { PreferencesMgr::Instance()->MarkChanged_moduleControlDict(); });
+    Port<InfoStorePort>::Install<PrefsInfoStore>();
 
-    FillUnset(MainSceneHooks::TakeDataFromLogin, [] { PreferencesMgr::Instance()->LoadFromLogin(); });
-    FillUnset(MainSceneHooks::HaveBeenGameStart, [] { return PreferencesMgr::Instance()->haveBeenGameStart(); });
-    FillUnset(MainSceneHooks::SetHaveBeenGameStart,
-              [](bool value) { PreferencesMgr::Instance()->haveBeenGameStart(value); });
-    FillUnset(MainSceneHooks::SavePreferences, [] { PreferencesMgr::Instance()->FlushAll(); });
 }
 
 }  // namespace tovrane

@@ -1,8 +1,6 @@
 #pragma once
-// Puts the preference modules into ModuleFactory and points the hooks of player info (`acc_credit`,
-// `moduleControlDict`) and of the main scene's start-up (taking the login reply, the first-start
-// flag, saving) at the store, keeping any already filled; called at start-up before the module
-// table is walked.
+// Puts the preference modules into ModuleFactory and fills the player-info port of the store
+// (`acc_credit`, `moduleControlDict`); called at start-up before the module table is walked.
 namespace tovrane {
 
 class PrefsModules {

@@ -38,7 +38,7 @@ void LogError(std::string_view text) {
 }
 
 void ReportParam(const std::string& name, const std::string& value) {
-    if (LoginServices::ReportEventParam) LoginServices::ReportEventParam(name, value);
+    LoginServices::ReportEventParam(name, value);
 }
 void CancelTimed(const std::string& name) {
     // Ending with a bound of 0 forgets the start without reporting.

@@ -71,7 +71,7 @@ void ReconnectUI::ShowButtons() {
     std::string value(LoginStateName(lastState));
     value += ',';
     value += LoadingWindowClosed() ? "True" : "False";
-    if (LoginServices::ReportEventParam) LoginServices::ReportEventParam("network_error", value);
+    LoginServices::ReportEventParam("network_error", value);
 }
 
 bool ReconnectUI::AreButtonsShown() const {

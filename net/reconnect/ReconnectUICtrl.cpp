@@ -12,6 +12,7 @@
 #include "framework/time/TimerUtil.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
+#include "net/reconnect/ReconnectGatePort.h"
 #include "net/session/WSNetMgr.h"
 #include "net/startup/StartupState.h"
 
@@ -30,7 +31,7 @@ void ReconnectUICtrl::OnDispose() {
 void ReconnectUICtrl::OpenUI(const std::any& data) {
     // Let go before the gates too: the callers look at `window` after asking for it.
     HeldWindow::ForgetClosed(window);
-    if (MayShowReconnect && !MayShowReconnect()) return;
+    if (!Port<ReconnectGatePort>::Get().MayShowReconnect()) return;
     if (!autoOpen || StartupState::IsUpdateWindowOpen()) return;
     if (HeldWindow::Open(window, data, this)) LogUtil::Log("[ReconnectUICtrl]ReconnectUI opened");
 }

@@ -17,9 +17,6 @@ public:
     static constexpr const char* kName = "ReconnectUICtrl";
     static constexpr float kConnectingWait = 10.0f;
 
-    // Whether the window may show now (the weak-network mode may play on offline); empty: always.
-    static inline std::function<bool()> MayShowReconnect;
-
     bool autoOpen = true;
 
     ReconnectUICtrl();

@@ -6,6 +6,7 @@
 
 #include "framework/launch/AppConfig.h"
 #include "framework/launch/AppSetting.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
@@ -14,10 +15,10 @@
 #include "framework/time/SimpleTimer.h"
 #include "framework/time/TimerUtil.h"
 #include "net/info/InfoCtrl.h"
-#include "net/scene/MainSceneHooks.h"
-#include "platform/engine/ListenerHolders.h"
+#include "net/scene/MainScenePort.h"
 #include "net/session/LoginState.h"
 #include "net/session/WSNetMgr.h"
+#include "platform/engine/ListenerHolders.h"
 #include "services/app/AppFacade.h"
 #include "services/asset/ResMgr.h"
 #include "services/module/ModuleMgr.h"
@@ -30,15 +31,7 @@ using AppListener = AppDispatcher::Listener;
 using CtrlListener = CtrlDispatcher::Listener;
 using Action = Delegate<void()>;
 
-template <class Fn, class... Args>
-void Call(const Fn& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-}
-
-template <class Fn>
-bool Ask(const Fn& hook) {
-    return hook ? hook() : false;
-}
+MainScenePort& Road() { return Port<MainScenePort>::Get(); }
 
 void Report(LoadStep step) { AppFacade::SetLoadStep(step, AppSetting::DelayLoadingProgress); }
 }  // namespace
@@ -59,7 +52,7 @@ void MainScene::Dispose() {
     loader_.reset();
 }
 
-bool MainScene::IsNewInstall() { return Ask(MainSceneHooks::IsNewInstall); }
+bool MainScene::IsNewInstall() { return Port<AppPort>::Get().IsNewInstall(); }
 
 void MainScene::OnEnter() {
     OnlineState::isMainSceneShown = false;
@@ -68,28 +61,27 @@ void MainScene::OnEnter() {
 
 void MainScene::OnSwitchSceneComplete(const std::any& /*param*/) {
     const bool newInstall = IsNewInstall();
-    Call(MainSceneHooks::LogEvent, std::string("init_loading_page"));
-    Call(MainSceneHooks::StartTimedEvent, std::string("login_succeed"));
-    if (newInstall) Call(MainSceneHooks::StartTimedEvent, std::string("new_user_login_succeed"));
-    Call(MainSceneHooks::StartTimedEvent, std::string("loading_time"));
-    if (newInstall) Call(MainSceneHooks::StartTimedEvent, std::string("new_user_loading_time"));
+    Road().LogEvent(std::string("init_loading_page"));
+    Road().StartTimedEvent(std::string("login_succeed"));
+    if (newInstall) Road().StartTimedEvent(std::string("new_user_login_succeed"));
+    Road().StartTimedEvent(std::string("loading_time"));
+    if (newInstall) Road().StartTimedEvent(std::string("new_user_loading_time"));
     StartUpAppProcess();
     TimerUtil::ScaledSimpleTimer()->AddTimer(AppSetting::SceneReadyDelay, Action::Bind<&MainScene::HideSplashScreen>(this));
 }
 
-void MainScene::HideSplashScreen() { Call(MainSceneHooks::HideSplashScreen); }
+void MainScene::HideSplashScreen() { Road().HideSplashScreen(); }
 
 void MainScene::StartUpAppProcess() {
     LogUtil::Log("[MainScene]Start Up App Process");
     AppDispatcher::Instance().Dispatch(AppMsg::StartUpAppProcess);
-    Call(MainSceneHooks::InitCrashReport);
-    if (AppSetting::SkipVersionUpdate || !MainSceneHooks::StartVersionUpdate) {
-        if (!AppSetting::SkipVersionUpdate) LogUtil::LogWarning("[MainScene]No Version Update: Go On");
+    Road().InitCrashReport();
+    if (AppSetting::SkipVersionUpdate) {
         InitAssets();
         return;
     }
     std::weak_ptr<int> life = life_;
-    MainSceneHooks::StartVersionUpdate([this, life] {
+    Road().StartVersionUpdate([this, life] {
         if (!life.expired()) InitAssets();
     });
 }
@@ -116,20 +108,19 @@ void MainScene::OnPermanentAssetsInitEnd(const std::any& /*param*/) {
     ctrl.AddListener(CtrlMsg::LoginSuccess, CtrlListener::Bind<&MainScene::OnLoginSuccess>(this));
     ctrl.AddListener(CtrlMsg::WeakNetworkLogin, CtrlListener::Bind<&MainScene::OnLoginSuccess>(this));
     Report(LoadStep::ConnectLogin);
-    if (!MainSceneHooks::ConnectLogin) LogUtil::LogWarning("[MainScene]No Login Wired: Waiting For LoginSuccess");
-    Call(MainSceneHooks::PrepareLoginCache);
-    Call(MainSceneHooks::ConnectLogin);
+    Road().PrepareLoginCache();
+    Road().ConnectLogin();
     if (AppConfig::IsWeakNetworkEnabled)
         TimerUtil::ScaledSimpleTimer()->AddTimer(kWeakNetworkDelay, Action::Bind<&MainScene::AttemptWeakNetworkMode>(this));
 }
 
 void MainScene::AttemptWeakNetworkMode() {
     const bool online = WSNetMgr::HasInstance() && WSNetMgr::Instance()->IsOnline();
-    const bool loggedIn = MainSceneHooks::IsLoggedIn ? MainSceneHooks::IsLoggedIn() : OnlineState::isLoggedIn;
+    const bool loggedIn = Road().IsLoggedIn();
     if (online || loggedIn) return;
-    if (Ask(MainSceneHooks::CanOfflineLogin)) {
+    if (Road().CanOfflineLogin()) {
         LogUtil::Log("[MainScene]Can Offline Login");
-        Call(MainSceneHooks::EnterOfflineMode);
+        Road().EnterOfflineMode();
         return;
     }
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowReconnect);
@@ -141,9 +132,7 @@ void MainScene::OnLoginSuccess(const std::any& /*param*/) {
     ctrl.RemoveListener(CtrlMsg::WeakNetworkLogin, CtrlListener::Bind<&MainScene::OnLoginSuccess>(this));
     ctrl.AddListener(CtrlMsg::PreferencesReady, CtrlListener::Bind<&MainScene::OnPreferencesReady>(this));
     Report(LoadStep::PreferencesInit);
-    if (!MainSceneHooks::TakeDataFromLogin)
-        LogUtil::LogWarning("[MainScene]No Preferences Wired: Waiting For PreferencesReady");
-    Call(MainSceneHooks::TakeDataFromLogin);
+    Road().TakeDataFromLogin();
 }
 
 void MainScene::OnPreferencesReady(const std::any& /*param*/) {
@@ -186,14 +175,14 @@ void MainScene::OnLoadingComplete(const std::any& /*param*/) {
 void MainScene::ShowScene() {
     const bool newInstall = IsNewInstall();
     if (InfoCtrl* info = InfoCtrl::Instance()) info->SendPushToken();
-    Call(MainSceneHooks::ReportSdkChannel);
-    Call(MainSceneHooks::EndTimedEvent, std::string("loading_time"), kTimedEventMaxMs);
-    if (newInstall) Call(MainSceneHooks::EndTimedEvent, std::string("new_user_loading_time"), kTimedEventMaxMs);
-    Call(MainSceneHooks::LogEvent, std::string("init_main_page"));
-    if (newInstall) Call(MainSceneHooks::LogEvent, std::string("new_user_init_main_page"));
+    Road().ReportSdkChannel();
+    Road().EndTimedEvent(std::string("loading_time"), kTimedEventMaxMs);
+    if (newInstall) Road().EndTimedEvent(std::string("new_user_loading_time"), kTimedEventMaxMs);
+    Road().LogEvent(std::string("init_main_page"));
+    if (newInstall) Road().LogEvent(std::string("new_user_init_main_page"));
 
-    Call(MainSceneHooks::InitDefaultButtonClickSound, std::string("ui_ButtonDefault"));
-    Call(MainSceneHooks::PlayBGM, std::string("bgm_MainScene"), true);
+    Road().InitDefaultButtonClickSound(std::string("ui_ButtonDefault"));
+    Road().PlayBGM(std::string("bgm_MainScene"), true);
 
     AppFacade::RunSceneShownHook();
     ModuleMgr::Instance()->AllModuleGameStart();
@@ -208,9 +197,9 @@ void MainScene::ShowScene() {
     LogUtil::Log("[MainScene]ShowSceneStep3");
     ctrl.Dispatch(CtrlMsg::ShowSceneStep3);
     OnlineState::isMainSceneShown = true;
-    if (MainSceneHooks::HaveBeenGameStart && !MainSceneHooks::HaveBeenGameStart()) {
-        Call(MainSceneHooks::SetHaveBeenGameStart, true);
-        Call(MainSceneHooks::SavePreferences);
+    if (!Road().HaveBeenGameStart()) {
+        Road().SetHaveBeenGameStart(true);
+        Road().SavePreferences();
     }
     HideLoadingUI(false);
 }

@@ -2,8 +2,8 @@
 
 #include "framework/launch/AppInfo.h"
 #include "net/config/AppStatics.h"
-#include "net/settings/SettingHooks.h"
 #include "net/settings/SettingModel.h"
+#include "net/settings/SettingPort.h"
 #include "net/web/WebLink.h"
 #include "services/media/VibrationUtil.h"
 #include "services/module/ModuleMgr.h"
@@ -19,7 +19,7 @@ void ShowSwitch(const std::shared_ptr<G004_setting::btn_setting>& button, bool o
 }
 }  // namespace
 
-std::string SettingHooks::Version() { return AppVersion ? AppVersion() : AppInfo::AppVersion; }
+std::string SettingPort::AppVersion() { return AppInfo::AppVersion; }
 
 void SettingUI::OnCreate() {
     settingModel = moduleMgr != nullptr ? moduleMgr->GetModel<SettingModel>("SettingModel") : nullptr;
@@ -37,7 +37,7 @@ void SettingUI::OnOpen(const std::any& /*data*/) { Refresh(); }
 void SettingUI::Refresh() {
     RefreshSound();
     RefreshVibration();
-    if (view && view->txt_version) view->txt_version->SetText(SettingHooks::Version());
+    if (view && view->txt_version) view->txt_version->SetText(Port<SettingPort>::Get().AppVersion());
 }
 
 void SettingUI::RefreshSound() {

@@ -4,11 +4,10 @@
 
 #include "framework/log/LogUtil.h"
 #include "framework/message/MsgParam.h"
-#include "framework/time/ServerTimeMgr.h"
 #include "net/info/InfoModel.h"
 #include "net/prefs/PreferencesMgr.h"
-#include "net/startup/StartupHooks.h"
 #include "net/startup/StartupPopupSwitches.h"
+#include "net/startup/StartupPort.h"
 #include "net/usersession/PlayerInviteInfo.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/ResetRegistry.h"
@@ -36,35 +35,11 @@ ProcessState& State() {
     return state;
 }
 
-bool IsVip() { return StartupHooks::IsVip ? StartupHooks::IsVip() : false; }
-
-bool IsGiftsOpen() {
-    if (StartupHooks::IsGiftsOpen) return StartupHooks::IsGiftsOpen();
-    return PlayerInviteInfo::Instance()->IsGiftsEnabled();
-}
-
-bool IsLongOffline() {
-    if (StartupHooks::IsLongOffline) return StartupHooks::IsLongOffline();
-    auto* prefs = PreferencesMgr::Instance();
-    std::int64_t stamp = prefs->offline_timestamp();
-    return stamp > 0 && ServerTimeMgr::Instance()->GetServerTime() - stamp > 300;
-}
+StartupPort& Features() { return Port<StartupPort>::Get(); }
 
 bool IsInvited() { return PlayerInviteInfo::Instance()->IsInvited(); }
 
 }  // namespace
-
-void StartupHooks::Clear() {
-    InitCommonHelper = nullptr;
-    InitCheckInData = nullptr;
-    InitTaskConfig = nullptr;
-    IsCheckInAvailable = nullptr;
-    IsVip = nullptr;
-    IsLongOffline = nullptr;
-    IsGiftsOpen = nullptr;
-    QuerySubscriptions = nullptr;
-    ReportTaskCount = nullptr;
-}
 
 void CommonInitCtrl::ResetProcessState() { State() = ProcessState{}; }
 
@@ -81,23 +56,23 @@ void CommonInitCtrl::Listen(Subscriptions& on) {
 void CommonInitCtrl::OnPreferencesReady(const std::any& /*param*/) {
     // The preferences store counts a launch at each ready; the flow then must not count it again.
     State().launchCounted = true;
-    if (StartupHooks::InitCommonHelper) StartupHooks::InitCommonHelper();
-    if (StartupHooks::InitCheckInData) StartupHooks::InitCheckInData();
+    Features().InitCommonHelper();
+    Features().InitCheckInData();
     PlayerInviteInfo::Instance()->Init();
-    if (StartupHooks::InitTaskConfig) StartupHooks::InitTaskConfig();
+    Features().InitTaskConfig();
 }
 
 void CommonInitCtrl::OnInviteInfoUpdate(const std::any& param) {
     const auto* count = ParamAs<std::int32_t>(param);
-    if (count == nullptr || *count <= 0 || !StartupHooks::ReportTaskCount) return;
-    StartupHooks::ReportTaskCount(kInviteTaskKind, *count);
+    if (count == nullptr || *count <= 0) return;
+    Features().ReportTaskCount(kInviteTaskKind, *count);
 }
 
 void CommonInitCtrl::OnMainSceneShown(const std::any& /*param*/) {
     const InfoModel* info = InfoModel::Current();
     const Invite* invite = info != nullptr ? info->GetInvite() : nullptr;
-    if (invite != nullptr && invite->count > 0 && StartupHooks::ReportTaskCount) {
-        StartupHooks::ReportTaskCount(kInviteTaskKind, invite->count);
+    if (invite != nullptr && invite->count > 0) {
+        Features().ReportTaskCount(kInviteTaskKind, invite->count);
     }
 }
 
@@ -128,7 +103,7 @@ void CommonInitCtrl::AddVipOrReferralStep() {
     bool r = StartupPopupSwitches::referralPopupEnabled;
     auto referral = Step::Bind<&CommonInitCtrl::ReferralStep>(this);
     auto vip = Step::Bind<&CommonInitCtrl::VipStep>(this);
-    if ((r && !v) || (r && IsVip())) {
+    if ((r && !v) || (r && Features().IsVip())) {
         popupSequence->Add(r, referral);
     } else if ((v && !r) || (v && IsInvited())) {
         popupSequence->Add(v, vip);
@@ -160,7 +135,7 @@ void CommonInitCtrl::Request(SequenceTask& task, CtrlMsgId request) {
 
 void CommonInitCtrl::CheckInStep(SequenceTask& task) {
     currentStep = &task;
-    if (StartupHooks::IsCheckInAvailable && StartupHooks::IsCheckInAvailable()) {
+    if (Features().IsCheckInAvailable()) {
         Request(task, CtrlMsg::PopUpCheckIn);
     } else {
         task.Next();
@@ -169,7 +144,7 @@ void CommonInitCtrl::CheckInStep(SequenceTask& task) {
 
 void CommonInitCtrl::OfflineStep(SequenceTask& task) {
     currentStep = &task;
-    if (IsLongOffline()) {
+    if (Features().IsLongOffline()) {
         Request(task, CtrlMsg::PopUpStep2);
     } else {
         task.Next();
@@ -178,8 +153,8 @@ void CommonInitCtrl::OfflineStep(SequenceTask& task) {
 
 void CommonInitCtrl::VipStep(SequenceTask& task) {
     currentStep = &task;
-    if (StartupHooks::QuerySubscriptions) StartupHooks::QuerySubscriptions();
-    if (!IsVip()) {
+    Features().QuerySubscriptions();
+    if (!Features().IsVip()) {
         Request(task, CtrlMsg::PopUpStep3);
     } else {
         task.Next();
@@ -188,7 +163,7 @@ void CommonInitCtrl::VipStep(SequenceTask& task) {
 
 void CommonInitCtrl::ReferralStep(SequenceTask& task) {
     currentStep = &task;
-    if (IsInvited() || IsGiftsOpen()) {
+    if (IsInvited() || Features().IsGiftsOpen()) {
         task.Next();
     } else {
         Request(task, CtrlMsg::PopUpReferralCode);
@@ -197,7 +172,7 @@ void CommonInitCtrl::ReferralStep(SequenceTask& task) {
 
 void CommonInitCtrl::RaffleStep(SequenceTask& task) {
     currentStep = &task;
-    if (IsGiftsOpen() && PreferencesMgr::Instance()->loginGameTodayTimes() == 2) {
+    if (Features().IsGiftsOpen() && PreferencesMgr::Instance()->loginGameTodayTimes() == 2) {
         Request(task, CtrlMsg::PopUpRaffle);
     } else {
         task.Next();

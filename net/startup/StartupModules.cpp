@@ -1,8 +1,6 @@
 #include "net/startup/StartupModules.h"
 
-#include "net/common/CommonHelper.h"
 #include "net/offline/OfflineTimeCtrl.h"
-#include "net/startup/StartupHooks.h"
 #include "net/prefs/PreferencesDataReadyCtrl.h"
 #include "net/startup/CommonInitCtrl.h"
 #include "net/startup/StartupState.h"
@@ -13,17 +11,19 @@
 
 namespace tovrane {
 
+namespace {
+struct StartupNewDay final : NewDayPort {
+    void MarkNewDay() override { StartupState::SetNewDay(true); }
+};
+}  // namespace
+
 void StartupModules::Register() {
     ModuleFactory::RegisterModel<NetTimerModel>("NetTimerModel");
     ModuleFactory::RegisterCtrl<CommonInitCtrl>("CommonInitCtrl");
     ModuleFactory::RegisterCtrl<NetTimerCtrl>("NetTimerCtrl");
     ModuleFactory::RegisterCtrl<OfflineTimeCtrl>("OfflineTimeCtrl");
     ModuleFactory::RegisterCtrl<UserSessionCtrl>("UserSessionCtrl");
-    PreferencesDataReadyCtrl::SetNewDayHook([] { StartupState::SetNewDay(true); });
-    // The common helper's answers; a hook filled before start-up (a stand-in) is kept.
-    if (!StartupHooks::InitCommonHelper) StartupHooks::InitCommonHelper = [] { CommonHelper::Instance()->Init(); };
-    if (!StartupHooks::IsVip) StartupHooks::IsVip = [] { return CommonHelper::Instance()->IsVip(); };
-    if (!StartupHooks::IsGiftsOpen) StartupHooks::IsGiftsOpen = [] { return CommonHelper::Instance()->IsGiftsOpen(); };
+    Port<NewDayPort>::Install<StartupNewDay>();
 }
 
 }  // namespace tovrane

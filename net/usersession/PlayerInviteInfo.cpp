@@ -4,7 +4,7 @@
 #include "net/config/AppStatics.h"
 #include "net/info/InfoModel.h"
 #include "net/info/RawMessage.h"
-#include "net/usersession/UserSessionHooks.h"
+#include "net/usersession/UserSessionPort.h"
 
 namespace tovrane {
 
@@ -21,7 +21,7 @@ std::string TextOrEmpty(const JsonValue* value) {
     return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
 }
 
-std::optional<JsonValue> LoginData() { return UserSessionHooks::LoginDataJson(); }
+std::optional<JsonValue> LoginData() { return Port<UserSessionPort>::Get().LoginData(); }
 
 }  // namespace
 

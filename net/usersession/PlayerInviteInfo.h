@@ -16,7 +16,7 @@ class InfoModel;
 
 class PlayerInviteInfo : public SimpleSingleton<PlayerInviteInfo> {
 public:
-    // Takes the live player-info model; the login reply is the login model's (UserSessionHooks::LoginDataJson).
+    // Takes the live player-info model; the login reply is the login model's (through the user-session port).
     void Init();
 
     InfoModel* GetInfoModel() const { return infoModel; }

@@ -4,7 +4,7 @@
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/time/TimerUtil.h"
-#include "net/usersession/UserSessionHooks.h"
+#include "net/usersession/UserSessionPort.h"
 #include "services/config/PrefsUtil.h"
 
 namespace tovrane {
@@ -36,7 +36,7 @@ void UserSessionCtrl::OnDispose() {
 
 void UserSessionCtrl::CountEvent(const std::string& name) {
     if (useCoreSdk) {
-        if (UserSessionHooks::LogUserEvent) UserSessionHooks::LogUserEvent(name, 1);
+        Port<UserSessionPort>::Get().LogUserEvent(name, 1);
         return;
     }
     ++eventCounts[name];
@@ -44,7 +44,7 @@ void UserSessionCtrl::CountEvent(const std::string& name) {
 
 void UserSessionCtrl::SetStatus(const std::string& name, const std::string& value) {
     if (useCoreSdk) {
-        if (UserSessionHooks::LogUserStatus) UserSessionHooks::LogUserStatus(name, value);
+        Port<UserSessionPort>::Get().LogUserStatus(name, value);
         return;
     }
     statusMap[name] = value;
@@ -53,13 +53,13 @@ void UserSessionCtrl::SetStatus(const std::string& name, const std::string& valu
 void UserSessionCtrl::SetStatus(const std::string& name, std::int32_t value) { SetStatus(name, std::to_string(value)); }
 
 void UserSessionCtrl::LogNormal(const std::string& name, const std::string& value) {
-    if (UserSessionHooks::LogNormal) UserSessionHooks::LogNormal(name, value);
+    Port<UserSessionPort>::Get().LogNormal(name, value);
 }
 
 void UserSessionCtrl::LogZeraroziLoss(const std::string& value) { LogNormal("zerarozi_loss", value); }
 
 void UserSessionCtrl::LogJson(const std::string& name, const std::map<std::string, JsonValue>& map) {
-    if (UserSessionHooks::LogNormalForJson) UserSessionHooks::LogNormalForJson(name, JsonUtil::ToJson(map));
+    Port<UserSessionPort>::Get().LogNormalForJson(name, JsonUtil::ToJson(map));
 }
 
 void UserSessionCtrl::OnMainSceneShown(const std::any& /*param*/) {
@@ -74,7 +74,7 @@ void UserSessionCtrl::OnMainSceneShown(const std::any& /*param*/) {
             eventInterval, TimerTask::Callback::Bind<&UserSessionCtrl::OnEventTimer>(this));
     }
     RestoreSaved();
-    if (UserSessionHooks::Online()) {
+    if (Port<UserSessionPort>::Get().IsOnline()) {
         SendStatus();
         SendEvents();
     }
@@ -99,11 +99,11 @@ void UserSessionCtrl::RestoreSaved() {
 }
 
 void UserSessionCtrl::OnStatusTimer(TimerTask& /*task*/) {
-    if (UserSessionHooks::Online()) SendStatus();
+    if (Port<UserSessionPort>::Get().IsOnline()) SendStatus();
 }
 
 void UserSessionCtrl::OnEventTimer(TimerTask& /*task*/) {
-    if (UserSessionHooks::Online()) SendEvents();
+    if (Port<UserSessionPort>::Get().IsOnline()) SendEvents();
 }
 
 bool UserSessionCtrl::SendStatus() {
@@ -116,7 +116,7 @@ bool UserSessionCtrl::SendStatus() {
         list[i].value = value;
         ++i;
     }
-    bool sent = UserSessionHooks::SendMessage(statusMessage);
+    bool sent = Port<UserSessionPort>::Get().Send(statusMessage);
     if (sent) {
         statusMap.clear();
         // A copy saved at an earlier pause went out with this batch.
@@ -136,8 +136,8 @@ bool UserSessionCtrl::SendEvents() {
         ++i;
     }
     // The record's field is 32 bits: device seconds fit until 2038.
-    data.session_time = static_cast<std::int32_t>(UserSessionHooks::LoginSessionStartTime());
-    bool sent = UserSessionHooks::SendMessage(eventMessage);
+    data.session_time = static_cast<std::int32_t>(Port<UserSessionPort>::Get().SessionStartTime());
+    bool sent = Port<UserSessionPort>::Get().Send(eventMessage);
     if (sent) {
         eventCounts.clear();
         if (PrefsUtil::HasKey(kEventsKey)) PrefsUtil::DeleteKey(kEventsKey);
@@ -147,7 +147,7 @@ bool UserSessionCtrl::SendEvents() {
 
 void UserSessionCtrl::OnAppPaused(const std::any& /*param*/) {
     if (useCoreSdk) return;
-    if (UserSessionHooks::Online()) {
+    if (Port<UserSessionPort>::Get().IsOnline()) {
         if (!SendStatus()) SaveStatus();
         if (!SendEvents()) SaveEvents();
     } else {

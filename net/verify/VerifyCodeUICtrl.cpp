@@ -7,8 +7,8 @@
 #include "framework/message/ids/ChannelRawMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
-#include "net/info/InfoHooks.h"
 #include "net/info/InfoModel.h"
+#include "net/info/InfoPorts.h"
 #include "net/protocol/ProtoRecords.h"
 
 namespace tovrane {
@@ -34,7 +34,7 @@ void VerifyCodeUICtrl::VerifyCode(const std::string& number, const std::string& 
     message.data.emplace();
     message.data->phone_number = number;
     message.data->code = code;
-    InfoHooks::SendMessage(message);
+    Port<InfoSessionPort>::Get().Send(message);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowLoadingMask);
 }
 
@@ -77,7 +77,7 @@ void VerifyCodeUICtrl::OnPhoneConfirmed(const std::any& param) {
     C2S_set_personal message;
     message.data.emplace();
     message.data->SetData(*personal);
-    InfoHooks::SendMessage(message);
+    Port<InfoSessionPort>::Get().Send(message);
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::MobileBound);
 }
 

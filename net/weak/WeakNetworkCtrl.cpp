@@ -133,7 +133,7 @@ std::shared_ptr<S2C_reg_login> WeakNetworkCtrl::GetCachedLoginReply() {
     reply->data->now = DeviceSeconds() + StoredServerOffset();
     // Secure addresses named their settings while the request was built.
     const bool secure = WSNetMgr::HasInstance() && WSNetMgr::Instance()->IsAllSecure();
-    if (!secure && UseOfflineGameSettings) UseOfflineGameSettings();
+    if (!secure) Port<WeakNetworkSettingsPort>::Get().UseOfflineGameSettings();
     return reply;
 }
 
@@ -145,7 +145,7 @@ bool WeakNetworkCtrl::GameConfigAvailableOffline() const {
         return path && LoginLocalCache::FileExists(*path) &&
                JsonEncryptUtil::ReadFormLocalFile<JsonValue>(*path, hash).has_value();
     }
-    return !ObsoleteConfigUsable || ObsoleteConfigUsable();
+    return Port<WeakNetworkSettingsPort>::Get().ObsoleteConfigUsable();
 }
 
 bool WeakNetworkCtrl::AllCachesValid() const {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 
+#include "framework/port/Port.h"
 #include "net/login/WeakNetworkPort.h"
 #include "net/prefs/Preferences.h"
 #include "net/protocol/ProtoRecords.h"
@@ -23,19 +24,24 @@
 
 namespace tovrane {
 
+// The game settings of plain-address clients, kept by the reconnect library beside this one (the
+// app fills it).
+struct WeakNetworkSettingsPort {
+    TOVRANE_PORT(WeakNetworkSettingsPort, required);
+
+    // Whether they are usable offline (never downloaded, or a cache that reads).
+    virtual bool ObsoleteConfigUsable() { return true; }
+    // Names the settings the client used last, as its online settings step would; a login from the
+    // caches skips that step.
+    virtual void UseOfflineGameSettings() {}
+};
+
 class WeakNetworkCtrl : public BaseCtrl, public WeakNetworkPort {
 public:
     static constexpr const char* kName = "WeakNetworkCtrl";
     // Server time minus device time in seconds at the last login reply cached, so an offline start
     // dates itself on the server's clock.
     static constexpr std::string_view kServerOffsetKey = "WeakNetworkCtrl_serverTimeOffset";
-
-    // Whether the settings of plain-address clients are usable offline (never downloaded, or a
-    // cache that reads). Filled at start-up; unset: usable.
-    static inline std::function<bool()> ObsoleteConfigUsable;
-    // Names the settings a plain-address client used last, as its online settings step would; a
-    // login from the caches skips that step. Filled at start-up.
-    static inline std::function<void()> UseOfflineGameSettings;
 
     static WeakNetworkCtrl* Instance() { return instance_; }
 

@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "framework/launch/AppSetting.h"
-#include "framework/launch/ChannelHooks.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/log/LogUtil.h"
 
 namespace tovrane {
 
 namespace {
 
-std::string Hook(const std::function<std::optional<std::string>()>& hook) {
-    if (!hook) return {};
-    return hook().value_or(std::string{});
-}
+std::string DeviceLanguage() { return Port<ChannelPort>::Get().DeviceLanguage().value_or(std::string{}); }
+std::string DeviceLanguageCode() { return Port<ChannelPort>::Get().DeviceLanguageCode().value_or(std::string{}); }
 
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -48,18 +46,18 @@ std::optional<std::string> LangueUtil::GetLangue(std::string_view code, const st
 }
 
 std::string LangueUtil::ChooseLangue(const std::vector<std::string>& langues) {
-    const std::string device = Hook(ChannelHooks::DeviceLanguage);
+    const std::string device = DeviceLanguage();
     if (auto found = GetLangue(device, langues)) return *found;
     if (const auto parts = Split(device, '_'); parts.size() > 2) {
         if (auto found = GetLangue(parts[0] + "_" + parts[1], langues)) return *found;
     }
-    if (auto found = GetLangue(Hook(ChannelHooks::DeviceLanguageCode), langues)) return *found;
+    if (auto found = GetLangue(DeviceLanguageCode(), langues)) return *found;
     if (auto found = GetLangue(AppSetting::DefaultCountry, langues)) return *found;
     return AppSetting::DefaultCountry;
 }
 
 std::string LangueUtil::GetDeviceLangueCode() {
-    std::string device = Hook(ChannelHooks::DeviceLanguage);
+    std::string device = DeviceLanguage();
     if (const auto cut = device.find('_'); cut != std::string::npos) device.resize(cut);
     return device;
 }

@@ -17,11 +17,7 @@ void VibrationUtil::Vibrate() {
 
 void VibrationUtil::VibrateMs(std::int64_t milliseconds, std::int32_t amplitude) {
     if (milliseconds == 0 || amplitude == 0 || !isOpen_) return;
-    if (ChannelVibrate) {
-        ChannelVibrate(milliseconds, amplitude);
-    } else {
-        native::Haptics::VibrateFor(milliseconds, amplitude);
-    }
+    Port<ChannelVibrationPort>::Get().Vibrate(milliseconds, amplitude);
 }
 
 void VibrationUtil::Haptic(native::HapticKind kind) {

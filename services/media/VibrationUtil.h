@@ -2,20 +2,25 @@
 // Short vibrations and haptic feedback behind the player's vibration switch. The switch is on until
 // something sets it; setting it stores it under "Common_isOpenVibration" (1 on, 2 off).
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
+#include "framework/port/Port.h"
 #include "platform/native/Haptics.h"
 
 namespace tovrane {
 
+// The channel's timed vibration (it lives above this library; the app fills it). Without it: the
+// native vibrator's timed call.
+struct ChannelVibrationPort {
+    TOVRANE_PORT(ChannelVibrationPort, required);
+    virtual void Vibrate(std::int64_t milliseconds, std::int32_t amplitude) {
+        native::Haptics::VibrateFor(milliseconds, amplitude);
+    }
+};
+
 class VibrationUtil {
 public:
     static constexpr std::string_view PrefsKey = "Common_isOpenVibration";
-
-    // The channel's timed vibration (it lives above this library). Unset: the native vibrator's
-    // timed call.
-    static inline std::function<void(std::int64_t milliseconds, std::int32_t amplitude)> ChannelVibrate;
 
     static bool IsOpenVibration() { return isOpen_; }
     static void SetOpenVibration(bool value);

@@ -14,8 +14,8 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/ResetRegistry.h"
-#include "services/asset/ResMgr.h"
 #include "services/asset/AssetLoader.h"
+#include "services/asset/ResMgr.h"
 
 namespace tovrane {
 
@@ -228,7 +228,7 @@ void JsonConfigParser::LogError(std::string_view error) const {
 }
 
 void JsonConfigParser::ReportParseError() {
-    if (OnParseError) OnParseError();
+    Port<ConfigParseErrorPort>::Get().OnParseError();
     AppDispatcher::Instance().Dispatch(AppMsg::ConfigParseError);
 }
 

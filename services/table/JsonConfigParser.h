@@ -12,9 +12,17 @@
 #include <string>
 #include <string_view>
 
+#include "framework/port/Port.h"
 #include "framework/util/JsonCodec.h"
 
 namespace tovrane {
+
+// Told of every parse failure before AppMsg::ConfigParseError goes out: the session, above this
+// library, sets its login state to ConfigParseError (the login's registration fills it).
+struct ConfigParseErrorPort {
+    TOVRANE_PORT(ConfigParseErrorPort, required);
+    virtual void OnParseError() {}
+};
 
 class JsonConfigParser {
 public:
@@ -35,9 +43,6 @@ public:
     static constexpr std::string_view kServerConfigPrefix = "W";
     static constexpr std::string_view kServerConfigExtension = ".bytes";
 
-    // Called on every parse failure before AppMsg::ConfigParseError goes out; the session layer
-    // sets its login state here.
-    static inline std::function<void()> OnParseError;
 
     JsonConfigParser(std::string assetPath, std::string configName, bool isLocal, Callback onConfigParser);
     JsonConfigParser(const JsonConfigParser&) = delete;
@@ -68,7 +73,7 @@ public:
     static std::optional<std::string> GetServerConfigPath(std::string_view name);
     static bool IsServerConfigName(std::string_view name);
 
-    // AppMsg::ConfigParseError, after the session's hook.
+    // AppMsg::ConfigParseError, after the session's port.
     static void ReportParseError();
 
 private:

@@ -9,14 +9,14 @@
 #include "app/CommonHelperWiring.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "net/common/CommonHelper.h"
-#include "net/common/CommonHelperHooks.h"
+#include "net/common/CommonHelperPort.h"
 #include "net/info/InfoCtrl.h"
 #include "net/info/InfoModel.h"
 #include "net/login/LoginCtrl.h"
-#include "net/login/LoginModel.h"
+#include "net/model/LoginModel.h"
 #include "net/login/LoginServices.h"
 #include "net/login/WeakNetworkPort.h"
-#include "net/settings/SettingHooks.h"
+#include "net/settings/SettingPort.h"
 #include "platform/engine/JsonReader.h"
 #include "services/media/VibrationUtil.h"
 #include "services/module/ModuleMgr.h"
@@ -34,7 +34,6 @@ class LoginParsesOnceTest : public SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        LoginServices::Clear();
         // An earlier boot of this program may have left its weak-network controller as the port.
         WeakNetworkPort::SetCurrent(nullptr);
         CtrlDispatcher::Instance().AddListener(CtrlMsg::LoginSucceeded, CtrlDispatcher::Listener::FromLambda(
@@ -67,16 +66,10 @@ protected:
     }
     void TearDown() override {
         ModuleMgr::Instance()->DisposeAllModule();
-        LoginServices::Clear();
-        CommonHelperHooks::PlatformLoginState = nullptr;
-        CommonHelperHooks::LoginData = nullptr;
-        CommonHelperHooks::HasPreferences = nullptr;
-        CommonHelperHooks::Coins = nullptr;
-        CommonHelperHooks::OfflineTimestamp = nullptr;
-        CommonHelperHooks::VibrationSwitch = nullptr;
-        CommonHelperHooks::SetVibrationSwitch = nullptr;
-        VibrationUtil::ChannelVibrate = nullptr;
-        SettingHooks::AppVersion = nullptr;
+        // What the app's wiring installed goes with this test.
+        Port<CommonHelperPort>::Reset();
+        Port<SettingPort>::Reset();
+        Port<ChannelVibrationPort>::Reset();
         SessionFixture::TearDown();
     }
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "net/info/InfoCtrl.h"
-#include "net/info/InfoHooks.h"
 #include "net/info/InfoModel.h"
 #include "net/info/PlayerBalances.h"
 #include "net/protocol/ProtoCodec.h"
@@ -20,8 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::TheEngine();
         ProtoCodec::logEnabled = false;
         ProtoRegistry::RegisterAll();
-        InfoHooks::GetAccCredit = [] { return 0; };
-        InfoHooks::SetAccCredit = [](std::int32_t) {};
         ModuleMgr::Instance()->RegisterModel("InfoModel", std::make_shared<InfoModel>());
         ModuleMgr::Instance()->RegisterCtrl("InfoCtrl", std::make_shared<InfoCtrl>());
         ModuleMgr::Instance()->InitModule();

@@ -6,7 +6,7 @@
 #include "channel/core/PlatformInfo.h"
 #include "channel/core/PlatformOS.h"
 #include "framework/launch/AppConfig.h"
-#include "framework/launch/ChannelHooks.h"
+#include "framework/launch/LaunchPorts.h"
 #include "framework/launch/LauncherComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -144,13 +144,10 @@ TEST_F(ChannelTest, PlatformInfoAnswersForTheCurrentChannel) {
 }
 
 TEST_F(ChannelTest, ChannelInitMakesThePlatformRootThenTheChannelThenTheCoreSdkThroughTheLaunchHooks) {
-    ChannelHooks::PreInit = nullptr;
-    ChannelHooks::Init = nullptr;
     RegisterChannelInit();
-    ASSERT_TRUE(ChannelHooks::PreInit);
-    ASSERT_TRUE(ChannelHooks::Init);
-    ChannelHooks::PreInit();
-    ChannelHooks::Init();
+    ASSERT_TRUE(Port<ChannelPort>::Filled());
+    Port<ChannelPort>::Get().PreInit();
+    Port<ChannelPort>::Get().Init();
 
     ASSERT_NE(PlatformOS::Root(), nullptr);
     EXPECT_EQ(PlatformOS::Root()->name(), "[PlatformOS]");
@@ -162,8 +159,6 @@ TEST_F(ChannelTest, ChannelInitMakesThePlatformRootThenTheChannelThenTheCoreSdkT
         if (line.text == "[PlatformOS]Init" || line.text == "[Channel]Init" || line.text == "[CoreSDK]Init")
             starts.push_back(line.text);
     EXPECT_EQ(starts, (std::vector<std::string>{"[PlatformOS]Init", "[Channel]Init", "[CoreSDK]Init"}));
-    ChannelHooks::PreInit = nullptr;
-    ChannelHooks::Init = nullptr;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/GameHooks.h"
+#include "game/play/PlayPort.h"
 #include "services/config/PrefsUtil.h"
 #include "tests/game/support/PlayFixture.h"
 
@@ -237,7 +237,7 @@ TEST_F(ResolveTest, AFullBoardClearsScoresEverythingAndEndsTheGame) {
     const int points = 75 - ((2 + 4) % 5 + 1) + 8;
     EXPECT_EQ(chess().score, 10 + points);
     EXPECT_EQ(chess().rewardScore, 75);
-    EXPECT_EQ(HighScoreStore::Get(), 10 + points);
+    EXPECT_EQ(Port<PlayPort>::Get().HighScore(), 10 + points);
     Advance(1.0f);
     EXPECT_FALSE(gameOver_);
     Advance(0.2f);
@@ -278,7 +278,7 @@ TEST_F(ResolveTest, ADiePendingOnACellOfAnotherTypeIsSkipped) {
 TEST_F(ResolveTest, TheHighScoreCelebratesOnlyOverAStoredScoreAndOnce) {
     Start({"111.."}, {{PieceData(0, 0, DiceType::dice_1)}});
     StepOnce();
-    EXPECT_EQ(HighScoreStore::Get(), 3);
+    EXPECT_EQ(Port<PlayPort>::Get().HighScore(), 3);
     EXPECT_EQ(view_.Count("NoReward"), 0);
     EXPECT_TRUE(chess().isNewRecord);
 

@@ -11,7 +11,7 @@
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/GameMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
-#include "game/play/GameHooks.h"
+#include "game/play/PlayPort.h"
 #include "game/table/CommonVOStatic.h"
 #include "game/table/GameTables.h"
 #include "services/table/ConfigMgr.h"
@@ -59,9 +59,7 @@ protected:
         play_->Init(PlayWorld{&dice_, &scene_, &view_});
         play_->InitSecond();
         driver_ = std::make_unique<FakeAnimationDriver>(*play_, view_, [this](float dt) { Advance(dt); });
-        auto& hooks = GameHooks::Instance();
-        hooks.playOnceEffect = [this](std::string_view name) { sounds_.emplace_back(name); };
-        hooks.openMergeReward = [this] { ++mergeRewards_; };
+        Port<PlayPort>::StandIn(playPort_);
         for (auto id : {UICtrlMsg::ShowTopCover, UICtrlMsg::HideTopCover, UICtrlMsg::OpenGameOverUI}) {
             UICtrlDispatcher::Instance().AddListener(id, UICtrlDispatcher::Listener::FromLambda([this, id](const std::any& arg) {
                 uiMsgs_.push_back(id);
@@ -135,6 +133,14 @@ protected:
     std::unique_ptr<FakeAnimationDriver> driver_;
     std::vector<std::string> sounds_;
     int mergeRewards_ = 0;
+    // Sounds and merge rewards are recorded; the high score is the game's own.
+    struct RecordingPlayPort final : PlayPort {
+        explicit RecordingPlayPort(PlayFixture& f) : f(f) {}
+        void PlayOnceEffect(std::string_view name) override { f.sounds_.emplace_back(name); }
+        void OpenMergeReward() override { ++f.mergeRewards_; }
+        PlayFixture& f;
+    };
+    RecordingPlayPort playPort_{*this};
     std::vector<UICtrlMsgId> uiMsgs_;
     std::vector<std::pair<GameMsgId, int>> gameMsgs_;
     std::optional<GameOverData> gameOver_;

@@ -6,8 +6,8 @@
 #include "framework/message/ValueChangeDispatcher.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/ModelMsg.h"
-#include "net/basicinfo/BasicInfoHooks.h"
 #include "net/basicinfo/BasicInfoLayout.h"
+#include "net/basicinfo/BasicInfoPort.h"
 #include "net/basicinfo/BasicInfoUI.h"
 #include "net/basicinfo/BasicInfoUICtrl.h"
 #include "net/basicinfo/RewardAnimationState.h"
@@ -23,9 +23,7 @@ protected:
     void SetUp() override {
         FeatureWindowFixture::SetUp();
         PlayerBalances::Instance().Reset();
-        BasicInfoHooks::Level = [this] { return level; };
-        BasicInfoHooks::LevelProgress = [] { return 0.5; };
-        BasicInfoHooks::CoinsText = [this] { return coins; };
+        Port<BasicInfoPort>::StandIn(bar_);
         CtrlDispatcher::Instance().AddListener(CtrlMsg::BasicInfoLayoutChanged,
                                                CtrlDispatcher::Listener::FromLambda([this](const std::any& p) {
                                                    if (const auto* l = std::any_cast<BasicInfoLayout>(&p)) layouts.push_back(*l);
@@ -34,9 +32,6 @@ protected:
     void TearDown() override {
         BasicInfoUICtrl::basicInfoEnabled = SwitchConfig::EnableBasicInfo;
         RewardAnimationState::SetRewardAnimationPlaying(false);
-        BasicInfoHooks::Level = nullptr;
-        BasicInfoHooks::LevelProgress = nullptr;
-        BasicInfoHooks::CoinsText = nullptr;
         PlayerBalances::Instance().Reset();
         FeatureWindowFixture::TearDown();
     }
@@ -53,6 +48,15 @@ protected:
     std::vector<BasicInfoLayout> layouts;
     std::int32_t level = 7;
     std::string coins = "1,200";
+    // The level and the coins answer from the fields above.
+    struct Bar final : BasicInfoPort {
+        explicit Bar(BasicInfoBarTest& t) : t(t) {}
+        std::int32_t Level() override { return t.level; }
+        double LevelProgress() override { return 0.5; }
+        std::string CoinsText() override { return t.coins; }
+        BasicInfoBarTest& t;
+    };
+    Bar bar_{*this};
 };
 
 TEST_F(BasicInfoBarTest, SwitchedOffNothingOpensOrRefreshes) {

@@ -11,13 +11,13 @@
 #include "framework/message/ids/UICtrlMsg.h"
 #include "framework/time/ServerTimeMgr.h"
 #include "net/common/CommonHelper.h"
-#include "net/common/CommonHelperHooks.h"
 #include "net/config/AppTables.h"
 #include "platform/ui/GLoader.h"
 #include "services/table/BaseVO.h"
 #include "services/ui/sprite/SpriteDownloader.h"
 #include "tests/net/info/InfoTestSupport.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ScriptedNetPorts.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/WebPump.h"
 
@@ -33,10 +33,10 @@ protected:
         login = std::make_shared<JsonValue>(JsonValue::parse(R"({"gifts_credit_exchange_rate": 4, "login_days": 6,
             "invite_code": "INV42", "conf": {"redeem_cash": {"USD_rate": 2.5, "country": "BR"},
             "spec_coins": {"PP": {"each_coins": 3}}, "modules_conf": {"enable_funs": false}}})"));
-        CommonHelperHooks::LoginData = [this] { return login; };
-        CommonHelperHooks::InterstitialAllowedNow = [] { return true; };
-        CommonHelperHooks::InterstitialReady = [] { return true; };
-        CommonHelperHooks::ShowInterstitial = [this](std::function<void(bool)> result) {
+        test::CommonHelperSide().loginData = [this] { return login; };
+        test::CommonHelperSide().interstitialAllowedNow = [] { return true; };
+        test::CommonHelperSide().interstitialReady = [] { return true; };
+        test::CommonHelperSide().showInterstitial = [this](std::function<void(bool)> result) {
             heard.push_back("interstitial");
             result(true);
         };
@@ -56,10 +56,6 @@ protected:
     }
     void TearDown() override {
         helper().Dispose();
-        CommonHelperHooks::LoginData = nullptr;
-        CommonHelperHooks::InterstitialAllowedNow = nullptr;
-        CommonHelperHooks::InterstitialReady = nullptr;
-        CommonHelperHooks::ShowInterstitial = nullptr;
         InfoFixture::TearDown();
     }
     CommonHelper& helper() { return *CommonHelper::Instance(); }

@@ -179,7 +179,7 @@ TEST_F(InfoCtrlTest, PushTokenGoesAloneInSetPersonal) {
     EXPECT_EQ(sent, (std::vector<std::string>{
                         R"({"type":"C2S_set_personal","data":{"firebase_token":"push-token-1"}})"}));
     // Through the session itself, which refuses while it is not connected.
-    InfoHooks::Send = nullptr;
+    Port<InfoSessionPort>::Reset();
     EXPECT_FALSE(InfoCtrl::Instance()->SendPushToken());
     EXPECT_FALSE(LogContains("push-token-1"));
 }

@@ -16,9 +16,10 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/ModelMsg.h"
 #include "net/info/InfoCtrl.h"
-#include "net/info/InfoHooks.h"
 #include "net/info/InfoModel.h"
+#include "net/info/InfoPorts.h"
 #include "net/info/PlayerBalances.h"
+#include "net/model/LoginModel.h"
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "tests/services/module/ModuleTestSupport.h"
@@ -30,23 +31,13 @@ protected:
     void SetUp() override {
         ModuleFixture::SetUp();
         ProtoRegistry::RegisterAll();
-        InfoHooks::Send = [this](const BaseC2SJsonProto& message) {
-            if (!sendResult) return false;
-            auto text = ProtoCodec::ToJsonText(message);
-            sent.push_back(text ? *text : std::string("<unregistered>"));
-            return true;
-        };
-        InfoHooks::IsOfflineBlocked = [this] { return offline; };
-        InfoHooks::GetAccCredit = [this] { return accCredit; };
-        InfoHooks::SetAccCredit = [this](std::int32_t v) { accCredit = v; };
-        InfoHooks::ModuleControlDict = [this] { return &moduleCounts; };
-        InfoHooks::MarkModuleControlDictChanged = [this] { ++countSaves; };
-        InfoHooks::LoginDays = [this] { return loginDays; };
-        InfoHooks::ReportCurrencySpent = [this](std::string_view kind, const std::string& from, float value) {
-            spends.push_back(std::string(kind) + "|" + from + "|" + std::to_string(static_cast<int>(value)));
-        };
-        InfoHooks::PushToken = [] { return std::string("push-token-1"); };
+        Port<InfoStorePort>::StandIn(side_);
+        Port<InfoSessionPort>::StandIn(side_);
+        Port<InfoChannelPort>::StandIn(side_);
 
+        loginModel = std::make_shared<LoginModel>();
+        loginModel->loginDays = 3;
+        Mgr().RegisterModel(LoginModel::kName, loginModel);
         Mgr().RegisterModel("InfoModel", std::make_shared<InfoModel>());
         Mgr().RegisterCtrl("InfoCtrl", std::make_shared<InfoCtrl>());
         RegisterMoreModules();
@@ -58,15 +49,6 @@ protected:
     void TearDown() override {
         Mgr().DisposeAllModule();
         PlayerBalances::Instance().Reset();
-        InfoHooks::Send = nullptr;
-        InfoHooks::IsOfflineBlocked = nullptr;
-        InfoHooks::GetAccCredit = nullptr;
-        InfoHooks::SetAccCredit = nullptr;
-        InfoHooks::ModuleControlDict = nullptr;
-        InfoHooks::MarkModuleControlDictChanged = nullptr;
-        InfoHooks::LoginDays = nullptr;
-        InfoHooks::ReportCurrencySpent = nullptr;
-        InfoHooks::PushToken = nullptr;
         ModuleFixture::TearDown();
     }
 
@@ -97,9 +79,31 @@ protected:
     std::int32_t accCredit = 0;
     std::map<std::string, std::int32_t> moduleCounts;
     int countSaves = 0;
-    std::int32_t loginDays = 3;
+    std::shared_ptr<LoginModel> loginModel;
 
 private:
+    // The other sides answer from the fixture's fields; every send is captured as its text.
+    struct Side final : InfoStorePort, InfoSessionPort, InfoChannelPort {
+        explicit Side(InfoFixture& f) : f(f) {}
+        std::int32_t AccCredit() override { return f.accCredit; }
+        void SetAccCredit(std::int32_t v) override { f.accCredit = v; }
+        std::map<std::string, std::int32_t>* ModuleControlDict() override { return &f.moduleCounts; }
+        void MarkModuleControlDictChanged() override { ++f.countSaves; }
+        bool IsOfflineBlocked() override { return f.offline; }
+        bool Send(const BaseC2SJsonProto& message) override {
+            if (!f.sendResult) return false;
+            auto text = ProtoCodec::ToJsonText(message);
+            f.sent.push_back(text ? *text : std::string("<unregistered>"));
+            return true;
+        }
+        std::string PushToken() override { return "push-token-1"; }
+        void ReportCurrencySpent(std::string_view kind, const std::string& from, float value) override {
+            f.spends.push_back(std::string(kind) + "|" + from + "|" + std::to_string(static_cast<int>(value)));
+        }
+        InfoFixture& f;
+    };
+    Side side_{*this};
+
     void Listen() {
         for (CtrlMsgId id :
              {CtrlMsg::CommonNotice, CtrlMsg::InfoUpdated, CtrlMsg::ModuleUseLimitReached,

@@ -77,12 +77,12 @@ TEST_F(ModuleControlCtrlTest, UsesUpToTheDailyLimitAndAnnouncesTheLastOne) {
 }
 
 TEST_F(ModuleControlCtrlTest, FirstLoginDayTakesItsOwnLimit) {
-    loginDays = 1;
+    loginModel->loginDays = 1;
     EXPECT_EQ(Ctrl().GetUseLimit("doubleCoin"), 1);
     EXPECT_TRUE(Ctrl().UseModule("doubleCoin", false));
     EXPECT_EQ(events, (Events{"Ctrl:18"}));
     EXPECT_FALSE(Ctrl().UseModule("doubleCoin", false));
-    loginDays = 2;
+    loginModel->loginDays = 2;
     EXPECT_EQ(Ctrl().GetUseLimit("doubleCoin"), 3);
     EXPECT_TRUE(Ctrl().CanUseModule("doubleCoin", false));
 }
@@ -132,7 +132,7 @@ TEST_F(ModuleControlCtrlTest, NewCalendarDayClearsTheCounts) {
 }
 
 TEST_F(ModuleControlCtrlTest, WithoutTheStoreNothingIsCounted) {
-    InfoHooks::ModuleControlDict = nullptr;
+    Port<InfoStorePort>::Reset();
     EXPECT_EQ(Ctrl().GetUseCount("doubleCoin"), 0);
     EXPECT_FALSE(Ctrl().UseModule("doubleCoin", false));
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::NewDay);

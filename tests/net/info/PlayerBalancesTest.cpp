@@ -214,7 +214,7 @@ TEST_F(PlayerBalancesTest, RequestsThatCannotGoChangeNothing) {
     EXPECT_TRUE(events.empty());
 
     // Without the weak-network hook the session decides, and it is not online here.
-    InfoHooks::IsOfflineBlocked = nullptr;
+    Port<InfoSessionPort>::Reset();
     offline = false;
     sendResult = true;
     EXPECT_FALSE(Balances().AddUsd(1.0f, &source, "cash"));

@@ -12,6 +12,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/net/login/LoginTestSupport.h"
+#include "tests/support/ScriptedLogin.h"
 
 namespace tovrane::test {
 namespace {
@@ -38,7 +39,7 @@ protected:
         saved_ = {AppSetting::BuildStamp, AppSetting::RemoteConfigName, AppSetting::LocalConfigName};
         AppSetting::BuildStamp = "20210720145226";
         channel_ = {{"ver", "1.0.0"}, {"ver_code", "10"}};
-        LoginServices::ChannelValue = [this](std::string_view key) -> std::optional<std::string> {
+        test::LoginChannel().channelValue = [this](std::string_view key) -> std::optional<std::string> {
             auto it = channel_.find(std::string(key));
             return it == channel_.end() ? std::nullopt : std::optional<std::string>(it->second);
         };

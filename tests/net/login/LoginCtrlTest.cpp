@@ -5,11 +5,14 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "net/login/AppUpdateNotice.h"
 #include "net/login/LoginLocalCache.h"
+#include "net/login/LoginModules.h"
 #include "net/session/WSNetMgr.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/native/Reachability.h"
 #include "services/module/BaseModel.h"
+#include "services/table/JsonConfigParser.h"
 #include "tests/net/login/LoginTestSupport.h"
+#include "tests/support/ScriptedLogin.h"
 
 namespace tovrane::test {
 namespace {
@@ -24,7 +27,7 @@ class LoginCtrlTest : public LoginFixture {};
 
 TEST_F(LoginCtrlTest, SuccessFillsTheModelSetsTheClockAndRaisesTheMessagesInOrder) {
     Strings calls;
-    LoginServices::ChannelCall = [&](std::string_view call, const std::string& text) {
+    test::LoginChannel().channelCall = [&](std::string_view call, const std::string& text) {
         calls.push_back(std::string(call) + ":" + text);
     };
     login->OnConnected();
@@ -180,6 +183,13 @@ TEST_F(LoginCtrlTest, NoNetworkAtConnectReportsTheFailure) {
     EXPECT_FALSE(login->ConnectLogin());
     EXPECT_TRUE(failed);
     native::Reachability::SetInternet(native::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(LoginCtrlTest, ATableThatDoesNotParseLeavesTheSessionInItsConfigParseErrorState) {
+    LoginModules::Register();
+    WSNetMgr::Instance()->SetState(LoginState::Logining);
+    JsonConfigParser::ReportParseError();
+    EXPECT_EQ(WSNetMgr::Instance()->GetState(), LoginState::ConfigParseError);
 }
 
 }  // namespace

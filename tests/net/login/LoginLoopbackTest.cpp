@@ -16,9 +16,9 @@
 #include "net/login/HeartBeatCtrl.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginLocalCache.h"
-#include "net/login/LoginModel.h"
 #include "net/login/LoginServices.h"
 #include "net/login/LoginWssConfig.h"
+#include "net/model/LoginModel.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "services/module/ModuleMgr.h"
@@ -34,7 +34,6 @@ class LoginLoopbackTest : public SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        LoginServices::Clear();
         savedStamp_ = AppSetting::BuildStamp;
         AppSetting::BuildStamp = "20210720145226";
         for (CtrlMsgId id : {CtrlMsg::LoginSucceeded, CtrlMsg::ReloginSucceeded}) {
@@ -77,7 +76,6 @@ protected:
     }
     void TearDown() override {
         ModuleMgr::Instance()->DisposeAllModule();
-        LoginServices::Clear();
         AppSetting::BuildStamp = savedStamp_;
         SessionFixture::TearDown();
     }

@@ -14,6 +14,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/net/login/LoginTestSupport.h"
+#include "tests/support/ScriptedLogin.h"
 
 namespace tovrane::test {
 namespace {
@@ -25,7 +26,7 @@ protected:
         savedPackage_ = AppSetting::PackageId;
         savedStamp_ = AppSetting::BuildStamp;
         AppSetting::PackageId = "com.tovrane.game";
-        LoginServices::ChannelValue = [this](std::string_view key) -> std::optional<std::string> {
+        test::LoginChannel().channelValue = [this](std::string_view key) -> std::optional<std::string> {
             auto it = channel.find(std::string(key));
             if (it == channel.end()) return std::nullopt;
             return it->second;

@@ -19,13 +19,14 @@
 #include "net/info/InfoModel.h"
 #include "net/login/HeartBeatCtrl.h"
 #include "net/login/LoginCtrl.h"
-#include "net/login/LoginModel.h"
 #include "net/login/LoginServices.h"
+#include "net/model/LoginModel.h"
 #include "net/protocol/ProtoRecords.h"
 #include "net/session/LoginState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "services/module/ModuleMgr.h"
+#include "tests/support/ScriptedLogin.h"
 #include "tests/support/SessionFixture.h"
 #include "tests/support/TestAesKey.h"
 
@@ -37,10 +38,9 @@ protected:
     void SetUp() override {
         SessionFixture::SetUp();
         UseServers({"ws://127.0.0.1:" + std::to_string(LoopbackWsServer::UnusedPort())});
-        LoginServices::Clear();
         OnlineState::isLoggedIn = false;
         OnlineState::isMainSceneShown = false;
-        LoginServices::ImmediateSend = [this](const BaseC2SJsonProto& message) {
+        test::LoginSession().immediateSend = [this](const BaseC2SJsonProto& message) {
             if (!sendOk) return false;
             sentTypes.push_back(message.type);
             if (const auto* login = dynamic_cast<const C2S_reg_login*>(&message)) {
@@ -49,9 +49,9 @@ protected:
             }
             return true;
         };
-        LoginServices::ShowMessageBox = [this](const std::string& text) { messageBoxes.push_back(text); };
-        LoginServices::BeginTimedEvent = [this](const std::string& name) { timed.push_back("begin " + name); };
-        LoginServices::EndTimedEvent = [this](const std::string& name, std::int64_t, bool) {
+        test::LoginChannel().showMessageBox = [this](const std::string& text) { messageBoxes.push_back(text); };
+        test::LoginChannel().beginTimedEvent = [this](const std::string& name) { timed.push_back("begin " + name); };
+        test::LoginChannel().endTimedEvent = [this](const std::string& name, std::int64_t, bool) {
             timed.push_back("end " + name);
         };
         for (CtrlMsgId id : {CtrlMsg::LoginDataReceived, CtrlMsg::LoginSucceeded, CtrlMsg::LoginMustDelay,
@@ -79,7 +79,6 @@ protected:
 
     void TearDown() override {
         ModuleMgr::Instance()->DisposeAllModule();
-        LoginServices::Clear();
         OnlineState::isLoggedIn = false;
         OnlineState::isMainSceneShown = false;
         SessionFixture::TearDown();

@@ -13,10 +13,11 @@
 #include "framework/time/Timer.h"
 #include "framework/time/TimerUtil.h"
 #include "net/login/ReconnectCtrl.h"
-#include "services/app/AppFacade.h"
 #include "net/session/WSNetMgr.h"
+#include "services/app/AppFacade.h"
 #include "tests/net/login/LoginTestSupport.h"
 #include "tests/support/NetPump.h"
+#include "tests/support/ScriptedLogin.h"
 
 namespace tovrane::test {
 namespace {
@@ -109,10 +110,10 @@ TEST_F(ReconnectTest, AReturnToTheForegroundRetriesOnlyFromTheConnectStepOnWithN
 
 TEST_F(ReconnectTest, AnErrorIsReportedWithTheNetworkTypeAndNoRetryStartsWithoutNetwork) {
     std::vector<std::string> reported;
-    LoginServices::ChannelValue = [](std::string_view key) -> std::optional<std::string> {
+    test::LoginChannel().channelValue = [](std::string_view key) -> std::optional<std::string> {
         return key == "network" ? std::optional<std::string>("wifi") : std::nullopt;
     };
-    LoginServices::ReportEventParam = [&](const std::string& name, const std::string& value) {
+    test::LoginChannel().reportEventParam = [&](const std::string& name, const std::string& value) {
         reported.push_back(name + ":" + value);
     };
     native::Reachability::SetInternet(native::NetworkReachability::NotReachable);

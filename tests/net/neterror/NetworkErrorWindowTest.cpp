@@ -9,8 +9,8 @@
 #include "framework/launch/AppConfig.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "net/login/LoginCtrl.h"
-#include "net/login/LoginModel.h"
 #include "net/login/LoginServices.h"
+#include "net/model/LoginModel.h"
 #include "net/neterror/NetworkErrorCtrl.h"
 #include "net/neterror/NetworkErrorModel.h"
 #include "net/neterror/NetworkErrorUI.h"
@@ -37,7 +37,6 @@ protected:
         savedSwitch_ = AppConfig::IsWeakNetworkEnabled;
         AppConfig::IsWeakNetworkEnabled = true;
         ProtoRegistry::RegisterAll();
-        LoginServices::Clear();
         // A server that never completes a handshake keeps the client offline on a port of its own.
         down_.HoldHandshakes(true);
         ::setenv("TOVRANE_WSS_URLS", down_.BaseUrl().c_str(), 1);
@@ -65,7 +64,6 @@ protected:
         WSNetMgr::Instance()->Close();
         test::PumpUntil([] { return engine::WebSocket::LiveCount() == 0; }, [this] { Step(0.05f); });
         ::unsetenv("TOVRANE_WSS_URLS");
-        LoginServices::Clear();
         AppConfig::IsWeakNetworkEnabled = savedSwitch_;
         FeatureWindowFixture::TearDown();
     }

@@ -26,7 +26,7 @@ protected:
         EngineFixture::SetUp();
         PreferencesMgr::SetLoginDataSource([this] { return login; });
         PreferencesMgr::SetSender([](const BaseC2SJsonProto&) { return true; });
-        PreferencesDataReadyCtrl::SetNewDayHook([this] { ++newDayFlags; });
+        Port<NewDayPort>::StandIn(newDay_);
         for (CtrlMsgId id : {CtrlMsg::NewDay, CtrlMsg::LoginDaysChanged, CtrlMsg::NewLoginDay}) {
             CtrlDispatcher::Instance().AddListener(
                 id, CtrlDispatcher::Listener::FromLambda([this, id](const std::any&) { heard.push_back(id.value()); }));
@@ -40,7 +40,6 @@ protected:
         ctrl->Dispose();
         PreferencesMgr::SetLoginDataSource({});
         PreferencesMgr::SetSender({});
-        PreferencesDataReadyCtrl::SetNewDayHook({});
         EngineFixture::TearDown();
     }
 
@@ -63,6 +62,11 @@ protected:
     std::shared_ptr<PreferencesDataReadyCtrl> ctrl;
     std::vector<std::uint32_t> heard;
     int newDayFlags = 0;
+    struct NewDay final : NewDayPort {
+        explicit NewDay(int& flags) : flags(flags) {}
+        void MarkNewDay() override { ++flags; }
+        int& flags;
+    } newDay_{newDayFlags};
 };
 
 TEST_F(PreferencesDataReadyCtrlTest, FirstLoginEverStartsADayWhoseNoticeWaitsForTheMainScreen) {

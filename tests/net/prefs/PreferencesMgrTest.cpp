@@ -11,10 +11,10 @@
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/util/JsonUtil.h"
-#include "net/info/InfoHooks.h"
+#include "net/info/InfoPorts.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/prefs/PrefsModules.h"
-#include "net/scene/MainSceneHooks.h"
+#include "net/scene/MainScenePort.h"
 #include "net/prefs/PreferencesSyncSetting.h"
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoRegistry.h"
@@ -280,43 +280,33 @@ TEST_F(PreferencesMgrTest, DisposeFlushesFirstAndThenStopsTheTimers) {
     EXPECT_EQ(attempts.size(), 1u);
 }
 
-void ClearStoreHooks() {
-    InfoHooks::GetAccCredit = {};
-    InfoHooks::SetAccCredit = {};
-    InfoHooks::ModuleControlDict = {};
-    InfoHooks::MarkModuleControlDictChanged = {};
-}
-
-TEST_F(PreferencesMgrTest, PlayerInfoReachesTheStoreThroughItsHooks) {
-    ClearStoreHooks();
+TEST_F(PreferencesMgrTest, PlayerInfoReachesTheStoreThroughItsPort) {
     PrefsModules::Register();
     auto* mgr = StartStore(false);
-    EXPECT_EQ(InfoHooks::ModuleControlDict(), nullptr) << "no record yet";
+    InfoStorePort& store = Port<InfoStorePort>::Get();
+    EXPECT_EQ(store.ModuleControlDict(), nullptr) << "no record yet";
     mgr->LoadFromLogin();
-    InfoHooks::SetAccCredit(InfoHooks::GetAccCredit() + 30);
+    store.SetAccCredit(store.AccCredit() + 30);
     EXPECT_EQ(mgr->acc_credit(), 30);
-    auto* counts = InfoHooks::ModuleControlDict();
+    auto* counts = store.ModuleControlDict();
     ASSERT_EQ(counts, &mgr->moduleControlDict());
     (*counts)["doubleCoin"] = 1;
-    InfoHooks::MarkModuleControlDictChanged();
+    store.MarkModuleControlDictChanged();
     mgr->FlushAll();
     EXPECT_EQ(attempts.back(),
               R"({"type":"C2S_preferences","data":{"acc_credit":30,"moduleControlDict":{"doubleCoin":1},"data_ver":42}})");
-    ClearStoreHooks();
 }
 
-TEST_F(PreferencesMgrTest, TheMainSceneTakesTheLoginDataAndSavesThroughItsHooks) {
-    MainSceneHooks::Clear();
-    PrefsModules::Register();
+TEST_F(PreferencesMgrTest, TheMainSceneTakesTheLoginDataAndSavesThroughItsPort) {
     auto* mgr = StartStore(false);
-    MainSceneHooks::TakeDataFromLogin();
+    MainScenePort& road = Port<MainScenePort>::Get();
+    road.TakeDataFromLogin();
     EXPECT_EQ(readyCount, 1);
-    EXPECT_FALSE(MainSceneHooks::HaveBeenGameStart());
-    MainSceneHooks::SetHaveBeenGameStart(true);
-    MainSceneHooks::SavePreferences();
+    EXPECT_FALSE(road.HaveBeenGameStart());
+    road.SetHaveBeenGameStart(true);
+    road.SavePreferences();
     EXPECT_TRUE(mgr->haveBeenGameStart());
     EXPECT_EQ(attempts.back(), R"({"type":"C2S_preferences","data":{"haveBeenGameStart":true,"data_ver":42}})");
-    MainSceneHooks::Clear();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "services/files/AppPath.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ScriptedLogin.h"
 #include "tests/support/WebPump.h"
 
 namespace tovrane {
@@ -42,12 +43,11 @@ class LoginObsoleteConfigTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        LoginServices::Clear();
         LoginObsoleteConfig::Reset();
         saved_ = {AppSetting::BuildStamp, AppSetting::ConfigVersion, AppSetting::RemoteConfigName};
         AppSetting::BuildStamp = "20210720145226";
         native::Reachability::SetInternet(native::NetworkReachability::ReachableViaLocalAreaNetwork);
-        LoginServices::ReportEventParam = [this](const std::string& name, const std::string& value) {
+        test::LoginChannel().reportEventParam = [this](const std::string& name, const std::string& value) {
             events.push_back(name + "=" + value);
         };
         AppDispatcher::Instance().AddListener(AppMsg::LoginConfigRequest,
@@ -55,7 +55,6 @@ protected:
     }
     void TearDown() override {
         LoginObsoleteConfig::Reset();
-        LoginServices::Clear();
         AppSetting::BuildStamp = saved_[0];
         AppSetting::ConfigVersion = saved_[1];
         AppSetting::RemoteConfigName = saved_[2];

@@ -17,12 +17,14 @@
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginServices.h"
 #include "net/reconnect/ReconnectUI.h"
+#include "net/reconnect/ReconnectGatePort.h"
 #include "net/reconnect/ReconnectUICtrl.h"
 #include "net/session/WSNetMgr.h"
 #include "net/startup/StartupState.h"
 #include "platform/engine/Log.h"
 #include "platform/native/Reachability.h"
 #include "tests/net/settings/FeatureWindowFixture.h"
+#include "tests/support/ScriptedLogin.h"
 
 namespace tovrane {
 namespace {
@@ -36,20 +38,19 @@ protected:
         FeatureWindowFixture::SetUp();
         Reachability::SetInternet(NetworkReachability::ReachableViaLocalAreaNetwork);
         StartupState::Reset();
-        LoginServices::Clear();
-        LoginServices::ChannelValue = [](std::string_view key) -> std::optional<std::string> {
+        test::LoginChannel().channelValue = [](std::string_view key) -> std::optional<std::string> {
             if (key == "aid") return "aid-42";
             return std::nullopt;
         };
-        LoginServices::ChannelCall = [this](std::string_view call, const std::string& text) {
+        test::LoginChannel().channelCall = [this](std::string_view call, const std::string& text) {
             calls.push_back(std::string(call) + ":" + text);
         };
-        LoginServices::ReportEventParam = [this](const std::string& name, const std::string& value) {
+        test::LoginChannel().reportEventParam = [this](const std::string& name, const std::string& value) {
             events.push_back(name + ":" + value);
         };
         savedVersion_ = AppSetting::AppVersionName;
         AppSetting::AppVersionName = "1.2.3";
-        ReconnectUICtrl::MayShowReconnect = nullptr;
+        Port<ReconnectGatePort>::StandIn(gate_);
         ctrl_ = std::make_shared<ReconnectUICtrl>();
         login_ = std::make_shared<LoginCtrl>();
         Modules().RegisterCtrl(LoginCtrl::kName, login_);
@@ -58,8 +59,6 @@ protected:
         SetState(LoginState::None);
     }
     void TearDown() override {
-        ReconnectUICtrl::MayShowReconnect = nullptr;
-        LoginServices::Clear();
         StartupState::Reset();
         AppSetting::AppVersionName = savedVersion_;
         Reachability::SetInternet(NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -76,6 +75,11 @@ protected:
     }
 
     std::shared_ptr<ReconnectUICtrl> ctrl_;
+    // The weak-network mode's say, open unless a case shuts it.
+    struct Gate final : ReconnectGatePort {
+        bool open = true;
+        bool MayShowReconnect() override { return open; }
+    } gate_;
     std::shared_ptr<LoginCtrl> login_;
     std::vector<std::string> calls;
     std::vector<std::string> events;
@@ -136,7 +140,7 @@ TEST_F(ReconnectWindowTest, TheGateTheAutoOpenFlagAndTheUpdatePromptKeepTheWindo
         std::function<void()> arrange;
     };
     const std::vector<Case> cases = {
-        {"gate says no", [] { ReconnectUICtrl::MayShowReconnect = [] { return false; }; }},
+        {"gate says no", [this] { gate_.open = false; }},
         {"autoOpen off", [this] { ctrl_->autoOpen = false; }},
         {"update prompt showing", [] { StartupState::SetUpdateWindowOpen(true); }},
     };
@@ -145,11 +149,11 @@ TEST_F(ReconnectWindowTest, TheGateTheAutoOpenFlagAndTheUpdatePromptKeepTheWindo
         c.arrange();
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowReconnectUI);
         EXPECT_FALSE(ctrl_->window);
-        ReconnectUICtrl::MayShowReconnect = nullptr;
+        gate_.open = true;
         ctrl_->autoOpen = true;
         StartupState::Reset();
     }
-    ReconnectUICtrl::MayShowReconnect = [] { return true; };
+    gate_.open = true;
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowReconnectUI);
     EXPECT_NE(Window(), nullptr);
 }

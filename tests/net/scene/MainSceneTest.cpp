@@ -15,12 +15,12 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "net/scene/MainScene.h"
-#include "net/scene/MainSceneHooks.h"
 #include "net/session/LoginState.h"
 #include "platform/engine/Log.h"
 #include "services/app/AppFacade.h"
 #include "services/table/ConfigMgr.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScriptedMainScene.h"
 
 namespace tovrane {
 namespace {
@@ -44,41 +44,41 @@ protected:
         AppConfig::IsWeakNetworkEnabled = false;
         AppFacade::progressDelay = 0;
         AppFacade::loadStep = LoadStep::Unstart;
-        MainSceneHooks::Clear();
+        road.Install();
+        app.Install();
         Listen();
         // A login that answers in the next frame, as the session does.
-        MainSceneHooks::ConnectLogin = [this] {
+        road.connectLogin = [this] {
             Record("hook.ConnectLogin");
             if (answerLogin) loginDue = true;
             return true;
         };
-        MainSceneHooks::PrepareLoginCache = [this] { Record("hook.PrepareLoginCache"); };
-        MainSceneHooks::TakeDataFromLogin = [this] {
+        road.prepareLoginCache = [this] { Record("hook.PrepareLoginCache"); };
+        road.takeDataFromLogin = [this] {
             Record("hook.TakeDataFromLogin");
             CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreferencesReady);
         };
-        MainSceneHooks::HaveBeenGameStart = [this] { return haveBeenGameStart; };
-        MainSceneHooks::SetHaveBeenGameStart = [this](bool v) {
+        road.haveBeenGameStart = [this] { return haveBeenGameStart; };
+        road.setHaveBeenGameStart = [this](bool v) {
             haveBeenGameStart = v;
             Record("hook.SetHaveBeenGameStart");
         };
-        MainSceneHooks::SavePreferences = [this] { Record("hook.SavePreferences"); };
-        MainSceneHooks::PlayBGM = [this](const std::string& name, bool loop) {
+        road.savePreferences = [this] { Record("hook.SavePreferences"); };
+        road.playBGM = [this](const std::string& name, bool loop) {
             Record("hook.PlayBGM:" + name + (loop ? ":loop" : ""));
         };
-        MainSceneHooks::InitDefaultButtonClickSound = [this](const std::string& name) { Record("hook.Click:" + name); };
-        MainSceneHooks::StartTimedEvent = [this](const std::string& name) { Record("start:" + name); };
-        MainSceneHooks::EndTimedEvent = [this](const std::string& name, int max) {
+        road.initDefaultButtonClickSound = [this](const std::string& name) { Record("hook.Click:" + name); };
+        road.startTimedEvent = [this](const std::string& name) { Record("start:" + name); };
+        road.endTimedEvent = [this](const std::string& name, int max) {
             Record(std::string("end:").append(name).append(":").append(std::to_string(max)));
         };
-        MainSceneHooks::LogEvent = [this](const std::string& name) { Record("event:" + name); };
-        MainSceneHooks::HideSplashScreen = [this] { ++splashHides; };
+        road.logEvent = [this](const std::string& name) { Record("event:" + name); };
+        road.hideSplashScreen = [this] { ++splashHides; };
         scene_ = std::make_unique<TestMainScene>();
     }
     void TearDown() override {
         scene_->Dispose();
         scene_.reset();
-        MainSceneHooks::Clear();
         AppSetting::SkipVersionUpdate = saved_.skip;
         AppSetting::PreferLocalConfig = saved_.preferLocal;
         AppConfig::IsWeakNetworkEnabled = saved_.weak;
@@ -153,6 +153,8 @@ protected:
     bool loginDue = false;
     bool haveBeenGameStart = false;
     int splashHides = 0;
+    test::ScriptedMainScene road;
+    test::ScriptedApp app;
 };
 
 TEST_F(MainSceneTest, AFirstLaunchGoesThroughEveryStepToTheMainScreen) {
@@ -206,7 +208,7 @@ TEST_F(MainSceneTest, AFirstLaunchGoesThroughEveryStepToTheMainScreen) {
 }
 
 TEST_F(MainSceneTest, ANewInstallTimesItsOwnEvents) {
-    MainSceneHooks::IsNewInstall = [] { return true; };
+    app.newInstall = true;
     EnterScene();
     Run(3.0f);
     for (const char* e : {"start:new_user_login_succeed", "start:new_user_loading_time",
@@ -237,7 +239,7 @@ TEST_F(MainSceneTest, AStepWhoseCompletionNeverComesKeepsTheWindowAtThatStep) {
     EXPECT_EQ(Count("HideLoadingUI"), 0);
 
     // Unwired login: a warning, and the same wait.
-    MainSceneHooks::ConnectLogin = {};
+    Port<MainScenePort>::Reset();
     scene_->Leave();
     EnterScene();
     Run(1.0f);
@@ -247,7 +249,7 @@ TEST_F(MainSceneTest, AStepWhoseCompletionNeverComesKeepsTheWindowAtThatStep) {
 
 TEST_F(MainSceneTest, TheVersionUpdateRunsOnlyWhenNotSkipped) {
     int updates = 0;
-    MainSceneHooks::StartVersionUpdate = [&](std::function<void()> done) {
+    road.startVersionUpdate = [&](std::function<void()> done) {
         ++updates;
         done();
     };
@@ -288,11 +290,11 @@ TEST_F(MainSceneTest, TheOfflineFallbackSixSecondsAfterTheConnectStep) {
     bool canOffline = false;
     int offline = 0;
     bool loggedIn = false;
-    MainSceneHooks::CanOfflineLogin = [&] { return canOffline; };
-    MainSceneHooks::IsLoggedIn = [&] { return loggedIn; };
+    road.canOfflineLogin = [&] { return canOffline; };
+    road.isLoggedIn = [&] { return loggedIn; };
     CtrlDispatcher::Instance().AddListener(CtrlMsg::LoginSuccess,
                                            AnyListener::FromLambda([&](const std::any&) { loggedIn = true; }));
-    MainSceneHooks::EnterOfflineMode = [&] {
+    road.enterOfflineMode = [&] {
         ++offline;
         CtrlDispatcher::Instance().Dispatch(CtrlMsg::WeakNetworkLogin);
     };

@@ -5,8 +5,8 @@
 #include "framework/launch/AppInfo.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "net/config/AppStatics.h"
-#include "net/settings/SettingHooks.h"
 #include "net/settings/SettingModel.h"
+#include "net/settings/SettingPort.h"
 #include "net/settings/SettingUI.h"
 #include "net/settings/SettingUICtrl.h"
 #include "net/web/WebLink.h"
@@ -32,7 +32,6 @@ protected:
         Modules().RegisterUICtrl("SettingUICtrl", ctrl_);
     }
     void TearDown() override {
-        SettingHooks::AppVersion = nullptr;
         VibrationUtil::Reset();
         native::UrlOpener::Reset();
         AppCommonVOStatic::ResetDefaults();
@@ -61,7 +60,10 @@ protected:
 TEST_F(SettingsTest, FirstStartShowsBothOnAndSoundOffIsStoredAndSilencesEffectsAtOnce) {
     Audio();
     StartModules();
-    SettingHooks::AppVersion = [] { return std::string("1.4.2"); };
+    static struct Version final : SettingPort {
+        std::string AppVersion() override { return "1.4.2"; }
+    } version;
+    Port<SettingPort>::StandIn(version);
     SettingUI& window = OpenWindow();
     ASSERT_TRUE(window.view);
     EXPECT_EQ(window.uiConfig.layer, UILayer::Normal);

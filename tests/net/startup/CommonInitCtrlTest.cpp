@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/net/startup/StartupFixture.h"
+#include "tests/support/ScriptedNetPorts.h"
 
 namespace tovrane {
 namespace {
@@ -15,9 +16,9 @@ class CommonInitCtrlTest : public test::StartupFixture {
 protected:
     void SetUp() override {
         StartupFixture::SetUp();
-        StartupHooks::IsCheckInAvailable = [this] { return checkInAvailable; };
-        StartupHooks::IsVip = [this] { return vip; };
-        StartupHooks::ReportTaskCount = [this](const std::string& kind, std::int32_t count) {
+        test::Startup().isCheckInAvailable = [this] { return checkInAvailable; };
+        test::Startup().isVip = [this] { return vip; };
+        test::Startup().reportTaskCount = [this](const std::string& kind, std::int32_t count) {
             reports.push_back(kind + ":" + std::to_string(count));
         };
         for (CtrlMsgId id : {CtrlMsg::NewDay, CtrlMsg::LoginDaysChanged, CtrlMsg::NewLoginDay}) {

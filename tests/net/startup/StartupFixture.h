@@ -16,22 +16,21 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "framework/util/JsonUtil.h"
 #include "net/info/InfoModel.h"
-#include "net/login/LoginModel.h"
+#include "net/model/LoginModel.h"
 #include "net/offline/OfflineTimeCtrl.h"
 #include "net/prefs/PreferencesDataReadyCtrl.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoRegistry.h"
 #include "net/startup/CommonInitCtrl.h"
-#include "net/startup/StartupHooks.h"
 #include "net/startup/StartupPopupSwitches.h"
 #include "net/startup/StartupState.h"
 #include "net/timer/NetTimerCtrl.h"
 #include "net/timer/NetTimerModel.h"
 #include "net/usersession/PlayerInviteInfo.h"
 #include "net/usersession/UserSessionCtrl.h"
-#include "net/usersession/UserSessionHooks.h"
 #include "tests/services/module/ModuleTestSupport.h"
+#include "tests/support/ScriptedNetPorts.h"
 
 namespace tovrane::test {
 
@@ -53,9 +52,13 @@ protected:
         PreferencesMgr::SetLoginDataSource([this] { return login; });
         PreferencesMgr::SetSender([this](const BaseC2SJsonProto& m) { return Capture(prefsSent, m, true); });
         NetTimerCtrl::SetSender([this](const BaseC2SJsonProto& m) { return Capture(timerSent, m, timerSendOk); });
-        UserSessionHooks::IsOnline = [this] { return online; };
-        UserSessionHooks::Send = [this](const BaseC2SJsonProto& m) { return Capture(sessionSent, m, online); };
-        PreferencesDataReadyCtrl::SetNewDayHook([] { StartupState::SetNewDay(true); });
+        test::UserSession().isOnline = [this] { return online; };
+        test::UserSession().send = [this](const BaseC2SJsonProto& m) { return Capture(sessionSent, m, online); };
+        // The flow on its own: no common helper behind it, so no VIP and the invite holder's switch.
+        test::Startup().initCommonHelper = [] {};
+        test::Startup().isVip = [] { return false; };
+        test::Startup().isGiftsOpen = [] { return PlayerInviteInfo::Instance()->IsGiftsEnabled(); };
+        Port<NewDayPort>::StandIn(newDay_);
 
         Mgr().RegisterModel("InfoModel", std::make_shared<InfoModel>());
         Mgr().RegisterModel("LoginModel", std::make_shared<LoginModel>());
@@ -75,9 +78,6 @@ protected:
         PreferencesMgr::SetLoginDataSource({});
         PreferencesMgr::SetSender({});
         NetTimerCtrl::SetSender({});
-        PreferencesDataReadyCtrl::SetNewDayHook({});
-        UserSessionHooks::Clear();
-        StartupHooks::Clear();
         StartupPopupSwitches::Reset();
         StartupState::Reset();
         UserSessionCtrl::useCoreSdk = true;
@@ -124,6 +124,10 @@ protected:
     bool timerSendOk = true;
     bool online = true;
     bool disposed = false;
+    // The flow's own answer to a new day.
+    struct NewDay final : NewDayPort {
+        void MarkNewDay() override { StartupState::SetNewDay(true); }
+    } newDay_;
 };
 
 }  // namespace tovrane::test

@@ -21,9 +21,10 @@
 #include "net/update/UpdataUICtrl.h"
 #include "net/update/WaterMaskUI.h"
 #include "net/update/WaterMaskUICtrl.h"
-#include "net/usersession/UserSessionHooks.h"
 #include "platform/native/Reachability.h"
 #include "tests/net/settings/FeatureWindowFixture.h"
+#include "tests/support/ScriptedLogin.h"
+#include "tests/support/ScriptedNetPorts.h"
 
 namespace tovrane {
 namespace {
@@ -36,14 +37,13 @@ protected:
     void SetUp() override {
         FeatureWindowFixture::SetUp();
         StartupState::Reset();
-        LoginServices::Clear();
-        LoginServices::ChannelCall = [this](std::string_view call, const std::string& text) {
+        test::LoginChannel().channelCall = [this](std::string_view call, const std::string& text) {
             calls.push_back(std::string(call) + ":" + text);
         };
         savedChannel_ = CurrentChannel::Type;
         savedWeak_ = AppConfig::IsWeakNetworkEnabled;
         Reachability::SetInternet(NetworkReachability::ReachableViaLocalAreaNetwork);
-        UserSessionHooks::LoginData = [] { return std::optional<JsonValue>(JsonValue{{"invite_code", "K7Q2ZX"}}); };
+        test::UserSession().loginData = [] { return std::optional<JsonValue>(JsonValue{{"invite_code", "K7Q2ZX"}}); };
         CtrlDispatcher::Instance().AddListener(CtrlMsg::UpdateUIClosed,
                                                CtrlDispatcher::Listener::FromLambda([this](const std::any&) { ++closedMsgs; }));
         Modules().RegisterUICtrl(UpdataUICtrl::kName, update_);
@@ -52,8 +52,6 @@ protected:
         WSNetMgr::Instance()->SetState(LoginState::None);
     }
     void TearDown() override {
-        LoginServices::Clear();
-        UserSessionHooks::Clear();
         StartupState::Reset();
         CurrentChannel::Type = savedChannel_;
         AppConfig::IsWeakNetworkEnabled = savedWeak_;

@@ -6,6 +6,7 @@
 
 #include "net/config/AppStatics.h"
 #include "tests/net/startup/StartupFixture.h"
+#include "tests/support/ScriptedNetPorts.h"
 
 namespace tovrane {
 namespace {
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         StartupFixture::SetUp();
         AppCommonVOStatic::ResetDefaults();
-        UserSessionHooks::LoginData = [this] { return loginData; };
+        test::UserSession().loginData = [this] { return loginData; };
         PlayerInviteInfo::Instance()->Init();
     }
 
@@ -85,7 +86,7 @@ TEST_F(PlayerInviteInfoTest, AbsentPartsReadZeroAndTheEmptyText) {
 }
 
 TEST_F(PlayerInviteInfoTest, WithoutAHookTheLoginModelsReplyIsRead) {
-    UserSessionHooks::LoginData = nullptr;
+    test::UserSession().loginData = nullptr;
     auto* model = Mgr().GetModel<LoginModel>("LoginModel");
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(Invite().GetShareLink(), "") << "no login yet";

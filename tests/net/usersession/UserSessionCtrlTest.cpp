@@ -6,6 +6,7 @@
 #include "framework/message/ids/AppMsg.h"
 #include "services/config/PrefsUtil.h"
 #include "tests/net/startup/StartupFixture.h"
+#include "tests/support/ScriptedNetPorts.h"
 
 namespace tovrane {
 namespace {
@@ -14,13 +15,13 @@ class UserSessionCtrlTest : public test::StartupFixture {
 protected:
     void SetUp() override {
         StartupFixture::SetUp();
-        UserSessionHooks::LogUserEvent = [this](const std::string& name, std::int32_t count) {
+        test::UserSession().logUserEvent = [this](const std::string& name, std::int32_t count) {
             sdk.push_back("event:" + name + ":" + std::to_string(count));
         };
-        UserSessionHooks::LogUserStatus = [this](const std::string& name, const std::string& value) {
+        test::UserSession().logUserStatus = [this](const std::string& name, const std::string& value) {
             sdk.push_back("status:" + name + ":" + value);
         };
-        UserSessionHooks::SessionStartTime = [] { return std::int64_t{1704067000}; };
+        test::UserSession().sessionStartTime = [] { return std::int64_t{1704067000}; };
     }
 
     // The batching path, as a fresh start of the controller would have it.
@@ -81,7 +82,7 @@ TEST_F(UserSessionCtrlTest, WhatAPauseCannotSendIsSavedPerMap) {
         PrefsUtil::DeleteAll();
         UseBatching();
         online = c.online;
-        UserSessionHooks::Send = [this, &c](const BaseC2SJsonProto& m) {
+        test::UserSession().send = [this, &c](const BaseC2SJsonProto& m) {
             if (c.refuseStatus && m.type == "C2S_user_status") return false;
             return Capture(sessionSent, m, online);
         };

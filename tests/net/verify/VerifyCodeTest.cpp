@@ -6,7 +6,7 @@
 #include "framework/message/WSNetDispatcher.h"
 #include "framework/message/ids/ChannelRawMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
-#include "net/info/InfoHooks.h"
+#include "net/info/InfoPorts.h"
 #include "net/info/InfoModel.h"
 #include "net/protocol/ProtoCodec.h"
 #include "net/protocol/ProtoRegistry.h"
@@ -25,11 +25,7 @@ protected:
     void SetUp() override {
         FeatureWindowFixture::SetUp();
         ProtoRegistry::RegisterAll();
-        InfoHooks::Send = [this](const BaseC2SJsonProto& message) {
-            auto text = ProtoCodec::ToJsonText(message);
-            sent.push_back(text ? *text : std::string("<unregistered>"));
-            return true;
-        };
+        Port<InfoSessionPort>::StandIn(session_);
         ctrl_ = std::make_shared<VerifyCodeUICtrl>();
         Modules().RegisterModel("InfoModel", std::make_shared<InfoModel>());
         Modules().RegisterUICtrl("VerifyCodeUICtrl", ctrl_);
@@ -38,7 +34,6 @@ protected:
                                                CtrlDispatcher::Listener::FromLambda([this](const std::any&) { ++mobileBound; }));
     }
     void TearDown() override {
-        InfoHooks::Send = nullptr;
         engine::Input::ReleaseKey(engine::KeyCode::Escape);
         FeatureWindowFixture::TearDown();
     }
@@ -63,6 +58,21 @@ protected:
 
     std::shared_ptr<VerifyCodeUICtrl> ctrl_;
     std::vector<std::string> sent;
+
+private:
+    // Every send is captured as its text.
+    struct Session final : InfoSessionPort {
+        explicit Session(std::vector<std::string>& sent) : sent(sent) {}
+        bool Send(const BaseC2SJsonProto& message) override {
+            auto text = ProtoCodec::ToJsonText(message);
+            sent.push_back(text ? *text : std::string("<unregistered>"));
+            return true;
+        }
+        std::vector<std::string>& sent;
+    };
+    Session session_{sent};
+
+protected:
     int mobileBound = 0;
 };
 

@@ -7,11 +7,11 @@
 #include "framework/util/JsonEncryptUtil.h"
 #include "net/info/PlayerBalances.h"
 #include "net/scene/MainScene.h"
-#include "net/scene/MainSceneHooks.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/net/weak/WeakNetworkTestSupport.h"
+#include "tests/support/ScriptedMainScene.h"
 
 namespace tovrane::test {
 namespace {
@@ -25,7 +25,6 @@ protected:
             scene_->Dispose();
             scene_.reset();
         }
-        MainSceneHooks::Clear();
         PreferencesMgr::SetLoginDataSource({});
         WeakNetworkFixture::TearDown();
     }
@@ -33,10 +32,14 @@ protected:
     // The main scene's start-up up to the login, wired to the controllers as start-up wires it.
     void EnterMainScene() {
         AppSetting::SkipVersionUpdate = true;
-        MainSceneHooks::Clear();
-        MainSceneHooks::ConnectLogin = [this] { return login->ConnectLogin(); };
-        MainSceneHooks::CanOfflineLogin = [] { return WeakNetworkCtrl::Instance()->CanOfflineLogin(); };
-        MainSceneHooks::EnterOfflineMode = [] { WeakNetworkCtrl::Instance()->StartOfflineLogin(); };
+        // The offline fallback is the game's own; the steps around the login wait or do nothing.
+        road_.connectLogin = [this] { return login->ConnectLogin(); };
+        road_.prepareLoginCache = [] {};
+        road_.takeDataFromLogin = [] {};
+        road_.haveBeenGameStart = [] { return true; };
+        road_.initDefaultButtonClickSound = [](const std::string&) {};
+        road_.playBGM = [](const std::string&, bool) {};
+        road_.Install();
         scene_ = std::make_unique<MainScene>();
         scene_->Enter();
         scene_->OnSceneLoaded({});
@@ -78,6 +81,7 @@ protected:
     }
 
     std::unique_ptr<MainScene> scene_;
+    test::ScriptedMainScene road_;
 };
 
 TEST_F(WeakNetworkCtrlTest, SwitchOffTheClientIsOnlineOnlyAndWritesNoCache) {

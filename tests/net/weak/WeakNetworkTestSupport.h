@@ -17,16 +17,16 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "net/info/InfoCtrl.h"
-#include "net/info/InfoHooks.h"
 #include "net/info/InfoModel.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginLocalCache.h"
-#include "net/login/LoginModel.h"
 #include "net/login/LoginServices.h"
+#include "net/model/LoginModel.h"
 #include "net/neterror/NetworkErrorCtrl.h"
 #include "net/neterror/NetworkErrorModel.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "net/weak/WeakNetworkCtrl.h"
+#include "net/weak/WeakNetworkPorts.h"
 #include "platform/engine/Clock.h"
 #include "services/module/ModuleMgr.h"
 #include "tests/support/SessionFixture.h"
@@ -44,7 +44,6 @@ protected:
         SessionFixture::SetUp();
         savedSwitch_ = AppConfig::IsWeakNetworkEnabled;
         AppConfig::IsWeakNetworkEnabled = true;
-        LoginServices::Clear();
         auto& s = AddServer(true);
         s.SetResponder([this](const LoopbackWsServer::Frame& f) -> std::vector<LoopbackWsServer::Reply> {
             Json request = Json::parse(f.data, nullptr, false);
@@ -84,10 +83,7 @@ protected:
                                                  UICtrlDispatcher::Listener::FromLambda([this](const std::any&) {
                                                      ctrlMsgs.push_back("OpenGameLoadingUI");
                                                  }));
-        InfoHooks::IsOfflineBlocked = [] {
-            auto* weak = WeakNetworkCtrl::Instance();
-            return weak != nullptr ? weak->IsOfflineBlocked() : !WSNetMgr::Instance()->IsOnline();
-        };
+        WeakNetworkPorts::Install();
         PreferencesMgr::SetWeakNetworkSync([] {
             if (auto* weak = WeakNetworkCtrl::Instance()) weak->SavePreferencesAndSync();
         });
@@ -96,9 +92,7 @@ protected:
 
     void TearDown() override {
         ModuleMgr::Instance()->DisposeAllModule();
-        InfoHooks::IsOfflineBlocked = nullptr;
         PreferencesMgr::SetWeakNetworkSync({});
-        LoginServices::Clear();
         AppConfig::IsWeakNetworkEnabled = savedSwitch_;
         SessionFixture::TearDown();
     }

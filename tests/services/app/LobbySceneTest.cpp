@@ -31,8 +31,6 @@ protected:
         app.AddListener(AppMsg::HideLoadingUI, AnyListener::FromLambda([this](const std::any&) { events.push_back("hide"); }));
     }
     void TearDown() override {
-        ScenePreload::PreLoadHook = {};
-        ScenePreload::ReleasePreLoadHook = {};
         scene.Dispose();
         EngineFixture::TearDown();
     }
@@ -48,15 +46,22 @@ TEST_F(LobbySceneTest, ProgressIsTheTruncatedShareOfLoadedItems) {
 }
 
 TEST_F(LobbySceneTest, PreloadsItsGroupAndHidesTheWindowWhenComplete) {
-    int released = -1;
-    ScenePreload::PreLoadHook = [&](int group, AssetLoader* loader, const ScenePreload::Assets&,
-                                    ScenePreload::Progress onProgress, ScenePreload::Complete onComplete) {
-        EXPECT_EQ(group, 1);
-        EXPECT_EQ(loader, scene.GetAssetLoader());
-        onProgress(3, 8);
-        onComplete();
+    struct Pipeline final : ScenePreloadPort {
+        explicit Pipeline(LobbyScene& scene) : scene(scene) {}
+        void PreLoad(int group, AssetLoader* loader, const Assets&, Progress onProgress, Complete onComplete) override {
+            EXPECT_EQ(group, 1);
+            EXPECT_EQ(loader, scene.GetAssetLoader());
+            onProgress(3, 8);
+            onComplete();
+        }
+        void ReleasePreLoad(int group) override { released = group; }
+        LobbyScene& scene;
+        int released = -1;
     };
-    ScenePreload::ReleasePreLoadHook = [&](int group) { released = group; };
+    static std::unique_ptr<Pipeline> pipeline;
+    pipeline = std::make_unique<Pipeline>(scene);
+    Port<ScenePreloadPort>::StandIn(*pipeline);
+    const int& released = pipeline->released;
 
     scene.Enter();
     scene.OnSceneLoaded({});

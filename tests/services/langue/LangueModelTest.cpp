@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/launch/AppSetting.h"
-#include "framework/launch/ChannelHooks.h"
 #include "services/langue/LangueCtrl.h"
 #include "services/table/ConfigMgr.h"
 #include "services/table/langue/LangueTables.h"
 #include "tests/services/table/ConfigTestTables.h"
+#include "tests/support/DeviceLanguage.h"
 
 namespace tovrane::test {
 namespace {
@@ -15,8 +15,6 @@ class LangueModelTest : public ConfigFixture {
 protected:
     void TearDown() override {
         AppSetting::UseLanguageTable = saved_;
-        ChannelHooks::DeviceLanguage = nullptr;
-        ChannelHooks::DeviceLanguageCode = nullptr;
         ConfigFixture::TearDown();
     }
     bool saved_ = AppSetting::UseLanguageTable;
@@ -27,8 +25,7 @@ TEST_F(LangueModelTest, TheConfigurationTableAnswersOnceLoaded) {
         {"id": 1, "key": "Not enough diamonds", "en": "Not enough diamonds", "zh": "钻石不足", "pt": "", "@in": "Berlian"},
         {"id": 2, "key": "Day", "en": "Day", "zh": " ", "pt": "Dia", "@in": ""}]})");
     AppSetting::UseLanguageTable = true;
-    ChannelHooks::DeviceLanguage = [] { return std::optional<std::string>("in_ID"); };
-    ChannelHooks::DeviceLanguageCode = [] { return std::optional<std::string>("in"); };
+    test::SetDeviceLanguage("in_ID", "in");
     LangueCtrl ctrl;
     ctrl.Init();
     ConfigMgr::Instance()->RegisterConfig("Langue", LangueVOModel::Instance());

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "framework/launch/AppSetting.h"
-#include "framework/launch/ChannelHooks.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
 #include "services/langue/LangueCtrl.h"
 #include "services/langue/LangueTableSource.h"
 #include "services/langue/LangueUtil.h"
+#include "tests/support/DeviceLanguage.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tovrane {
@@ -56,8 +56,7 @@ private:
 };
 
 void DeviceLanguage(std::string full, std::string shortCode) {
-    ChannelHooks::DeviceLanguage = [full] { return std::optional<std::string>(full); };
-    ChannelHooks::DeviceLanguageCode = [shortCode] { return std::optional<std::string>(shortCode); };
+    test::SetDeviceLanguage(std::move(full), std::move(shortCode));
 }
 
 class LangueTest : public test::EngineFixture {
@@ -75,8 +74,6 @@ protected:
     void TearDown() override {
         if (ctrl_) ctrl_->Dispose();
         AppSetting::UseLanguageTable = saved_;
-        ChannelHooks::DeviceLanguage = nullptr;
-        ChannelHooks::DeviceLanguageCode = nullptr;
         EngineFixture::TearDown();
     }
     template <class Ctrl = LangueCtrl>

@@ -18,7 +18,6 @@ protected:
     }
     void TearDown() override {
         VibrationUtil::Reset();
-        VibrationUtil::ChannelVibrate = nullptr;
         native::Haptics::Reset();
         EngineFixture::TearDown();
     }
@@ -58,12 +57,18 @@ TEST_F(VibrationUtilTest, SwitchedOffNothingVibratesAndTheSwitchIsStoredAsOneOrT
 }
 
 TEST_F(VibrationUtilTest, ATimedVibrationNeedsALengthAndAStrengthAndGoesToTheChannelWhenSet) {
-    int channelCalls = 0;
-    VibrationUtil::ChannelVibrate = [&](std::int64_t ms, std::int32_t amplitude) {
-        ++channelCalls;
-        EXPECT_EQ(ms, 30);
-        EXPECT_EQ(amplitude, 255);
+    struct Channel final : ChannelVibrationPort {
+        int calls = 0;
+        void Vibrate(std::int64_t ms, std::int32_t amplitude) override {
+            ++calls;
+            EXPECT_EQ(ms, 30);
+            EXPECT_EQ(amplitude, 255);
+        }
     };
+    static Channel channel;
+    channel.calls = 0;
+    Port<ChannelVibrationPort>::StandIn(channel);
+    const int& channelCalls = channel.calls;
     VibrationUtil::VibrateMs(0, 128);
     VibrationUtil::VibrateMs(30, 0);
     EXPECT_EQ(channelCalls, 0);

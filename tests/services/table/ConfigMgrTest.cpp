@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "framework/launch/AppConfig.h"
-#include "framework/util/AesUtil.h"
-#include "framework/util/Base64Util.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/ids/AppMsg.h"
+#include "framework/util/AesUtil.h"
+#include "framework/util/Base64Util.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -47,10 +47,9 @@ protected:
             AppDispatcher::Instance().AddListener(
                 id, AppDispatcher::Listener::FromLambda([this, id](const std::any&) { heard_.push_back(id); }));
         }
-        JsonConfigParser::OnParseError = [this] { ++loginStateErrors_; };
+        Port<ConfigParseErrorPort>::StandIn(parseErrors_);
     }
     void TearDown() override {
-        JsonConfigParser::OnParseError = nullptr;
         AppConfig::WssUrls.clear();
         ConfigFixture::TearDown();
     }
@@ -68,6 +67,11 @@ protected:
 
     std::vector<AppMsgId> heard_;
     int loginStateErrors_ = 0;
+    struct ParseErrors final : ConfigParseErrorPort {
+        explicit ParseErrors(int& count) : count(count) {}
+        void OnParseError() override { ++count; }
+        int& count;
+    } parseErrors_{loginStateErrors_};
 };
 
 TEST_F(ConfigMgrTest, BothDocumentsLoadIndexAndAnnounceInOrder) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "framework/launch/AppSetting.h"
-#include "framework/launch/ChannelHooks.h"
 #include "framework/launch/FrameRoot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
@@ -22,6 +21,7 @@
 #include "services/asset/AssetStore.h"
 #include "services/asset/ResourcesLoader.h"
 #include "tests/services/ui/UITestSupport.h"
+#include "tests/support/DeviceLanguage.h"
 #include "tests/support/TestPaths.h"
 
 namespace tovrane {
@@ -38,8 +38,6 @@ protected:
     }
     void TearDown() override {
         AppSetting::UseLanguageTable = savedUseTable_;
-        ChannelHooks::DeviceLanguage = nullptr;
-        ChannelHooks::DeviceLanguageCode = nullptr;
         EngineFixture::TearDown();
         ui::UIPackage::RemoveAllPackages();
         ui::UIPackage::SetAssetsRoot("assets");
@@ -53,8 +51,7 @@ protected:
         mgr().StartUp();
     }
     static void DeviceLanguage(std::string code) {
-        ChannelHooks::DeviceLanguage = [code] { return std::optional<std::string>(code); };
-        ChannelHooks::DeviceLanguageCode = [code] { return std::optional<std::string>(code.substr(0, code.find('_'))); };
+        test::SetDeviceLanguage(code, code.substr(0, code.find('_')));
     }
     void WriteLanguages(const std::string& list) {
         WriteAsset("Data/MultiLanguage/#MultiLanguageInfo.txt", list);

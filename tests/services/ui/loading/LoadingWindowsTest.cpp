@@ -63,8 +63,8 @@ TEST_F(LoadingWindowsTest, TheLoadingWindowFillsTheScreenAndFollowsItsChanges) {
     auto root = ui::GRoot::Instance();
     root->SetScreenSize(540, 1170);  // a phone at half size: the root is 720 x 1560
     AppFacade::PostSceneEnter();
-    ASSERT_TRUE(loading_.ui && loading_.ui->uiComponent);
-    const auto& content = *loading_.ui->uiComponent;
+    ASSERT_TRUE(loading_.window && loading_.window->uiComponent);
+    const auto& content = *loading_.window->uiComponent;
     auto background = content.GetChildAt(0);
     ASSERT_TRUE(background);
     EXPECT_EQ(content.size(), (ui::Vector2{720, 1560}));

@@ -21,6 +21,9 @@ public:
     std::int32_t loginCount = 0;
     bool isFirstLoginDay = false;
 
+    // The module table's login model; none without one.
+    static LoginModel* Registered();
+
     // enable_funs of the configuration's modules_conf; true when any of it is missing.
     bool IsFunctionsEnabled() const;
 
