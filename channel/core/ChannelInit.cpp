@@ -2,10 +2,12 @@
 
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
+#include "channel/core/CrashReport.h"
 #include "channel/core/PlatformInfo.h"
 #include "channel/core/SDKBootstrap.h"
 #include "framework/launch/LaunchPorts.h"
 #include "framework/util/JsonEncryptUtil.h"
+#include "net/scene/MainScenePort.h"
 
 namespace tovrane::channel {
 
@@ -27,10 +29,16 @@ struct LaunchChannel final : ChannelPort {
         return channel ? channel->LanguageCode() : std::nullopt;
     }
 };
+
+// The main scene's start-up as the game has it, with crash reporting started from the channel.
+struct ChannelMainScene final : MainScenePort {
+    void InitCrashReport() override { CrashReport::StartForCurrentChannel(); }
+};
 }  // namespace
 
 void RegisterChannelInit() {
     Port<ChannelPort>::Install<LaunchChannel>();
+    Port<MainScenePort>::Install<ChannelMainScene>();
     // Enciphered files go through whichever channel is current when they are read or written.
     JsonEncryptUtil::ChannelEncrypt = [](const std::string& path, const std::string& text, const std::string& extra) {
         BaseChannel* channel = Channel::Current();

@@ -4,6 +4,8 @@
 
 #include "channel/core/AndroidChannel.h"
 #include "channel/core/Channel.h"
+#include "channel/core/ChannelInit.h"
+#include "net/scene/MainScenePort.h"
 #include "framework/launch/AppConfig.h"
 #include "framework/launch/AppSetting.h"
 #include "platform/native/CrashReportSdk.h"
@@ -100,7 +102,9 @@ TEST_F(CrashReportTest, TheMainSceneTagsReportsFromTheCurrentChannel) {
     app.Profile().ver = "2.0";
     app.Profile().aid = "device-7";
     Channel::Init(std::make_shared<AndroidChannel>());
-    CrashReport::StartForCurrentChannel();
+    // The main scene reaches it through its port, which the channel's start-up fills.
+    RegisterChannelInit();
+    Port<MainScenePort>::Get().InitCrashReport();
     const auto s = native::CrashReportSdk::State();
     EXPECT_EQ(s.channel, "debug_en");
     EXPECT_EQ(s.version, "2.0");
