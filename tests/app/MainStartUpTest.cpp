@@ -29,8 +29,8 @@ protected:
     // The open loading window's test mark.
     static std::string TestMark() {
         auto* ctrl = dynamic_cast<LoadingUICtrl*>(ModuleMgr::Instance()->GetUICtrl("LoadingUICtrl"));
-        if (ctrl == nullptr || !ctrl->ui || !ctrl->ui->testMarkText) return "(no loading window)";
-        return ctrl->ui->testMarkText->text();
+        if (ctrl == nullptr || !ctrl->window || !ctrl->window->testMarkText) return "(no loading window)";
+        return ctrl->window->testMarkText->text();
     }
 };
 
