@@ -155,11 +155,12 @@ struct SimulatedAndroidApp::State {
     std::vector<NativeMessage> waiting;
     std::vector<std::string> defined;  // method names on objectName
 
-    void Post(std::vector<NativeMessage> messages) {
+    // `onWorker` is read under the lock by the caller.
+    static void Post(std::vector<NativeMessage> messages, bool onWorker) {
         auto send = [messages] {
             for (const auto& m : messages) NativeMessenger::Instance().Send(m.objectName, m.methodName, m.text);
         };
-        if (worker) {
+        if (onWorker) {
             std::thread thread(send);
             thread.join();
         } else {
@@ -187,8 +188,10 @@ SimulatedAndroidApp::SimulatedAndroidApp(std::string className, std::string pref
             if (!state) throw NativeError("the plug-in is gone");
             std::vector<NativeMessage> messages;
             NativeAnswer answer;
+            bool onWorker = false;
             {
                 std::lock_guard lock(state->mutex);
+                onWorker = state->worker;
                 if (auto failure = state->failures.find(operation); failure != state->failures.end())
                     throw NativeError(failure->second);
                 if (row.answer) answer = row.answer(state->profile, args);
@@ -201,7 +204,7 @@ SimulatedAndroidApp::SimulatedAndroidApp(std::string className, std::string pref
                     messages.clear();
                 }
             }
-            if (!messages.empty()) state->Post(std::move(messages));
+            if (!messages.empty()) State::Post(std::move(messages), onWorker);
             return answer;
         });
         state_->defined.push_back(method);
@@ -245,12 +248,14 @@ void SimulatedAndroidApp::SetWorkerThread(bool worker) {
 
 std::size_t SimulatedAndroidApp::Flush() {
     std::vector<NativeMessage> messages;
+    bool onWorker = false;
     {
         std::lock_guard lock(state_->mutex);
         messages.swap(state_->waiting);
+        onWorker = state_->worker;
     }
     const std::size_t count = messages.size();
-    if (count) state_->Post(std::move(messages));
+    if (count) State::Post(std::move(messages), onWorker);
     return count;
 }
 
