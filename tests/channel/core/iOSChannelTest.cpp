@@ -71,6 +71,15 @@ TEST_F(iOSChannelTest, OperationsReachTheirNativeFunctionsWithTheViewIdAlwaysZer
     EXPECT_TRUE(LogContains("[iOSChannel]友盟时长统计 key:k value:3"));
 }
 
+TEST_F(iOSChannelTest, ADevPackageIsTheConfiguredOneAndAWrongKindOfAnswerTheDefault) {
+    iOSChannel& channel = StartIOS();
+    DefineAll({"pg"}, S("x.dev"));
+    DefineAll({"sdk_int", "debug"}, S("not a number"));
+    EXPECT_EQ(channel.PackageName(), "com.ostravane.tovrane");
+    EXPECT_EQ(channel.SdkInt(), 0);
+    EXPECT_FALSE(channel.IsDebug());
+}
+
 TEST_F(iOSChannelTest, ImsiAndHashAnswerEmptyWithoutACall) {
     iOSChannel& channel = StartIOS();
     native::NativeBridge::Instance().ClearCalls();
