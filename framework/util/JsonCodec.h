@@ -24,6 +24,7 @@
 
 #include "framework/util/JsonRecordDecl.h"
 #include "framework/util/JsonScalar.h"
+#include "framework/util/JsonTree.h"
 
 namespace tovrane {
 namespace json_detail {
@@ -88,7 +89,8 @@ template <typename D> struct IsLocalTime<std::chrono::local_time<D>> : std::true
 
 // Kinds for which JSON null is a value of their own rather than "keep what you have".
 template <typename T>
-inline constexpr bool kIsNullable = IsOptional<T>::value || IsSmartPtr<T>::value || BasicJson<T>;
+inline constexpr bool kIsNullable =
+    IsOptional<T>::value || IsSmartPtr<T>::value || BasicJson<T> || std::is_same_v<T, JsonTree>;
 
 // Whether a member holding this may be left out: none, or a scalar at its type's default. Text,
 // lists and maps never are, even empty: a record that creates them holds a value ("", []), not
@@ -108,6 +110,8 @@ bool IsTypeDefault(const T& v) {
         return v.time_since_epoch().count() == 0;
     } else if constexpr (BasicJson<T>) {
         return v.is_null() || v.is_discarded();
+    } else if constexpr (std::is_same_v<T, JsonTree>) {
+        return v.IsNull();
     } else {
         // Records by value and foreign types are never null, so they are always written.
         return false;
@@ -327,6 +331,8 @@ bool WriteValue(J& out, const T& v) {
         return WriteRecord(out, v);
     } else if constexpr (BasicJson<T>) {
         out = J(v);
+    } else if constexpr (std::is_same_v<T, JsonTree>) {
+        out = J(v.get());
     } else {
         // A foreign type with its own nlohmann conversion.
         out = J(nlohmann::json(v));
@@ -417,6 +423,9 @@ bool ReadValue(const J& in, T& v, ReadContext& ctx) {
         return true;
     } else if constexpr (BasicJson<T>) {
         v = T(in);
+        return true;
+    } else if constexpr (std::is_same_v<T, JsonTree>) {
+        v = JsonValue(in);
         return true;
     } else {
         try {

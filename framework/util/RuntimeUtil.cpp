@@ -1,6 +1,7 @@
 #include "framework/util/RuntimeUtil.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "framework/clock/TimeSource.h"
 #include "framework/text/Format.h"
@@ -19,7 +20,7 @@ constexpr double kSmoothing = 0.2;
 // Sampled when the frame rate is asked for. Frames between two asks are folded in as their average,
 // so the value does not depend on how often it is read.
 struct FrameSampler {
-    const engine::Engine* engine = nullptr;
+    std::uint64_t engine = 0;  // the engine's serial
     int frame = 0;
     double realtime = 0;
     double smoothed = 0;
@@ -34,8 +35,8 @@ double SmoothedFrameSeconds() {
     const double realtime = TimeSource::RealtimePrecise();
     if (frameCount <= 0) return 0;
     // A new engine (a restart, or a test's fresh one, maybe at the old address) starts over.
-    if (s.engine != e || s.frame <= 0 || frameCount < s.frame || realtime < s.realtime) {
-        s = {e, frameCount, realtime, TimeSource::UnscaledDeltaTime()};
+    if (s.engine != e->serial() || s.frame <= 0 || frameCount < s.frame || realtime < s.realtime) {
+        s = {e->serial(), frameCount, realtime, TimeSource::UnscaledDeltaTime()};
         return s.smoothed;
     }
     int frames = frameCount - s.frame;

@@ -202,8 +202,8 @@ bool CommonHelper::IsVip() const {
     if (!info || !info->basic || !info->basic->IAP_items) return false;
     const std::int64_t now = ServerTimeMgr::Instance()->GetServerTime();
     for (const IAPItem& item : *info->basic->IAP_items) {
-        const JsonValue* expire = Find(&item, {"expire_time"});
-        if (Text(Find(&item, {"id"})) == "vip" && expire != nullptr && expire->is_number() &&
+        const JsonValue* expire = Find(&item.get(), {"expire_time"});
+        if (Text(Find(&item.get(), {"id"})) == "vip" && expire != nullptr && expire->is_number() &&
             expire->get<double>() >= static_cast<double>(now)) {
             return true;
         }

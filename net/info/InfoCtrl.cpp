@@ -62,8 +62,8 @@ void InfoCtrl::RemoveServerListener() {
 
 void InfoCtrl::MergeBasic(const Basic& incoming, const JsonValue& rawBasic, bool fromInfo) {
     Basic& held = infoModel_->EnsureBasic();
-    if (!incoming.daily_check_in.is_null()) held.daily_check_in = incoming.daily_check_in;
-    if (!incoming.REDEEM_INVITEs.is_null()) held.REDEEM_INVITEs = incoming.REDEEM_INVITEs;
+    if (!incoming.daily_check_in.IsNull()) held.daily_check_in = incoming.daily_check_in;
+    if (!incoming.REDEEM_INVITEs.IsNull()) held.REDEEM_INVITEs = incoming.REDEEM_INVITEs;
     if (incoming.IAP_items) held.IAP_items = incoming.IAP_items;
 
     auto isNumber = [](const JsonValue& v) { return v.is_number(); };

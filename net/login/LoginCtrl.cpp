@@ -249,8 +249,8 @@ void LoginCtrl::FillModels(const std::shared_ptr<S2C_reg_login>& reply) {
         loginModel->loginCount = data.login_cnt;
         loginModel->isFirstLoginDay = data.login_days == 1 && data.login_cnt == 1;
     }
-    if (infoModel && data.personal && data.personal->is_object()) {
-        if (auto personal = JsonUtil::FromJsonObject<Personal>(*data.personal))
+    if (infoModel && data.personal && data.personal->get().is_object()) {
+        if (auto personal = JsonUtil::FromJsonObject<Personal>(data.personal->get()))
             infoModel->Info().personal = std::make_shared<Personal>(std::move(*personal));
     }
     if (auto* info = InfoCtrl::Instance()) info->MergeLoginInfo(*reply);
@@ -261,11 +261,12 @@ void LoginCtrl::CallChannel(const S2C_reg_login_data& data) {
     LoginServices::Call("onProfileSignIn", data.invite_code.value_or(std::string()));
     if (!data.conf) return;
     const Conf& conf = *data.conf;
-    if (conf.client && conf.client->ad_limit) LoginServices::Call("setAdLimitConfig", JsonText(*conf.client->ad_limit));
+    if (conf.client && conf.client->ad_limit)
+        LoginServices::Call("setAdLimitConfig", JsonText(conf.client->ad_limit->get()));
     if (conf.client && conf.client->interstitial_time_interval != 0)
         LoginServices::Channel().SetInterstitialAdInterval(conf.client->interstitial_time_interval);
-    if (conf.ads) LoginServices::Call("setAdConfig", JsonText(*conf.ads));
-    if (conf.adjust_event) LoginServices::Call("setTrackEventTokenMap", JsonText(*conf.adjust_event));
+    if (conf.ads) LoginServices::Call("setAdConfig", JsonText(conf.ads->get()));
+    if (conf.adjust_event) LoginServices::Call("setTrackEventTokenMap", JsonText(conf.adjust_event->get()));
 }
 
 void LoginCtrl::FinishLogin() {

@@ -17,6 +17,10 @@ public:
     static constexpr float kMaxDelay = 60.0f;
     static constexpr float kCheckInterval = 10.0f;
 
+    // Also dropped by a reset that never disposed it (the module tables cleared with no quit).
+    ~ReconnectCtrl() override {
+        if (instance_ == this) instance_ = nullptr;
+    }
     static ReconnectCtrl* Instance() { return instance_; }
 
     void ResetBackoff();

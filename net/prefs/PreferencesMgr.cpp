@@ -159,12 +159,13 @@ void PreferencesMgr::LoadFromLogin() {
         return;
     }
     LoginBalances balances;
-    if (login->basic) balances = JsonUtil::FromJsonObject<LoginBalances>(*login->basic).value_or(LoginBalances{});
+    if (login->basic)
+        balances = JsonUtil::FromJsonObject<LoginBalances>(login->basic->get()).value_or(LoginBalances{});
     PlayerBalances::Instance().LoadFromLogin(balances.USD, balances.credit);
     loginNow_ = login->now;
     loginDays_ = login->login_days;
     std::optional<Preferences> record;
-    if (login->preferences) record = JsonUtil::FromJsonObject<Preferences>(*login->preferences);
+    if (login->preferences) record = JsonUtil::FromJsonObject<Preferences>(login->preferences->get());
     record_ = record ? std::move(*record) : Preferences{};
     CopyToCache();
     loaded_ = true;
@@ -258,8 +259,9 @@ void PreferencesMgr::QueueChangeSoon(std::string_view key, PreferenceValue value
 }
 
 JsonValue::object_t& PreferencesMgr::ChangeMap() {
-    if (!changeMessage_.data || !changeMessage_.data->is_object()) changeMessage_.data = JsonValue::object();
-    return changeMessage_.data->get_ref<JsonValue::object_t&>();
+    if (!changeMessage_.data || !changeMessage_.data->get().is_object())
+        changeMessage_.data = JsonValue::object();
+    return changeMessage_.data->get().get_ref<JsonValue::object_t&>();
 }
 
 std::size_t PreferencesMgr::SlotOf(std::string_view key) {
@@ -329,7 +331,7 @@ void PreferencesMgr::FlushList(PendingList& list) {
 }
 
 void PreferencesMgr::SendChanges() {
-    if (!changeMessage_.data || changeMessage_.data->empty()) return;
+    if (!changeMessage_.data || changeMessage_.data->get().empty()) return;
     // Without the record its version is unknown; the map waits for the first send after the load.
     if (!CanChange(PreferencesKey::data_ver)) return;
     data_ver(cache_.data_ver + 1);
@@ -350,7 +352,7 @@ void PreferencesMgr::SendChanges() {
 }
 
 void PreferencesMgr::ClearChanges() {
-    if (changeMessage_.data) changeMessage_.data->get_ref<JsonValue::object_t&>().clear();
+    if (changeMessage_.data) changeMessage_.data->get().get_ref<JsonValue::object_t&>().clear();
     mappedCollections_.clear();
 }
 

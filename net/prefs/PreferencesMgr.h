@@ -71,8 +71,8 @@ private:
 // credit), `preferences` (none or null when the reply has none), the server's `now` and
 // `login_days`. The store reads the two objects itself, so a bad value is logged here.
 struct PreferencesLoginData {
-    std::optional<JsonValue> basic;
-    std::optional<JsonValue> preferences;
+    std::optional<JsonTree> basic;
+    std::optional<JsonTree> preferences;
     std::int64_t now = 0;
     std::int32_t login_days = 0;
 };

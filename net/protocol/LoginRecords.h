@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-// Members that keep what the server sent hold JSON trees by value, which needs the whole library.
-#include <nlohmann/json.hpp>
-
 #include "framework/util/JsonRecordDecl.h"
+#include "framework/util/JsonTree.h"
 
 namespace tovrane {
 
@@ -94,9 +92,9 @@ struct GameSettingsInfo {
 TOVRANE_JSON_DECLARE(GameSettingsInfo)
 
 struct ConfClient {
-    std::optional<JsonValue> task_center;
+    std::optional<JsonTree> task_center;
     std::int32_t interstitial_time_interval = 0;
-    std::optional<JsonValue> ad_limit;
+    std::optional<JsonTree> ad_limit;
 };
 TOVRANE_JSON_DECLARE(ConfClient)
 
@@ -117,24 +115,24 @@ TOVRANE_JSON_DECLARE(ShareLinks)
 
 // The operation configuration; feature records stay JSON for the features that read them.
 struct Conf {
-    std::optional<JsonValue> daily_check_in;
+    std::optional<JsonTree> daily_check_in;
     std::optional<ShareLinks> share_links;
-    std::optional<JsonValue> redeem_cash;
-    std::optional<JsonValue> invite;
-    std::optional<JsonValue> ads;
+    std::optional<JsonTree> redeem_cash;
+    std::optional<JsonTree> invite;
+    std::optional<JsonTree> ads;
     std::optional<ConfClient> client;
-    std::optional<JsonValue> reward;
-    std::optional<JsonValue> shop;
+    std::optional<JsonTree> reward;
+    std::optional<JsonTree> shop;
     std::int32_t daily_free = 0;
     float sale_rate = 0.0f;
     float sale_max = 0.0f;
     std::int32_t ad_cnt = 0;
     std::int32_t ad_wait_time = 0;
-    std::optional<JsonValue> paypal_trial;
-    std::optional<JsonValue> spec_coins;
+    std::optional<JsonTree> paypal_trial;
+    std::optional<JsonTree> spec_coins;
     std::optional<ModulesConf> modules_conf;
-    std::optional<JsonValue> app_promo_tasks;
-    std::optional<JsonValue> adjust_event;
+    std::optional<JsonTree> app_promo_tasks;
+    std::optional<JsonTree> adjust_event;
 };
 TOVRANE_JSON_DECLARE(Conf)
 
@@ -160,19 +158,19 @@ struct S2C_reg_login_data {
     std::int64_t reg_time = 0;
     std::int64_t last_login_time = 0;
     std::int64_t last_logout_time = 0;
-    std::optional<JsonValue> basic;
-    std::optional<JsonValue> personal;
-    std::optional<JsonValue> preferences;
-    std::optional<JsonValue> game_data;
+    std::optional<JsonTree> basic;
+    std::optional<JsonTree> personal;
+    std::optional<JsonTree> preferences;
+    std::optional<JsonTree> game_data;
     double gifts_credit_exchange_rate = 0.0;
     double tz = 0.0;
     bool need_app_list = false;
-    std::optional<JsonValue> invite_wakeup;
+    std::optional<JsonTree> invite_wakeup;
     std::optional<std::string> conf_hash;
     std::optional<Conf> conf;
     std::optional<std::string> game_settings_url;
     std::optional<GameSettingsInfo> game_settings_info;
-    std::optional<JsonValue> extra_fields;
+    std::optional<JsonTree> extra_fields;
 };
 TOVRANE_JSON_DECLARE(S2C_reg_login_data)
 
@@ -194,17 +192,17 @@ struct Cache_S2C_reg_login_data {
     std::optional<std::string> invite_code;
     std::int64_t now = 0;
     std::int64_t reg_time = 0;
-    std::optional<JsonValue> basic;
-    std::optional<JsonValue> personal;
+    std::optional<JsonTree> basic;
+    std::optional<JsonTree> personal;
     double gifts_credit_exchange_rate = 0.0;
     double tz = 0.0;
     bool need_app_list = false;
-    std::optional<JsonValue> invite_wakeup;
+    std::optional<JsonTree> invite_wakeup;
     std::optional<std::string> conf_hash;
     std::optional<Conf> conf;
     std::optional<std::string> game_settings_url;
     std::optional<GameSettingsInfo> game_settings_info;
-    std::optional<JsonValue> extra_fields;
+    std::optional<JsonTree> extra_fields;
 };
 TOVRANE_JSON_DECLARE(Cache_S2C_reg_login_data)
 

@@ -11,11 +11,9 @@
 #include <string_view>
 #include <vector>
 
-// Members that keep what the server sent hold JSON trees by value, which needs the whole library.
-#include <nlohmann/json.hpp>
-
 #include "framework/message/JsonProto.h"
 #include "framework/util/JsonRecordDecl.h"
+#include "framework/util/JsonTree.h"
 #include "net/protocol/LoginRecords.h"
 #include "net/protocol/ProtoNames.h"
 
@@ -30,17 +28,17 @@ TOVRANE_JSON_DECLARE(S2C_heartbeat_data)
 // ---- Player info: the server's composite record of the player and the messages around it.
 // Records that belong to the features above (their members are theirs) are kept as the JSON the
 // server sent, so nothing of them is lost on the way; the feature that reads one gives it a record.
-using BasicDailyCheckIn = JsonValue;
-using RedeemInvite = JsonValue;
-using IAPItem = JsonValue;
-using InviteWakeup = JsonValue;
-using GiftRecordData = JsonValue;
-using CashRecordData = JsonValue;
-using WakeUpCommission = JsonValue;
-using SPEC_COINs = JsonValue;
-using SPEC_COIN_records = JsonValue;
-using redeem_history = JsonValue;
-using PayPalTrialInfo = JsonValue;
+using BasicDailyCheckIn = JsonTree;
+using RedeemInvite = JsonTree;
+using IAPItem = JsonTree;
+using InviteWakeup = JsonTree;
+using GiftRecordData = JsonTree;
+using CashRecordData = JsonTree;
+using WakeUpCommission = JsonTree;
+using SPEC_COINs = JsonTree;
+using SPEC_COIN_records = JsonTree;
+using redeem_history = JsonTree;
+using PayPalTrialInfo = JsonTree;
 
 // The card-currency balances: PayPal card, Google Play card, Amazon card.
 struct SPEC_COIN_Basic {
@@ -165,9 +163,9 @@ struct C2S_update_usd_data {
     float change = 0;
     std::int32_t times = 1;
     std::string from;
-    JsonValue conf_pos;
-    JsonValue day_limit_conf_pos;
-    JsonValue total_limit_conf_pos;
+    JsonTree conf_pos;
+    JsonTree day_limit_conf_pos;
+    JsonTree total_limit_conf_pos;
 };
 TOVRANE_JSON_DECLARE(C2S_update_usd_data)
 
@@ -180,7 +178,7 @@ struct C2S_update_credit_data {
     std::int32_t change = 0;
     std::int32_t times = 1;
     std::string from;
-    JsonValue conf_pos;
+    JsonTree conf_pos;
 };
 TOVRANE_JSON_DECLARE(C2S_update_credit_data)
 
@@ -194,7 +192,7 @@ struct C2S_update_spec_coin_data {
     float change = 0;
     std::string from;
     std::optional<std::string> detail;
-    JsonValue conf_pos;
+    JsonTree conf_pos;
 };
 TOVRANE_JSON_DECLARE(C2S_update_spec_coin_data)
 
@@ -271,7 +269,7 @@ TOVRANE_JSON_DECLARE(S2C_verify_code_data)
 // handed over; it goes to the server and comes back untouched.
 struct TimerCallBackData {
     std::string tag;
-    JsonValue data;
+    JsonTree data;
 };
 TOVRANE_JSON_DECLARE(TimerCallBackData)
 
@@ -328,8 +326,8 @@ TOVRANE_JSON_DECLARE(S2C_timer_sync_data)
 #define TOVRANE_PROTO_DATA_Typed(Name) \
     struct Name##_data {};             \
     TOVRANE_JSON_DECLARE(Name##_data)
-#define TOVRANE_PROTO_DATA_Map(Name) using Name##_data = std::map<std::string, JsonValue>;
-#define TOVRANE_PROTO_DATA_Any(Name) using Name##_data = JsonValue;
+#define TOVRANE_PROTO_DATA_Map(Name) using Name##_data = std::map<std::string, JsonTree>;
+#define TOVRANE_PROTO_DATA_Any(Name) using Name##_data = JsonTree;
 #define TOVRANE_PROTO_DATA_Own(Name)
 #define TOVRANE_PROTO_DATA_Class(Name)
 

@@ -74,7 +74,7 @@ private:
             };
         }
         if constexpr (requires { typename decltype(T::data)::value_type; }) {
-            c.objectData = !std::is_same_v<typename decltype(T::data)::value_type, JsonValue>;
+            c.objectData = !std::is_same_v<typename decltype(T::data)::value_type, JsonTree>;
         }
         return c;
     }

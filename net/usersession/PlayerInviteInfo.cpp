@@ -48,7 +48,8 @@ bool PlayerInviteInfo::IsInvited() const {
 }
 
 std::int32_t PlayerInviteInfo::SummaryField(const char* name) const {
-    const JsonValue* value = Member(Member(GetInviteWakeup(), "summary"), name);
+    const InviteWakeup* wakeup = GetInviteWakeup();
+    const JsonValue* value = Member(Member(wakeup ? &wakeup->get() : nullptr, "summary"), name);
     return value != nullptr && value->is_number_integer() ? value->get<std::int32_t>() : 0;
 }
 

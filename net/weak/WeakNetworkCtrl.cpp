@@ -221,8 +221,9 @@ void WeakNetworkCtrl::ReleaseNetwork() {
 
 bool WeakNetworkCtrl::SendPreferenceDiff(const JsonValue& snapshot, const JsonValue& current) {
     if (!IsOnline()) return false;
-    if (!preferencesMessage.data || !preferencesMessage.data->is_object()) preferencesMessage.data = JsonValue::object();
-    auto& map = *preferencesMessage.data;
+    if (!preferencesMessage.data || !preferencesMessage.data->get().is_object())
+        preferencesMessage.data = JsonValue::object();
+    auto& map = preferencesMessage.data->get();
     map.clear();
     if (current.is_object()) {
         for (const auto& [key, value] : current.items()) {
@@ -241,7 +242,7 @@ void WeakNetworkCtrl::ReconcilePreferences(S2C_reg_login& reply) {
     if (!SwitchOn() || !reply.data) return;
     auto& data = *reply.data;
 
-    auto given = data.preferences ? FullJson(*data.preferences) : std::nullopt;
+    auto given = data.preferences ? FullJson(data.preferences->get()) : std::nullopt;
     JsonValue server = given ? std::move(*given) : FullJson(Preferences{});
     LoginLocalCache::SaveServerPreferences(server);
     serverSnapshot = server;

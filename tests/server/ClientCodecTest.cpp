@@ -39,7 +39,7 @@ TEST_F(ClientCodecTest, TheGamesHeartbeatAndPreferencesAreUnderstoodBothWays) {
 
     client->Call(Login("device-1"));
     C2S_preferences prefs;
-    prefs.data = C2S_preferences_data{{"highScore", JsonValue(12)}, {"data_ver", JsonValue(1)}};
+    prefs.data = C2S_preferences_data(JsonValue{{"highScore", JsonValue(12)}, {"data_ver", JsonValue(1)}});
     auto stored = Exchange(*client, prefs);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->type, "S2C_preferences");

@@ -83,7 +83,7 @@ TEST_F(InfoCtrlTest, PartsAreReplacedWholeAndAbsentPartsKept) {
     Feed(Info(R"({"gifts":[{"id":3}]})"));
     ASSERT_TRUE(Held().gifts);
     ASSERT_EQ(Held().gifts->size(), 1u);
-    EXPECT_EQ((*Held().gifts)[0]["id"], 3);
+    EXPECT_EQ((*Held().gifts)[0].get()["id"], 3);
     ASSERT_TRUE(Held().personal);
     EXPECT_EQ(Held().personal->nick, "a");
     EXPECT_TRUE(Held().rank_commision && Held().SPEC_COINs && Held().redeem_spec_coin_history &&
@@ -160,7 +160,7 @@ TEST_F(InfoCtrlTest, LoginMergeTakesBasicThenExtraFields) {
     EXPECT_EQ(HeldBasic().credit, 0) << "the diamond balance is the balance store's";
     ASSERT_TRUE(HeldBasic().SPEC_COIN);
     EXPECT_EQ(Held().personal->nick, "inner");
-    EXPECT_TRUE((*Held().invite_wakeup).contains("inner"));
+    EXPECT_TRUE(Held().invite_wakeup->get().contains("inner"));
     EXPECT_EQ(InfoModel::Current()->GetInvite()->count, 6);
     EXPECT_TRUE(Held().SPEC_COIN_records);
 }

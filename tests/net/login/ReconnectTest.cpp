@@ -14,6 +14,7 @@
 #include "framework/time/TimerUtil.h"
 #include "net/login/ReconnectCtrl.h"
 #include "net/session/WSNetMgr.h"
+#include "platform/engine/ResetRegistry.h"
 #include "services/app/AppFacade.h"
 #include "tests/net/login/LoginTestSupport.h"
 #include "tests/support/NetPump.h"
@@ -147,6 +148,15 @@ TEST_F(ReconnectTest, TheMainScreenDoesNotAddASecondCheckAndDisposeStopsIt) {
     AppDispatcher::Instance().Dispatch(AppMsg::NetClosed);
     Seconds(12.0f);
     EXPECT_EQ(ConnectLogins(), 1);
+}
+
+// A reset that clears the module tables without a quit drops the controller undisposed: the
+// next login must not reach it through the current instance.
+TEST_F(ReconnectTest, ADroppedControllerIsNoLongerTheCurrentOne) {
+    ASSERT_EQ(ReconnectCtrl::Instance(), reconnect.get());
+    engine::ResetRegistry::ResetAll();
+    reconnect.reset();
+    EXPECT_EQ(ReconnectCtrl::Instance(), nullptr);
 }
 
 TEST_F(ReconnectTest, TheCheckSkipsWithoutNetwork) {

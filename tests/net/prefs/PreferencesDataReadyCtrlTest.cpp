@@ -126,7 +126,7 @@ TEST_F(PreferencesDataReadyCtrlTest, TheCalendarDayIsTheDevicesZone) {
 TEST_F(PreferencesDataReadyCtrlTest, TheDayChangesAreSentLikeAnyOtherChange) {
     std::vector<std::string> sent;
     PreferencesMgr::SetSender([&](const BaseC2SJsonProto& message) {
-        sent.push_back(JsonUtil::Dump(*dynamic_cast<const C2S_preferences&>(message).data));
+        sent.push_back(JsonUtil::Dump(dynamic_cast<const C2S_preferences&>(message).data->get()));
         return true;
     });
     LogIn("20231231", 3, 4);

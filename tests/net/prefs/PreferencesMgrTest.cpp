@@ -176,7 +176,7 @@ TEST_F(PreferencesMgrTest, ChangesOfAFrameGoOutAsOneBatchOnThePeriodicTick) {
     // Every map entry is written, also a 0.
     EXPECT_EQ(attempts[0], R"({"type":"C2S_preferences","data":{"highScore":12,"ppGuide":0,"data_ver":42}})");
     EXPECT_EQ(mgr->data_ver(), 42);
-    EXPECT_TRUE(mgr->ChangeMessage().data->empty());
+    EXPECT_TRUE(mgr->ChangeMessage().data->get().empty());
 
     // Nothing changed: nothing is sent and the version stays.
     StepFrames(30, 0.1f);
@@ -204,7 +204,7 @@ TEST_F(PreferencesMgrTest, ARefusedSendKeepsTheChangesAndRaisesTheVersionOnEvery
     EXPECT_EQ(attempts.back(), R"({"type":"C2S_preferences","data":{"highScore":12,"data_ver":)" +
                                    std::to_string(version) + R"(,"ppGuide":0}})");
     EXPECT_EQ(mgr->data_ver(), version);
-    EXPECT_TRUE(mgr->ChangeMessage().data->empty());
+    EXPECT_TRUE(mgr->ChangeMessage().data->get().empty());
     const auto count = attempts.size();
     StepFrames(30, 0.1f);
     EXPECT_EQ(attempts.size(), count);
@@ -216,7 +216,7 @@ TEST_F(PreferencesMgrTest, TheSessionRefusingTheSendLosesNothing) {
     mgr->watchAdCount(3);
     mgr->FlushAll();
     EXPECT_EQ(mgr->data_ver(), 42);
-    EXPECT_EQ(JsonUtil::Dump(*mgr->ChangeMessage().data), R"({"watchAdCount":3,"data_ver":42})");
+    EXPECT_EQ(JsonUtil::Dump(mgr->ChangeMessage().data->get()), R"({"watchAdCount":3,"data_ver":42})");
 }
 
 TEST_F(PreferencesMgrTest, ACollectionIsQueuedAsItselfAndSentWithItsContentAtSendTime) {

@@ -119,7 +119,7 @@ TEST_F(ProtoRecordsTest, EnvelopeIsCompact) {
               R"({"id":7,"type":"C2S_sample","data":{"count":3,"note":"x","name":"","items":[0,0],"counts":{"a":0}}})");
 
     C2S_game_data game;
-    game.data = std::map<std::string, JsonValue>{{"k", nullptr}, {"n", 0}};
+    game.data = std::map<std::string, JsonTree>{{"k", JsonValue(nullptr)}, {"n", JsonValue(0)}};
     EXPECT_EQ(ProtoCodec::ToJsonText(game), R"({"type":"C2S_game_data","data":{"k":null,"n":0}})");
 }
 
@@ -139,7 +139,7 @@ TEST_F(ProtoRecordsTest, ReadingIgnoresUnknownKeysAndKeepsTheWholeText) {
     EXPECT_EQ(dynamic_cast<const S2C_heartbeat&>(*beat).data->time, 1700000000);
     auto push = ProtoCodec::ReadServerText(R"({"type":"S2C_push","data":[1,"two"]})");
     ASSERT_NE(push, nullptr);
-    EXPECT_EQ(dynamic_cast<const S2C_push&>(*push).data->dump(), R"([1,"two"])");
+    EXPECT_EQ(dynamic_cast<const S2C_push&>(*push).data->get().dump(), R"([1,"two"])");
 }
 
 TEST_F(ProtoRecordsTest, BadServerTextIsLoggedAndDropped) {

@@ -18,7 +18,7 @@ protected:
             StringDispatcher::Instance().AddListener(
                 tag, StringDispatcher::Listener::FromLambda([this, tag](const std::any& param) {
                     const auto* data = ParamAs<TimerCallBackData>(param);
-                    fired.push_back(std::string(tag) + (data != nullptr ? "|" + data->data.dump() : "|none"));
+                    fired.push_back(std::string(tag) + (data != nullptr ? "|" + data->data->dump() : "|none"));
                     persistedWhenFired = Prefs().netTimers().size();
                 }));
         }

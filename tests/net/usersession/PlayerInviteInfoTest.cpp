@@ -24,7 +24,7 @@ protected:
     static PlayerInviteInfo& Invite() { return *PlayerInviteInfo::Instance(); }
 
     void SetGifts(bool on) { InfoModel::Current()->EnsureBasic().gifts_switch = on; }
-    void SetSummary(const char* json) { Info().invite_wakeup = std::make_shared<JsonValue>(*JsonUtil::Parse(json)); }
+    void SetSummary(const char* json) { Info().invite_wakeup = std::make_shared<JsonTree>(*JsonUtil::Parse(json)); }
 
     std::optional<JsonValue> loginData;
 };

@@ -107,7 +107,8 @@ TEST_F(WeakNetworkCtrlTest, SwitchOffTheClientIsOnlineOnlyAndWritesNoCache) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(WeakNetworkCtrl::kServerOffsetKey));
     EXPECT_TRUE(PreferenceBatches().empty());
     // The reply's record is the server's, untouched.
-    EXPECT_EQ(Json::parse(JsonUtil::Dump(*model->loginData->preferences)), Json({{"data_ver", 7}, {"highScore", 3}}));
+    EXPECT_EQ(Json::parse(JsonUtil::Dump(model->loginData->preferences->get())),
+              Json({{"data_ver", 7}, {"highScore", 3}}));
 }
 
 TEST_F(WeakNetworkCtrlTest, ALoggedInClientStartsOfflineFromItsCachesAndIsRefusedBalanceRequests) {
@@ -226,7 +227,7 @@ TEST_F(WeakNetworkCtrlTest, ReconcilingTheTwoCopiesAtLogin) {
         EXPECT_EQ(Local(), c.localWins ? c.local : serverFull);
         EXPECT_EQ(ServerCopy(), winner);
         EXPECT_EQ(Snapshot(), winner);
-        const Json used = Json::parse(JsonUtil::Dump(*model->loginData->preferences));
+        const Json used = Json::parse(JsonUtil::Dump(model->loginData->preferences->get()));
         EXPECT_EQ(used, c.localWins ? localFull : c.server);
 
         ASSERT_TRUE(Pump([&] { return PreferenceBatches().size() == batchesBefore + (c.expectedSent.is_null() ? 0 : 1); }));
