@@ -1,14 +1,18 @@
 #include "app/Boot.h"
 
+#include <memory>
 #include <string>
 
 #include "app/ProjectApplication.h"
+#include "channel/core/BaseChannel.h"
 #include "channel/core/ChannelInit.h"
+#include "framework/launch/AppConst.h"
 #include "framework/launch/LaunchPorts.h"
 #include "framework/launch/MainLauncher.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/native/RuntimePlatform.h"
 #include "services/app/AppFacade.h"
 
 namespace tovrane::app {
@@ -31,6 +35,9 @@ void Boot(const std::string& assetsDir, const std::string& dataDir) {
     engine::Resources::SetRoot(assetsDir);
     engine::SceneManager::SetBuildScenes({std::string(MainLauncher::MainSceneName)});
     channel::RegisterChannelInit();
+    // A desktop run has no native side: the app lists the default channel, whose answers are its own.
+    if (native::RuntimePlatform::Current() == native::Platform::Desktop)
+        AppConst::Channels = {std::make_shared<channel::BaseChannel>()};
     Port<AppPort>::Install<Application>();
     MainLauncher::RegisterStartHooks();
     AppMain::Register();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "channel/core/ChannelCallBackApi.h"
+#include "channel/core/ChannelText.h"
 #include "framework/clock/TimeSource.h"
 #include "framework/launch/AppSetting.h"
 #include "framework/log/LogUtil.h"
@@ -23,11 +24,6 @@ namespace tovrane::channel {
 
 namespace {
 void Log(std::string_view text) { LogUtil::Log(text); }
-std::string Cat(std::string_view head, std::string_view tail) {
-    std::string text(head);
-    text += tail;
-    return text;
-}
 }  // namespace
 
 void BaseChannel::Init(engine::GameObject* root) {

@@ -9,6 +9,7 @@
 
 #include "channel/core/ChannelRecords.h"
 #include "channel/core/ChannelTypes.h"
+#include "channel/core/ISDK.h"
 #include "platform/engine/Object.h"
 
 namespace tovrane::engine {
@@ -19,10 +20,10 @@ namespace tovrane::channel {
 
 class ChannelCallBackApi;
 
-class BaseChannel {
+class BaseChannel : public ISDK {
 public:
     BaseChannel() = default;
-    virtual ~BaseChannel() = default;
+    ~BaseChannel() override = default;
     BaseChannel(const BaseChannel&) = delete;
     BaseChannel& operator=(const BaseChannel&) = delete;
 

@@ -1,5 +1,6 @@
 #include "channel/core/Channel.h"
 
+#include "channel/core/AndroidChannel.h"
 #include "channel/core/BaseChannel.h"
 #include "channel/core/ChannelCallBackApi.h"
 #include "framework/launch/AppSetting.h"
@@ -11,9 +12,9 @@
 
 namespace tovrane::channel {
 
-std::unique_ptr<BaseChannel> Channel::owned_;
+std::shared_ptr<BaseChannel> Channel::owned_;
 
-void Channel::Init(std::unique_ptr<BaseChannel> channel) {
+void Channel::Init(std::shared_ptr<BaseChannel> channel) {
     static const engine::RegisterReset reset("Channel", &Channel::Dispose);
     Dispose();
     LogUtil::Log("[Channel]Init");
@@ -22,7 +23,7 @@ void Channel::Init(std::unique_ptr<BaseChannel> channel) {
     engine::GameObject* root = FrameRoot::CreateRoot(kRootName);
     FrameRoot::channelRoot = root;
 
-    if (!channel) channel = std::make_unique<BaseChannel>();
+    if (!channel) channel = std::make_shared<AndroidChannel>();
     owned_ = std::move(channel);
     current_.store(owned_.get(), std::memory_order_release);
     owned_->Init(root);

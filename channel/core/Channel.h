@@ -18,8 +18,9 @@ class ChannelCallBackApi;
 
 class Channel {
 public:
-    // Main thread, once per start. Null picks the build's default channel.
-    static void Init(std::unique_ptr<BaseChannel> channel);
+    static void PreInit() {}
+    // Main thread, once per start. Null picks the default, the Android channel.
+    static void Init(std::shared_ptr<BaseChannel> channel);
     static void Dispose();
 
     // Null before Init and after Dispose. Readable from any thread (the receiver asks it).
@@ -37,7 +38,7 @@ public:
 
 private:
     // Defined where BaseChannel is complete, so this header needs only its name.
-    static std::unique_ptr<BaseChannel> owned_;
+    static std::shared_ptr<BaseChannel> owned_;
     static inline std::atomic<BaseChannel*> current_{nullptr};
     static inline tovrane::channel::NetMode netMode_ = tovrane::channel::NetMode::LocalDebug;
     static inline bool isRelease_ = false;

@@ -2,36 +2,17 @@
 
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
+#include "channel/core/CrashReport.h"
 #include "channel/core/PlatformInfo.h"
-#include "channel/core/PlatformOS.h"
-#include "framework/launch/AppConfig.h"
+#include "channel/core/SDKBootstrap.h"
 #include "framework/launch/LaunchPorts.h"
 #include "framework/util/JsonEncryptUtil.h"
+#include "net/scene/MainScenePort.h"
 
 namespace tovrane::channel {
 
-void ChannelInit::PreInit() {}
-
-void ChannelInit::Init() {
-    const AppChannelEntry* first[3] = {nullptr, nullptr, nullptr};
-    for (const auto& configured : AppConfig::Channels) {
-        const auto* entry = dynamic_cast<const AppChannelEntry*>(configured.get());
-        if (entry == nullptr) continue;
-        const auto kind = static_cast<std::size_t>(entry->Kind());
-        if (kind < 3 && first[kind] == nullptr) first[kind] = entry;
-    }
-    if (const auto* bridge = first[static_cast<std::size_t>(AppChannelKind::PlatformBridge)]) {
-        bridge->Init();
-    } else {
-        PlatformOS::Init();
-    }
-    if (const auto* channel = first[static_cast<std::size_t>(AppChannelKind::Channel)]) {
-        channel->Init();
-    } else {
-        Channel::Init(nullptr);
-    }
-    if (const auto* analytics = first[static_cast<std::size_t>(AppChannelKind::AnalyticsCore)]) analytics->Init();
-}
+void ChannelInit::PreInit() { SDKBootstrap::PreInit(); }
+void ChannelInit::Init() { SDKBootstrap::Init(); }
 
 void ChannelInit::RefreshPlatformInfo() { PlatformInfo::Init(); }
 
@@ -60,11 +41,17 @@ struct CurrentChannelCipher final : ChannelCipherPort {
         return channel ? channel->DecryptString(path, text, extra) : ChannelCipherPort::Decrypt(path, text, extra);
     }
 };
+
+// The main scene's start-up as the game has it, with crash reporting started from the channel.
+struct ChannelMainScene final : MainScenePort {
+    void InitCrashReport() override { CrashReport::StartForCurrentChannel(); }
+};
 }  // namespace
 
 void RegisterChannelInit() {
     Port<ChannelPort>::Install<LaunchChannel>();
     Port<ChannelCipherPort>::Install<CurrentChannelCipher>();
+    Port<MainScenePort>::Install<ChannelMainScene>();
 }
 
 }  // namespace tovrane::channel

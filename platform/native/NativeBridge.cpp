@@ -5,6 +5,15 @@
 
 namespace tovrane::native {
 
+namespace {
+bool Matches(const Signature& signature, const NativeArgs& args) {
+    if (signature.size() != args.size()) return false;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (args[i].index() != static_cast<std::size_t>(signature[i])) return false;
+    return true;
+}
+}  // namespace
+
 NativeBridge& NativeBridge::Instance() {
     static NativeBridge bridge;
     return bridge;
@@ -12,7 +21,24 @@ NativeBridge& NativeBridge::Instance() {
 
 void NativeBridge::Define(const std::string& className, const std::string& method, Method body) {
     std::lock_guard lock(mutex_);
-    methods_[{className, method}] = std::move(body);
+    methods_[{className, method}] = Entry{std::nullopt, std::move(body)};
+}
+
+void NativeBridge::Define(const std::string& className, const std::string& method, Signature signature, Method body) {
+    std::lock_guard lock(mutex_);
+    methods_[{className, method}] = Entry{std::move(signature), std::move(body)};
+}
+
+void NativeBridge::SetStaticField(const std::string& className, const std::string& field, std::string objectName) {
+    std::lock_guard lock(mutex_);
+    fields_[{className, field}] = std::move(objectName);
+}
+
+std::optional<std::string> NativeBridge::GetStaticField(const std::string& className, const std::string& field) const {
+    std::lock_guard lock(mutex_);
+    auto it = fields_.find({className, field});
+    if (it == fields_.end()) return std::nullopt;
+    return it->second;
 }
 
 void NativeBridge::Undefine(const std::string& className, const std::string& method) {
@@ -27,14 +53,20 @@ bool NativeBridge::IsDefined(const std::string& className, const std::string& me
 
 NativeAnswer NativeBridge::Invoke(const std::string& className, const std::string& method, NativeArgs args) {
     Method body;
+    std::optional<Signature> signature;
     {
         std::lock_guard lock(mutex_);
         if (calls_.size() >= kMaxRecordedCalls) calls_.erase(calls_.begin());
         calls_.push_back({className, method, args});
         auto it = methods_.find({className, method});
-        if (it != methods_.end()) body = it->second;
+        if (it != methods_.end()) {
+            body = it->second.body;
+            signature = it->second.signature;
+        }
     }
     if (!body) throw NativeError("no such method: " + className + "." + method);
+    if (signature && !Matches(*signature, args))
+        throw NativeError("wrong argument types for " + className + "." + method);
     // Run outside the lock: a native method may answer through the messenger or define others.
     try {
         return body(args);
@@ -67,6 +99,7 @@ void NativeBridge::ClearCalls() {
 void NativeBridge::Reset() {
     std::lock_guard lock(mutex_);
     methods_.clear();
+    fields_.clear();
     calls_.clear();
 }
 

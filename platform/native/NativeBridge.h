@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ using NativeArg = std::variant<std::string, std::int32_t, std::int64_t, float, d
 using NativeArgs = std::vector<NativeArg>;
 // monostate is a method without result, or a null text.
 using NativeAnswer = std::variant<std::monostate, std::string, std::int32_t, bool>;
+
+// The kinds of NativeArg, in its order: a method declared with a signature refuses a call whose
+// arguments differ in count, kind or width, as the phone's runtime would.
+enum class ArgKind : std::size_t { Text, Int32, Int64, Float, Double, Bool, Map };
+using Signature = std::vector<ArgKind>;
 
 struct NativeCall {
     std::string className;
@@ -42,8 +48,10 @@ public:
 
     static NativeBridge& Instance();
 
-    // The simulated native side. Defining a method again replaces it.
+    // The simulated native side. Defining a method again replaces it. With a signature, a call
+    // whose arguments do not match it throws before the body runs.
     void Define(const std::string& className, const std::string& method, Method body);
+    void Define(const std::string& className, const std::string& method, Signature signature, Method body);
     void Undefine(const std::string& className, const std::string& method);
     bool IsDefined(const std::string& className, const std::string& method) const;
 
@@ -60,6 +68,11 @@ public:
             return Convert<R>(className, method, answer);
         }
     }
+
+    // Objects of the native side are named: a static field holds an object's name (none when
+    // unset), and an object's methods are called as CallStatic on that name.
+    void SetStaticField(const std::string& className, const std::string& field, std::string objectName);
+    std::optional<std::string> GetStaticField(const std::string& className, const std::string& field) const;
 
     // Every call made, oldest first; kept up to a bound so a long run does not grow without end.
     std::vector<NativeCall> Calls() const;
@@ -101,7 +114,12 @@ private:
     }
 
     mutable std::mutex mutex_;
-    std::map<std::pair<std::string, std::string>, Method> methods_;
+    struct Entry {
+        std::optional<Signature> signature;
+        Method body;
+    };
+    std::map<std::pair<std::string, std::string>, Entry> methods_;
+    std::map<std::pair<std::string, std::string>, std::string> fields_;
     std::vector<NativeCall> calls_;
 };
 

@@ -130,7 +130,7 @@ TEST_F(BaseChannelTest, DeviceIdIsMadeOnceFromTheClockAndKeptAcrossStarts) {
 
     Channel::Dispose();
     RestartEngine();
-    Channel::Init(nullptr);
+    Channel::Init(std::make_shared<BaseChannel>());
     EXPECT_EQ(channel().Aid(), expected);
 
     // An emptied preference counts as none: a new id is made from the clock of the moment.

@@ -55,7 +55,7 @@ protected:
         native::Reachability::SetInternet(native::NetworkReachability::ReachableViaLocalAreaNetwork);
         for (std::uint32_t id = ChannelRawMsg::OnReportError; id <= ChannelRawMsg::OnBillingIapPurchased; ++id) Listen(ChannelMsgId{id});
         for (std::uint32_t id = ChannelMsg::OnLoginBindToken; id <= ChannelMsg::OnBillingIapPurchased; ++id) Listen(ChannelMsgId{id});
-        if (StartChannel()) Channel::Init(nullptr);
+        if (StartChannel()) Channel::Init(std::make_shared<BaseChannel>());
     }
 
     void TearDown() override {

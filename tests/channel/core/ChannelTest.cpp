@@ -34,7 +34,7 @@ private:
     channel::BuildType build_;
 };
 
-TEST_F(ChannelTest, InitWithoutAChannelStartsTheDefaultOneOnTheChannelRoot) {
+TEST_F(ChannelTest, InitWithoutAChannelStartsTheAndroidOneOnTheChannelRoot) {
     auto* frame = engine::GameObject::Create("frame");
     FrameRoot::frameRoot = frame;
     EXPECT_EQ(Channel::Current(), nullptr);
@@ -43,7 +43,7 @@ TEST_F(ChannelTest, InitWithoutAChannelStartsTheDefaultOneOnTheChannelRoot) {
     Channel::Init(nullptr);
     EXPECT_TRUE(LogContains("[Channel]Init"));
     ASSERT_NE(Channel::Current(), nullptr);
-    EXPECT_EQ(Channel::ChannelName(), "Base");
+    EXPECT_EQ(Channel::ChannelName(), "Android");
     engine::GameObject* root = Channel::Root();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->name(), "[Channel]");
@@ -51,7 +51,7 @@ TEST_F(ChannelTest, InitWithoutAChannelStartsTheDefaultOneOnTheChannelRoot) {
     EXPECT_EQ(FrameRoot::channelRoot.Get(), root);
     ASSERT_NE(Channel::CallBackApi(), nullptr);
     EXPECT_EQ(Channel::CallBackApi(), root->GetComponent<ChannelCallBackApi>());
-    EXPECT_EQ(Channel::CallBackApi()->channelDefine(), "Base");
+    EXPECT_EQ(Channel::CallBackApi()->channelDefine(), "Android");
     FrameRoot::frameRoot.Reset();
 }
 
@@ -112,7 +112,7 @@ TEST_F(ChannelTest, TheLogViewerGestureFollowsTheReleaseFlag) {
 }
 
 TEST_F(ChannelTest, DisposeLeavesNoChannel) {
-    Channel::Init(nullptr);
+    Channel::Init(std::make_shared<BaseChannel>());
     Channel::Dispose();
     EXPECT_EQ(Channel::Current(), nullptr);
     EXPECT_EQ(Channel::CallBackApi(), nullptr);
@@ -121,8 +121,8 @@ TEST_F(ChannelTest, DisposeLeavesNoChannel) {
 }
 
 TEST_F(ChannelTest, ASecondStartLeavesOneChannelObjectThatAnswersTheNativeSide) {
-    Channel::Init(nullptr);
-    Channel::Init(nullptr);
+    Channel::Init(std::make_shared<BaseChannel>());
+    Channel::Init(std::make_shared<BaseChannel>());
     Step(0.016f);
     int roots = 0;
     for (auto* obj : engine().roots()) roots += obj->name() == "[Channel]";
@@ -133,7 +133,7 @@ TEST_F(ChannelTest, ASecondStartLeavesOneChannelObjectThatAnswersTheNativeSide) 
 }
 
 TEST_F(ChannelTest, PlatformInfoAnswersForTheCurrentChannel) {
-    Channel::Init(nullptr);
+    Channel::Init(std::make_shared<BaseChannel>());
     EXPECT_TRUE(PlatformInfo::IsNetworkAvailable());
     native::Reachability::SetInternet(native::NetworkReachability::NotReachable);
     EXPECT_FALSE(PlatformInfo::IsNetworkAvailable());
@@ -143,7 +143,7 @@ TEST_F(ChannelTest, PlatformInfoAnswersForTheCurrentChannel) {
     EXPECT_TRUE(PlatformInfo::IsLittleEndian());
 }
 
-TEST_F(ChannelTest, ChannelInitMakesThePlatformRootThenTheChannelThroughTheLaunchHooks) {
+TEST_F(ChannelTest, ChannelInitMakesThePlatformRootThenTheChannelThenTheCoreSdkThroughTheLaunchHooks) {
     RegisterChannelInit();
     ASSERT_TRUE(Port<ChannelPort>::Filled());
     Port<ChannelPort>::Get().PreInit();
@@ -152,35 +152,13 @@ TEST_F(ChannelTest, ChannelInitMakesThePlatformRootThenTheChannelThroughTheLaunc
     ASSERT_NE(PlatformOS::Root(), nullptr);
     EXPECT_EQ(PlatformOS::Root()->name(), "[PlatformOS]");
     ASSERT_NE(Channel::Current(), nullptr);
-    EXPECT_EQ(Channel::ChannelName(), "Base");
+    EXPECT_EQ(Channel::ChannelName(), "Android");
     auto lines = engine::LogSink::Instance().Lines();
     std::vector<std::string> starts;
     for (const auto& line : lines)
-        if (line.text == "[PlatformOS]Init" || line.text == "[Channel]Init") starts.push_back(line.text);
-    EXPECT_EQ(starts, (std::vector<std::string>{"[PlatformOS]Init", "[Channel]Init"}));
-}
-
-TEST_F(ChannelTest, ChannelInitStartsTheFirstConfiguredEntryOfEachKind) {
-    std::vector<std::string> started;
-    auto entry = [&](AppChannelKind kind, std::string name, bool makeChannel) {
-        return std::make_shared<AppChannelEntry>(kind, [&started, name, makeChannel] {
-            started.push_back(name);
-            if (makeChannel) Channel::Init(std::make_unique<ScriptedChannel>(true, channel::BuildType::Debug));
-        });
-    };
-    const auto saved = AppConfig::Channels;
-    AppConfig::Channels = {std::make_shared<IAppChannel>(), entry(AppChannelKind::AnalyticsCore, "core", false),
-                           entry(AppChannelKind::Channel, "scripted", true),
-                           entry(AppChannelKind::Channel, "second", true)};
-    ChannelInit::Init();
-    EXPECT_EQ(started, (std::vector<std::string>{"scripted", "core"}));
-    EXPECT_EQ(Channel::ChannelName(), "Scripted");
-    ASSERT_NE(PlatformOS::Root(), nullptr);  // no bridge entry: the default platform object
-
-    AppConfig::Channels.clear();
-    ChannelInit::Init();
-    EXPECT_EQ(Channel::ChannelName(), "Base");
-    AppConfig::Channels = saved;
+        if (line.text == "[PlatformOS]Init" || line.text == "[Channel]Init" || line.text == "[CoreSDK]Init")
+            starts.push_back(line.text);
+    EXPECT_EQ(starts, (std::vector<std::string>{"[PlatformOS]Init", "[Channel]Init", "[CoreSDK]Init"}));
 }
 
 }  // namespace
