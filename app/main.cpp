@@ -14,6 +14,7 @@
 #include "app/StopSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/net/WebSocket.h"
 
 namespace {
 
@@ -74,5 +75,7 @@ int main(int argc, char** argv) {
     tovrane::app::RunFrames(engine, clock, frames, &screen);
     screen.Finish();
     engine.Quit();
+    // The quit's last messages (the offline stamp) go out before the process ends.
+    tovrane::engine::WebSocket::FinishClosing();
     return 0;
 }

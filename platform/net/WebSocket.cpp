@@ -10,6 +10,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -539,6 +540,22 @@ std::size_t WebSocket::LiveCount() {
     for (auto& w : S().sockets)
         if (auto p = w.lock(); p && p->state != WebSocketState::Closed) ++n;
     return n;
+}
+
+void WebSocket::FinishClosing() {
+    auto& s = S();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kCloseGrace);
+    auto closing = [&s] {
+        for (auto& w : s.sockets)
+            if (auto p = w.lock(); p && p->state == WebSocketState::Closing) return true;
+        return false;
+    };
+    // Wall time on purpose: no frames run any more, so the engine's clock stands still.
+    while (closing() && std::chrono::steady_clock::now() < deadline) {
+        s.RestartIfStopped();
+        s.io.run_for(std::chrono::milliseconds(20));
+    }
+    std::erase_if(s.sockets, [](const std::weak_ptr<Impl>& w) { return w.expired(); });
 }
 
 void WebSocket::PollAll() {

@@ -62,6 +62,9 @@ public:
     static std::size_t LiveCount();
     // The frame's step: run ready network completions, apply the time limits, tell the events.
     static void PollAll();
+    // At quit, after the frame loop has ended: runs the network until every socket whose owner
+    // closed it has sent what it had and finished its close, for at most the close grace.
+    static void FinishClosing();
     // Runs network completions for at most `wait` without telling any event (a test waiting on a
     // peer between frames).
     static void RunFor(std::chrono::milliseconds wait);

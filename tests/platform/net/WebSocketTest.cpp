@@ -96,6 +96,22 @@ TEST_F(WebSocketTest, MessagesSentBeforeTheOwnersCloseReachThePeerAheadOfTheClos
     EXPECT_EQ(received[2].data, "last before quit");
 }
 
+// The game's last frame has run: only the quit's own drain moves the network.
+TEST_F(WebSocketTest, TheQuitDrainSendsWhatWasLeftAndFinishesTheCloseWithoutFrames) {
+    LoopbackWsServer server(false);
+    auto& ws = Make(server.BaseUrl() + "/");
+    ws.Open();
+    ASSERT_TRUE(Heard(1));
+    ws.StartReceiving();
+    EXPECT_TRUE(ws.SendText("offline stamp"));
+    ws.Close();
+    engine::WebSocket::FinishClosing();
+    EXPECT_EQ(ws.State(), engine::WebSocketState::Closed);
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].data, "offline stamp");
+}
+
 TEST_F(WebSocketTest, FarEndCloseCodeAndReason) {
     LoopbackWsServer server;
     auto& ws = Make(server.BaseUrl());
