@@ -9,7 +9,6 @@
 #include <string>
 
 #include "economy/money/Money.h"
-
 #include "framework/port/Port.h"
 
 namespace tovrane {

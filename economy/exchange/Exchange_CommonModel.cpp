@@ -98,6 +98,7 @@ void Exchange_CommonModel::OnInit() {
 
 void Exchange_CommonModel::OnDispose() {
     if (Timer* timer = timer_.Get()) {
+        // The component goes at the end of the frame; its tick, bound to this model, goes now.
         timer->ClearAll();
         timer->Destroy();
     }

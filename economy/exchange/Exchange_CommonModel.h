@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "economy/exchange/DiamondCardData.h"
