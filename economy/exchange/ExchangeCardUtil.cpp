@@ -1,8 +1,10 @@
 #include "economy/exchange/ExchangeCardUtil.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "economy/exchange/ExchangePort.h"
@@ -18,6 +20,13 @@
 #include "net/info/PlayerBalances.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Rendering.h"
+#include "platform/engine/ResetRegistry.h"
+#include "platform/engine/Resources.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/ui/GGraph.h"
+#include "platform/ui/GRoot.h"
+#include "platform/ui/UITexture.h"
 #include "services/langue/LangueCtrl.h"
 
 namespace tovrane {
@@ -105,6 +114,50 @@ std::size_t Utf8Length(unsigned char lead) {
 
 void OpenWhenCashOutOpen(UICtrlMsgId id) {
     if (ExchangeCardUtil::IsCashOutOpen()) UICtrlDispatcher::Instance().Dispatch(id);
+}
+
+constexpr float kMaskSize = 5000.0f;
+constexpr std::size_t kImageKinds = 6;
+
+// Per image kind, by card type: what the first look-up gave, none included.
+struct CardImages {
+    template <class T>
+    using ByType = std::array<std::map<CardType_Common, std::shared_ptr<T>>, kImageKinds>;
+    ByType<engine::Texture> textures;
+    ByType<engine::Sprite> sprites;
+    ByType<ui::UITexture> uiTextures;
+};
+
+// Kept for the run; a restart (and a test's fresh engine) starts them empty.
+CardImages& Images() {
+    static CardImages images;
+    static const engine::RegisterReset reset("ExchangeCardUtil.CardImages", [] { images = CardImages{}; });
+    return images;
+}
+
+template <class T, class Load>
+std::shared_ptr<T> Cached(CardImages::ByType<T>& maps, ExchangeCardUtil::ImageKind kind, CardType_Common type,
+                          Load load) {
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= kImageKinds) return nullptr;
+    auto& map = maps[index];
+    if (auto it = map.find(type); it != map.end()) return it->second;
+    std::shared_ptr<T> loaded = load();
+    map.emplace(type, loaded);
+    return loaded;
+}
+
+std::shared_ptr<engine::Texture> LoadCardTexture(const std::string& path) {
+    const auto bytes = engine::Resources::LoadBytes(path);
+    if (!bytes) {
+        LogUtil::LogErrorFormat("[ExchangeCardUtil]Card image missing: {0}", path);
+        return nullptr;
+    }
+    std::string error;
+    auto texture = image::DecodeRgba(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                                     path, &error);
+    if (!texture) LogUtil::LogErrorFormat("[ExchangeCardUtil]Card image unreadable: {0} ({1})", path, error);
+    return texture;
 }
 
 }  // namespace
@@ -498,6 +551,20 @@ void ExchangeCardUtil::OpenGiftCardExchange() { OpenWhenCashOutOpen(UICtrlMsg::O
 void ExchangeCardUtil::OpenAmazonExchange() { OpenWhenCashOutOpen(UICtrlMsg::OpenExchangeMain_amazon_zqUI); }
 void ExchangeCardUtil::OpenOrderRecords() { OpenWhenCashOutOpen(UICtrlMsg::OpenExchangeRecord); }
 
+std::shared_ptr<ui::GGraph> ExchangeCardUtil::CreateMask(ui::Color color) {
+    auto mask = std::make_shared<ui::GGraph>();
+    mask->SetName("UIMask");
+    mask->SetPivot(0.5f, 0.5f, true);
+    const auto root = ui::GRoot::Instance();
+    mask->SetXY(root->width() * 0.5f, root->height() * 0.5f);
+    mask->DrawRect(kMaskSize, kMaskSize, 0.0f, ui::Color{0.0f, 0.0f, 0.0f, 1.0f}, color);
+    return mask;
+}
+
+void ExchangeCardUtil::ShowPayPalRewardAnim(const std::function<void()>& done, Money amount) {
+    if (amount > Money{}) Port<ExchangePort>::Get().ShowPayPalRewardAnim(done, amount);
+}
+
 // ---- Card images.
 
 std::string ExchangeCardUtil::CardImagePath(ImageKind kind, CardType_Common type) {
@@ -511,6 +578,31 @@ std::string ExchangeCardUtil::CardImagePath(ImageKind kind, CardType_Common type
         case ImageKind::VerticalCard: return "Sprite/ExchangeCard/VerticalCard/img_sdk" + name;
     }
     return {};
+}
+
+std::shared_ptr<engine::Texture> ExchangeCardUtil::GetCardTexture(ImageKind kind, CardType_Common type) {
+    return Cached(Images().textures, kind, type, [&] { return LoadCardTexture(CardImagePath(kind, type)); });
+}
+
+std::shared_ptr<engine::Sprite> ExchangeCardUtil::GetCardSprite(ImageKind kind, CardType_Common type) {
+    return Cached(Images().sprites, kind, type, [&]() -> std::shared_ptr<engine::Sprite> {
+        const auto texture = GetCardTexture(kind, type);
+        if (!texture) return nullptr;
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = texture->name;
+        sprite->size = {static_cast<float>(texture->width) / ui::UITexture::kPixelsPerUnit,
+                        static_cast<float>(texture->height) / ui::UITexture::kPixelsPerUnit};
+        return sprite;
+    });
+}
+
+std::shared_ptr<ui::UITexture> ExchangeCardUtil::GetCardUITexture(ImageKind kind, CardType_Common type) {
+    return Cached(Images().uiTextures, kind, type, [&]() -> std::shared_ptr<ui::UITexture> {
+        const auto texture = GetCardTexture(kind, type);
+        if (!texture) return nullptr;
+        const auto width = static_cast<float>(texture->width), height = static_cast<float>(texture->height);
+        return ui::UITexture::FromTexture(texture, width, height);
+    });
 }
 
 }  // namespace tovrane

@@ -7,6 +7,8 @@
 // rolled rewards when drawn, and card costs are rounded up to the cent, so every comparison,
 // shortfall and text comes from the same cents. Local amounts (`Value` × dollars) are 64-bit.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -17,6 +19,13 @@
 #include "economy/table/ExchangeTables.h"
 #include "framework/time/DateTime.h"
 #include "net/info/CounterData_Common.h"
+#include "platform/ui/Fwd.h"
+#include "platform/ui/UITypes.h"
+
+namespace tovrane::engine {
+struct Sprite;
+struct Texture;
+}  // namespace tovrane::engine
 
 namespace tovrane {
 
@@ -126,10 +135,34 @@ public:
     static void OpenGiftCardExchange();
     static void OpenAmazonExchange();
     static void OpenOrderRecords();
+    // A full-screen dimming graph "UIMask" centred on the UI root: 5000 × 5000, no line, the colour.
+    static std::shared_ptr<ui::GGraph> CreateMask(ui::Color color);
+    // The main game's PayPal reward fly for an amount above 0 (`done` when it lands); for any
+    // other amount nothing, and `done` is not called.
+    static void ShowPayPalRewardAnim(const std::function<void()>& done, Money amount);
 
     // ---- Card images.
+    // Read from the packaged resources at the first look-up of a kind and card type and kept for
+    // the run; a picture that cannot be read is none, logged once and not tried again. Each image
+    // is named by its resource path, which is how the drawers find its pixels.
     enum class ImageKind { CountryIcon, LongCard, SmallCardIcon, CardBackground, CardNameLogo, VerticalCard };
     static std::string CardImagePath(ImageKind kind, CardType_Common type);
+    static std::shared_ptr<engine::Texture> GetCardTexture(ImageKind kind, CardType_Common type);
+    // A sprite over the whole texture, 100 pixels to the unit.
+    static std::shared_ptr<engine::Sprite> GetCardSprite(ImageKind kind, CardType_Common type);
+    // The texture wrapped for a loader, at its size in pixels.
+    static std::shared_ptr<ui::UITexture> GetCardUITexture(ImageKind kind, CardType_Common type);
+    // The same for the card type of a slot (GetCardTypeOfSlot); the country icon, long card and
+    // small card icon are the kinds looked up this way.
+    static std::shared_ptr<engine::Texture> GetSlotTexture(ImageKind kind, int slot) {
+        return GetCardTexture(kind, GetCardTypeOfSlot(slot));
+    }
+    static std::shared_ptr<engine::Sprite> GetSlotSprite(ImageKind kind, int slot) {
+        return GetCardSprite(kind, GetCardTypeOfSlot(slot));
+    }
+    static std::shared_ptr<ui::UITexture> GetSlotUITexture(ImageKind kind, int slot) {
+        return GetCardUITexture(kind, GetCardTypeOfSlot(slot));
+    }
 };
 
 }  // namespace tovrane

@@ -7,16 +7,16 @@
 #include "economy/exchange/ExchangePort.h"
 #include "economy/exchange/LoadedPreferences.h"
 #include "framework/log/LogUtil.h"
+#include "framework/message/Dispatchers.h"
+#include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/ModelMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
-#include "platform/engine/Delegate.h"
+#include "framework/time/TimerMgr.h"
 
 namespace tovrane {
 
 namespace {
-
-using AnyListener = Delegate<void(const std::any&)>;
 
 const CardLocalVO* FindByCodename(const std::vector<CardLocalVO>& rows, std::string_view code) {
     for (const CardLocalVO& row : rows) {
@@ -76,30 +76,52 @@ void Exchange_CommonModel::OnSpecCoinExchangeFinished(const std::any& param) {
 
 void Exchange_CommonModel::OnCashBalanceChanged(const std::any& /*param*/) { ExchangeCardUtil::RaiseHistoryMaxima(); }
 
+void Exchange_CommonModel::OnCounterList(const BaseS2CJsonProto& /*message*/) {}
+
+void Exchange_CommonModel::OnGiftsSwitchChanged(const std::any& /*param*/) {}
+
+void Exchange_CommonModel::OnConfigParseEnd(const std::any& /*param*/) {
+    // A second parse (a table update) keeps the one timer.
+    if (timer_) return;
+    Timer* timer = TimerMgr::Instance()->CreateTimer(kTimerName, TimerTimeType::Time);
+    if (timer == nullptr) return;
+    timer->AddLoopTimer(kTimerInterval, TimerTask::Callback::Bind<&Exchange_CommonModel::OnTimerTick>(this));
+    timer_ = timer;
+}
+
+void Exchange_CommonModel::OnTimerTick(TimerTask& /*task*/) {}
+
 void Exchange_CommonModel::OnInit() {
     resolved_ = false;
     current_ = this;
 }
 
 void Exchange_CommonModel::OnDispose() {
+    if (Timer* timer = timer_.Get()) {
+        // The component goes at the end of the frame; its tick, bound to this model, goes now.
+        timer->ClearAll();
+        timer->Destroy();
+    }
+    timer_.Reset();
     if (current_ == this) current_ = nullptr;
 }
 
+void Exchange_CommonModel::Listen(Subscriptions& on) {
+    on.To<&Exchange_CommonModel::OnMainSceneShown>(*ctrlDispatcher, CtrlMsg::MainSceneShown, this);
+    on.To<&Exchange_CommonModel::OnGiftsSwitchChanged>(*ctrlDispatcher, CtrlMsg::GiftsSwitchChanged, this);
+    on.To<&Exchange_CommonModel::OnSpecCoinExchangeFinished>(*uiCtrlDispatcher, UICtrlMsg::SpecCoinExchangeFinished,
+                                                             this);
+    on.To<&Exchange_CommonModel::OnCashBalanceChanged>(*modelDispatcher, ModelMsg::CashBalanceChanged, this);
+    on.To<&Exchange_CommonModel::OnConfigParseEnd>(AppDispatcher::Instance(), AppMsg::ConfigParseEnd, this);
+    on.To<&Exchange_CommonModel::OnCounterList>(*wsNetDispatcher, "S2C_get_counter_list", this);
+}
+
 void Exchange_CommonModel::AddListener() {
-    ctrlDispatcher->AddListener(CtrlMsg::MainSceneShown, AnyListener::Bind<&Exchange_CommonModel::OnMainSceneShown>(this));
-    uiCtrlDispatcher->AddListener(UICtrlMsg::SpecCoinExchangeFinished,
-                                  AnyListener::Bind<&Exchange_CommonModel::OnSpecCoinExchangeFinished>(this));
-    modelDispatcher->AddListener(ModelMsg::CashBalanceChanged,
-                                 AnyListener::Bind<&Exchange_CommonModel::OnCashBalanceChanged>(this));
+    Subscriptions::Run(Subscriptions::Verb::Subscribe, [this](Subscriptions& on) { Listen(on); });
 }
 
 void Exchange_CommonModel::RemoveListener() {
-    ctrlDispatcher->RemoveListener(CtrlMsg::MainSceneShown,
-                                   AnyListener::Bind<&Exchange_CommonModel::OnMainSceneShown>(this));
-    uiCtrlDispatcher->RemoveListener(UICtrlMsg::SpecCoinExchangeFinished,
-                                     AnyListener::Bind<&Exchange_CommonModel::OnSpecCoinExchangeFinished>(this));
-    modelDispatcher->RemoveListener(ModelMsg::CashBalanceChanged,
-                                    AnyListener::Bind<&Exchange_CommonModel::OnCashBalanceChanged>(this));
+    Subscriptions::Run(Subscriptions::Verb::Unsubscribe, [this](Subscriptions& on) { Listen(on); });
 }
 
 }  // namespace tovrane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,13 @@
 #include "framework/time/ServerTimeMgr.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Rendering.h"
+#include "platform/ui/GGraph.h"
+#include "platform/ui/GRoot.h"
+#include "platform/ui/UITexture.h"
 #include "tests/economy/support/EconomyFixture.h"
 #include "tests/support/CaptureLog.h"
+#include "tests/support/TestPictures.h"
 
 namespace tovrane::test {
 namespace {
@@ -45,6 +51,11 @@ protected:
     }
     static const ActivityCardVO* Card(int id) { return ActivityCardVOModel::Instance()->GetVO(id); }
     static const ActivityCardMissionVO& Mission(int id) { return *ActivityCardMissionVOModel::Instance()->GetVO(id); }
+    static int LinesStartingWith(std::string_view start) {
+        int n = 0;
+        for (const auto& line : engine::LogSink::Instance().Lines()) n += line.text.starts_with(start) ? 1 : 0;
+        return n;
+    }
 };
 
 TEST_F(ExchangeCardUtilTest, ATenDollarCardAtFifteenAndAHalfCostsTwoHundredLocalAndTwelveNinetyOne) {
@@ -365,6 +376,114 @@ TEST_F(ExchangeCardUtilTest, CashOutWindowsOpenOnlyWhileTheSwitchIsOn) {
     U::OpenAmazonExchange();
     U::OpenOrderRecords();
     EXPECT_EQ(opened, (std::vector<int>{130000, 140000, 200012}));
+}
+
+// Each picture is named by its resource path, sized from its pixels (2 × 3 here), and read once.
+TEST_F(ExchangeCardUtilTest, CardImagesAreReadOnceByKindAndTypeAndNamedByTheirPath) {
+    StartIn("in");
+    using K = U::ImageKind;
+    struct Case {
+        K kind;
+        CardType_Common type;
+        std::string path;
+    };
+    const Case cases[] = {
+        {K::CountryIcon, CardType_Common::PayPal, "Sprite/ExchangeCard/CountryIcon/icon_PayPal"},
+        {K::LongCard, CardType_Common::Dana, "Sprite/ExchangeCard/CountryCardIcon/img_DanaLong"},
+        {K::SmallCardIcon, CardType_Common::Amazon, "Sprite/ExchangeCard/CardIcon/icon_Amazon_s"},
+        {K::CardBackground, CardType_Common::PayPalGold, "Sprite/ExchangeCard/CardBg/img_PayPalGoldBG"},
+        {K::CardNameLogo, CardType_Common::ITuens, "Sprite/ExchangeCard/CardName/img_ITuensLogo"},
+        {K::VerticalCard, CardType_Common::SteamCard, "Sprite/ExchangeCard/VerticalCard/img_sdkSteamCard"},
+    };
+    for (const Case& c : cases) WriteAsset(c.path + ".png", RedPng2x3());
+    for (const Case& c : cases) {
+        const auto texture = U::GetCardTexture(c.kind, c.type);
+        ASSERT_TRUE(texture) << c.path;
+        EXPECT_EQ(texture->name, c.path);
+        EXPECT_EQ(texture->width, 2);
+        EXPECT_EQ(texture->height, 3);
+        const auto sprite = U::GetCardSprite(c.kind, c.type);
+        ASSERT_TRUE(sprite) << c.path;
+        EXPECT_EQ(sprite->name, c.path);
+        EXPECT_FLOAT_EQ(sprite->size.x, 0.02f);
+        EXPECT_FLOAT_EQ(sprite->size.y, 0.03f);
+        const auto wrapped = U::GetCardUITexture(c.kind, c.type);
+        ASSERT_TRUE(wrapped) << c.path;
+        EXPECT_EQ(wrapped->texture, texture);
+        EXPECT_EQ(wrapped->size, (ui::Vector2{2.0f, 3.0f}));
+
+        WriteAsset(c.path + ".png", "not a picture any more");
+        EXPECT_EQ(U::GetCardTexture(c.kind, c.type), texture) << "kept, not read again";
+        EXPECT_EQ(U::GetCardSprite(c.kind, c.type), sprite);
+        EXPECT_EQ(U::GetCardUITexture(c.kind, c.type), wrapped);
+    }
+    // Slot 1 is the country's card type (Dana for Indonesia), slot 2 its second (Amazon).
+    WriteAsset("Sprite/ExchangeCard/CountryIcon/icon_Dana.png", RedPng2x3());
+    EXPECT_EQ(U::GetSlotTexture(K::CountryIcon, 1)->name, "Sprite/ExchangeCard/CountryIcon/icon_Dana");
+    EXPECT_EQ(U::GetSlotSprite(K::SmallCardIcon, 2), U::GetCardSprite(K::SmallCardIcon, CardType_Common::Amazon));
+    EXPECT_EQ(U::GetSlotUITexture(K::LongCard, 1), U::GetCardUITexture(K::LongCard, CardType_Common::Dana));
+}
+
+TEST_F(ExchangeCardUtilTest, AMissingOrBrokenCardImageIsNoneLoggedOnceAndNotTriedAgain) {
+    StartIn("en");
+    using K = U::ImageKind;
+    WriteAsset("Sprite/ExchangeCard/CardBg/img_AmazonBG.png", "no picture");
+    {
+        CaptureLog log;
+        EXPECT_FALSE(U::GetCardTexture(K::CountryIcon, CardType_Common::Visa));
+        EXPECT_FALSE(U::GetCardSprite(K::CountryIcon, CardType_Common::Visa));
+        EXPECT_FALSE(U::GetCardUITexture(K::CountryIcon, CardType_Common::Visa));
+        EXPECT_FALSE(U::GetCardUITexture(K::CardBackground, CardType_Common::Amazon));
+        EXPECT_EQ(LinesStartingWith("[ExchangeCardUtil]Card image missing: Sprite/ExchangeCard/CountryIcon/icon_Visa"), 1);
+        EXPECT_EQ(LinesStartingWith("[ExchangeCardUtil]Card image unreadable: Sprite/ExchangeCard/CardBg/img_AmazonBG"), 1);
+    }
+    WriteAsset("Sprite/ExchangeCard/CountryIcon/icon_Visa.png", RedPng2x3());
+    CaptureLog log;
+    EXPECT_FALSE(U::GetCardTexture(K::CountryIcon, CardType_Common::Visa)) << "a failure stays until restart";
+    EXPECT_FALSE(U::GetCardSprite(K::CountryIcon, CardType_Common::Visa));
+    EXPECT_FALSE(log.Contains("[ExchangeCardUtil]Card image"));
+    EXPECT_FALSE(U::GetCardTexture(static_cast<K>(6), CardType_Common::PayPal)) << "no such kind";
+}
+
+TEST_F(ExchangeCardUtilTest, TheMaskIsAFullScreenRectangleOfTheColourAtTheCentreOfTheRoot) {
+    StartIn("en");
+    ui::GRoot::Instance()->SetScreenSize(720, 1280);
+    const ui::Color dim{0.0f, 0.0f, 0.0f, 0.65f};
+    const auto mask = U::CreateMask(dim);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->name(), "UIMask");
+    EXPECT_EQ(mask->shape(), ui::GraphShape::Rect);
+    EXPECT_EQ(mask->size(), (ui::Vector2{5000.0f, 5000.0f}));
+    EXPECT_FLOAT_EQ(mask->lineSize(), 0.0f);
+    EXPECT_EQ(mask->color(), dim);
+    EXPECT_EQ(mask->pivot(), (ui::Vector2{0.5f, 0.5f}));
+    EXPECT_TRUE(mask->pivotAsAnchor());
+    EXPECT_EQ(mask->xy(), (ui::Vector2{360.0f, 640.0f}));
+    EXPECT_NE(U::CreateMask(dim), mask) << "a new graph each time";
+}
+
+TEST_F(ExchangeCardUtilTest, OnlyAPositivePayPalRewardFliesAndItsDoneActionFollowsTheFly) {
+    StartIn("en");
+    struct Case {
+        Money amount;
+        bool flies;
+    };
+    for (const Case& c : {Case{Money::FromCents(1), true}, Case{Money::FromCents(250), true}, Case{Money{}, false},
+                          Case{Money::FromCents(-100), false}}) {
+        ports.flown.clear();
+        int done = 0;
+        U::ShowPayPalRewardAnim([&done] { ++done; }, c.amount);
+        EXPECT_EQ(ports.flown, c.flies ? std::vector<Money>{c.amount} : std::vector<Money>{}) << c.amount.cents();
+        EXPECT_EQ(done, c.flies ? 1 : 0) << c.amount.cents();
+    }
+    // Held in flight, the action waits for the landing.
+    ports.land = false;
+    int done = 0;
+    U::ShowPayPalRewardAnim([&done] { ++done; }, Money::FromCents(5));
+    EXPECT_EQ(done, 0);
+    // Without the main game's fly there is no window to fly to: the action runs at once.
+    ports.ExchangePort::ShowPayPalRewardAnim([&done] { ++done; }, Money::FromCents(5));
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include "economy/exchange/ExchangeData_Common.h"
 #include "economy/exchange/Exchange_CommonModel.h"
 #include "framework/message/Dispatchers.h"
+#include "framework/message/WSNetDispatcher.h"
+#include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/ModelMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
+#include "framework/time/Timer.h"
+#include "net/protocol/ProtoCodec.h"
 #include "tests/economy/support/EconomyFixture.h"
 #include "tests/support/CaptureLog.h"
 
@@ -19,6 +23,12 @@ namespace {
 class Exchange_CommonModelTest : public EconomyFixture {
 protected:
     static Exchange_CommonModel& Model() { return *Exchange_CommonModel::Current(); }
+    static void Feed(std::string_view text) {
+        auto message = ProtoCodec::ReadServerText(text);
+        ASSERT_NE(message, nullptr) << text;
+        WSNetDispatcher::Instance().Dispatch(message);
+        WSNetDispatcher::Instance().OnUpdate();
+    }
 };
 
 TEST_F(Exchange_CommonModelTest, TheDeviceLanguageChoosesTheCardLocalRow) {
@@ -109,6 +119,42 @@ TEST_F(Exchange_CommonModelTest, CashMaximaFollowTheBalancesUpOnly) {
         EXPECT_FLOAT_EQ(Prefs().historyMaxPayPal(), c.maxPayPal);
         EXPECT_FLOAT_EQ(Prefs().historyMaxAmazon(), c.maxAmazon);
     }
+}
+
+TEST_F(Exchange_CommonModelTest, TheMinuteTimerIsMadeOnceTheTablesAreParsedAndGoesAtDispose) {
+    Start(kCardLocalRows);
+    EXPECT_EQ(Model().timer(), nullptr);
+    AppDispatcher::Instance().Dispatch(AppMsg::ConfigParseEnd);
+    Timer* timer = Model().timer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->timerName(), "Exchange_CommonModel_Time") << "the manager names a timer with its time kind";
+    EXPECT_EQ(timer->timeType(), TimerTimeType::Time);
+    EXPECT_EQ(timer->Count(), 1u);
+    AppDispatcher::Instance().Dispatch(AppMsg::ConfigParseEnd);
+    EXPECT_EQ(Model().timer(), timer) << "a second parse keeps the one timer";
+    EXPECT_EQ(timer->Count(), 1u);
+    StepFrames(130, 1.0f);
+    EXPECT_EQ(timer->Count(), 1u) << "a loop: still there after two minutes";
+
+    const engine::Handle<Timer> held(timer);
+    ModuleMgr::Instance()->DisposeAllModule();
+    ASSERT_TRUE(held.Alive()) << "destroyed at the end of the frame";
+    EXPECT_EQ(held->Count(), 0u);
+    Step(0.1f);
+    EXPECT_FALSE(held.Alive());
+}
+
+TEST_F(Exchange_CommonModelTest, TheCounterListAndTheGiftSwitchAreHeardAndChangeNothing) {
+    Start(kCardLocalRows, R"({"exchangeCountDic":{"7":2}})");
+    ports.language = "es_MX";
+    Model().RefreshCardLocal();
+    Feed(R"({"type":"S2C_get_counter_list","data":{"data_list":[{"name":"ads","type":"daily","cnt":3}]}})");
+    Basic().gifts_switch = false;
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::GiftsSwitchChanged);
+    for (const auto& counters : Model().counterMaps()) EXPECT_TRUE(counters.empty());
+    EXPECT_TRUE(Model().diamondCards().empty());
+    EXPECT_EQ(Model().GetCardLocal().id, 12);
+    EXPECT_EQ(Prefs().exchangeCountDic(), (std::map<std::int32_t, std::int32_t>{{7, 2}}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The cash-out tables read from a test client document, with the player-info model, the loaded
 // preferences store and the exchange model live in the module registry. Balance requests are
 // captured as their texts; the device language is the fixture's.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +38,15 @@ public:
     bool IsVipActive() override { return vip; }
     BuildType GetBuildType() override { return buildType; }
     std::string DeviceLanguage() override { return language; }
+    // Each fly is kept; it lands at once unless the test holds it.
+    void ShowPayPalRewardAnim(const std::function<void()>& done, Money amount) override {
+        flown.push_back(amount);
+        if (land && done) done();
+    }
 
     bool vip = false;
+    bool land = true;
+    std::vector<Money> flown;
     BuildType buildType = BuildType::Debug;
     std::string language = "en_US";
 };
