@@ -127,29 +127,29 @@ void ZanduAndroid::EnsureClassInit() {
 
 ZanduAndroid::ZanduAndroid() = default;
 
-void ZanduAndroid::init(ZanduFn<const InitSuccessResult&> success, ZanduErrorFn failure) {
-    Log("static ZanduAndroid init");
-    R::initSuccessDelegate = std::move(success);
-    R::initFailedDelegate = std::move(failure);
-    Log("static ZanduAndroid _init -1");
-    WithPlugin<void>("init", [](native::ObjectRef plugin) {
-        Log("static ZanduAndroid _init -2");
-        NativeObjects::Instance().CallStatic(plugin, "init", native::ObjectRef{});
-        Log("static ZanduAndroid _init -3");
-    });
-}
-
-void ZanduAndroid::init(const std::string& gameContentVersion, ZanduFn<const InitSuccessResult&> success,
-                        ZanduErrorFn failure) {
-    Log("static ZanduAndroid init with gameContentVersion");
+namespace {
+// Both forms of init; the version is a text, or the null reference when there is none.
+template <typename Version>
+void Init(const char* line, const Version& version, ZanduFn<const InitSuccessResult&> success, ZanduErrorFn failure) {
+    Log(line);
     R::initSuccessDelegate = std::move(success);
     R::initFailedDelegate = std::move(failure);
     Log("static ZanduAndroid _init -1");
     WithPlugin<void>("init", [&](native::ObjectRef plugin) {
         Log("static ZanduAndroid _init -2");
-        NativeObjects::Instance().CallStatic(plugin, "init", gameContentVersion);
+        NativeObjects::Instance().CallStatic(plugin, "init", version);
         Log("static ZanduAndroid _init -3");
     });
+}
+}  // namespace
+
+void ZanduAndroid::init(ZanduFn<const InitSuccessResult&> success, ZanduErrorFn failure) {
+    Init("static ZanduAndroid init", native::ObjectRef{}, std::move(success), std::move(failure));
+}
+
+void ZanduAndroid::init(const std::string& gameContentVersion, ZanduFn<const InitSuccessResult&> success,
+                        ZanduErrorFn failure) {
+    Init("static ZanduAndroid init with gameContentVersion", gameContentVersion, std::move(success), std::move(failure));
 }
 
 void ZanduAndroid::login(ZanduFn<const LoginSuccessResult&> success, ZanduErrorFn failure) {
