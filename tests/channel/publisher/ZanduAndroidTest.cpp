@@ -163,6 +163,18 @@ TEST_F(ZanduAndroidTest, AFailingNativeCallIsCaughtLoggedAndAnswersTheEmptyValue
     EXPECT_EQ(Sdk().currentAccessToken().accountID, "");
 }
 
+TEST_F(ZanduAndroidTest, AThrowingAdCheckAnswersFalseInsteadOfReachingTheCaller) {
+    native_.Fail("hasRewardedVideo", "java.lang.IllegalStateException: not initialised");
+    native_.Fail("logCustomEvent", "java.lang.RuntimeException");
+    bool answer = true;
+    EXPECT_NO_THROW(answer = Sdk().hasRewardedVideo("wheel"));
+    EXPECT_FALSE(answer);
+    EXPECT_NO_THROW(Sdk().logCustomEvent("spin", ZanduEventData{{"a", "1"}, {"b", "2"}}));
+    EXPECT_EQ(LinesWith("[ZanduAndroid]hasRewardedVideo failed: java.lang.IllegalStateException: not initialised"), 1u);
+    EXPECT_EQ(LinesWith("[ZanduAndroid]logCustomEvent failed: java.lang.RuntimeException"), 1u);
+    EXPECT_EQ(NativeObjects::Instance().LiveLocalRefs(), 0u) << "the class handle and the map are released";
+}
+
 TEST_F(ZanduAndroidTest, WithoutTheNativeClassEveryOperationIsSafe) {
     native::NativeBridge::Instance().Reset();
     Sdk();
