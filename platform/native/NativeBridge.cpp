@@ -8,8 +8,11 @@ namespace tovrane::native {
 namespace {
 bool Matches(const Signature& signature, const NativeArgs& args) {
     if (signature.size() != args.size()) return false;
-    for (std::size_t i = 0; i < args.size(); ++i)
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto* object = std::get_if<ObjectRef>(&args[i]);
+        if (signature[i] == ArgKind::Text && object && !*object) continue;
         if (args[i].index() != static_cast<std::size_t>(signature[i])) return false;
+    }
     return true;
 }
 }  // namespace
@@ -49,6 +52,12 @@ void NativeBridge::Undefine(const std::string& className, const std::string& met
 bool NativeBridge::IsDefined(const std::string& className, const std::string& method) const {
     std::lock_guard lock(mutex_);
     return methods_.contains({className, method});
+}
+
+bool NativeBridge::HasClass(const std::string& className) const {
+    std::lock_guard lock(mutex_);
+    auto it = methods_.lower_bound({className, std::string()});
+    return it != methods_.end() && it->first.first == className;
 }
 
 NativeAnswer NativeBridge::Invoke(const std::string& className, const std::string& method, NativeArgs args) {

@@ -21,14 +21,23 @@
 namespace tovrane::native {
 
 using NativeMap = std::map<std::string, std::string>;
-using NativeArg = std::variant<std::string, std::int32_t, std::int64_t, float, double, bool, NativeMap>;
+
+// A local reference to an object of the native side (NativeObjects.h); 0 is the null reference,
+// which a text parameter also takes, as a Java String parameter takes null.
+struct ObjectRef {
+    std::uint32_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(ObjectRef, ObjectRef) = default;
+};
+
+using NativeArg = std::variant<std::string, std::int32_t, std::int64_t, float, double, bool, NativeMap, ObjectRef>;
 using NativeArgs = std::vector<NativeArg>;
 // monostate is a method without result, or a null text.
 using NativeAnswer = std::variant<std::monostate, std::string, std::int32_t, bool>;
 
 // The kinds of NativeArg, in its order: a method declared with a signature refuses a call whose
 // arguments differ in count, kind or width, as the phone's runtime would.
-enum class ArgKind : std::size_t { Text, Int32, Int64, Float, Double, Bool, Map };
+enum class ArgKind : std::size_t { Text, Int32, Int64, Float, Double, Bool, Map, Object };
 using Signature = std::vector<ArgKind>;
 
 struct NativeCall {
@@ -54,6 +63,8 @@ public:
     void Define(const std::string& className, const std::string& method, Signature signature, Method body);
     void Undefine(const std::string& className, const std::string& method);
     bool IsDefined(const std::string& className, const std::string& method) const;
+    // A class exists on the native side while it has a defined method.
+    bool HasClass(const std::string& className) const;
 
     // CallStatic(cls, "vibrate", 20ll, 5) ignores any answer;
     // CallStatic<std::string>(cls, "lang") answers a text (a null text as ""),
@@ -94,6 +105,7 @@ private:
     static NativeArg ToArg(float v) { return v; }
     static NativeArg ToArg(double v) { return v; }
     static NativeArg ToArg(NativeMap v) { return v; }
+    static NativeArg ToArg(ObjectRef v) { return v; }
     template <typename T>
         requires(std::is_integral_v<std::remove_cvref_t<T>> && !std::is_same_v<std::remove_cvref_t<T>, bool>)
     static NativeArg ToArg(T v) {
