@@ -24,19 +24,23 @@ struct ConfigParseErrorPort {
     virtual void OnParseError() {}
 };
 
+// What a parser read: kept per document kind across parsers. Outside the parser so its
+// defaults are complete where the parser's optional members need them.
+struct JsonConfigDocument {
+    // Which load it answers: the engine it was read on and the document asked for. A restart
+    // or another version reads its document anew.
+    std::uint64_t engineSerial = 0;
+    std::string requested;
+    std::string assetPath;
+    // The document's top level, table name to table; none when it did not parse.
+    std::optional<JsonValue> tables;
+};
+
 class JsonConfigParser {
 public:
     using Callback = std::function<void(JsonConfigParser&)>;
 
-    struct ConfigJson {
-        // Which load it answers: the engine it was read on and the document asked for. A restart
-        // or another version reads its document anew.
-        std::uint64_t engineSerial = 0;
-        std::string requested;
-        std::string assetPath;
-        // The document's top level, table name to table; none when it did not parse.
-        std::optional<JsonValue> tables;
-    };
+    using ConfigJson = JsonConfigDocument;
 
     // Where the login code keeps the hash of the client document the server sent.
     static constexpr std::string_view kServerConfigHashKey = "LoginCtrl_wssGameConfigLocalHash";
