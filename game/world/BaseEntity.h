@@ -1,0 +1,27 @@
+#pragma once
+// The base of the board views: the world they belong to, its loader, their kind and whether they
+// were disposed (the world skips the per-frame work of a disposed view).
+#include "game/board/DiceType.h"
+
+namespace tovrane {
+
+class GpWorld;
+class DynamicAssetLoader;
+
+class BaseEntity {
+public:
+    explicit BaseEntity(GpWorld& world);
+    virtual ~BaseEntity() = default;
+    BaseEntity(const BaseEntity&) = delete;
+    BaseEntity& operator=(const BaseEntity&) = delete;
+
+    virtual void Dispose() { disposed = true; }
+    virtual void Update() {}
+
+    GpWorld& world;
+    DynamicAssetLoader& loader;
+    EntityType entityType = EntityType::None;
+    bool disposed = false;
+};
+
+}  // namespace tovrane
