@@ -1,4 +1,4 @@
-#include "game/view/DiceEntity.h"
+#include "game/world/DiceEntity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "framework/object/ObjectUtil.h"
 #include "game/play/PlayPort.h"
 #include "game/table/CommonVOStatic.h"
-#include "game/view/BoardSceneView.h"
+#include "game/world/BoardSceneView.h"
 #include "game/world/GpWorld.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/LayerMask.h"

@@ -1,4 +1,4 @@
-#include "game/view/BoardSceneView.h"
+#include "game/world/BoardSceneView.h"
 
 #include "framework/input/ClickListener.h"
 #include "framework/log/LogUtil.h"
