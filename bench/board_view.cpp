@@ -6,25 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
-#include "framework/launch/AppConst.h"
-#include "framework/launch/AppSetting.h"
-#include "framework/log/LogUtil.h"
-#include "framework/util/AesUtil.h"
-#include "game/table/GameTables.h"
 #include "game/world/BoardSceneView.h"
 #include "game/world/DiceEntity.h"
 #include "game/world/GpWorld.h"
-#include "net/config/ConfigTableRegistry.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "services/camera/CameraMgr.h"
-#include "services/table/ConfigMgr.h"
 #include "services/ui/reward/UIEffectUtil.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/GameTablesBench.h"
 
 namespace tovrane {
 namespace {
@@ -34,17 +26,7 @@ constexpr int kWarmShows = 20;
 // A world on the shipped tables and art, its board full of ordinary dice.
 struct Board {
     Board() {
-        const char* assets = std::getenv("TOVRANE_ASSETS");
-        engine::Application::SetResourcesRoot(assets && *assets ? assets : "assets");
-        AesUtil::Key = AppConst::AesKey();
-        AesUtil::Iv = AppConst::AesIv();
-        AppSetting::ConfigVersion = AppSetting::BuildStamp = AppSetting::RemoteConfigName = "20210720145226";
-        AppSetting::LocalConfigName = "W20210720145226";
-        GameTables::Supply();
-        ConfigTableRegistry::RegisterAll();
-        ConfigMgr::Instance()->Init();
-        ConfigMgr::Instance()->ParseClientConfigs();
-        LogUtil::EnableLog(false, nullptr);
+        LoadGameTables();
         UIEffectUtil::RegisterAssetComponents();
         CameraMgr::Instance()->Init();
         world = GpWorld::Create();

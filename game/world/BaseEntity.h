@@ -1,7 +1,10 @@
 #pragma once
 // The base of the board views: the world they belong to, its loader, their kind and whether they
 // were disposed (the world skips the per-frame work of a disposed view).
+#include <vector>
+
 #include "game/board/DiceType.h"
+#include "platform/engine/GameObject.h"
 
 namespace tovrane {
 
@@ -23,5 +26,15 @@ public:
     EntityType entityType = EntityType::None;
     bool disposed = false;
 };
+
+// The first pooled component whose object is switched off: the views' pools hand these out again.
+template <class T>
+T* FirstInactive(const std::vector<engine::Handle<T>>& pool) {
+    for (const auto& h : pool) {
+        T* c = h.Get();
+        if (c != nullptr && !c->gameObject()->activeSelf()) return c;
+    }
+    return nullptr;
+}
 
 }  // namespace tovrane

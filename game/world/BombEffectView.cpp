@@ -8,12 +8,9 @@
 namespace tovrane {
 
 anim::SkeletonAnimation* BombEffectView::GetBombSkeleton() {
-    for (const auto& h : pool_) {
-        anim::SkeletonAnimation* s = h.Get();
-        if (s != nullptr && !s->gameObject()->activeSelf()) {
-            s->gameObject()->SetActive(true);
-            return s;
-        }
+    if (anim::SkeletonAnimation* free = FirstInactive(pool_)) {
+        free->gameObject()->SetActive(true);
+        return free;
     }
     engine::GameObject* obj = loader.SyncLoadClone(kBoomPath);
     anim::SkeletonAnimation* found = obj != nullptr ? obj->GetComponentInChildren<anim::SkeletonAnimation>(true) : nullptr;

@@ -99,14 +99,7 @@ std::shared_ptr<engine::Sprite> DiceEntity::Image(DiceType type, bool large) {
 
 engine::SpriteRenderer* DiceEntity::GetDiceSprite(DiceType type, PieceType pieceType) {
     auto& pool = pools_[static_cast<std::size_t>(pieceType)];
-    engine::SpriteRenderer* found = nullptr;
-    for (const auto& h : pool) {
-        engine::SpriteRenderer* r = h.Get();
-        if (r != nullptr && !r->gameObject()->activeSelf()) {
-            found = r;
-            break;
-        }
-    }
+    engine::SpriteRenderer* found = FirstInactive(pool);
     const bool large = IsLarge(pieceType);
     if (found == nullptr) {
         const std::string path = DicePath(type, large);
@@ -128,14 +121,7 @@ engine::SpriteRenderer* DiceEntity::GetDiceSprite(DiceType type, PieceType piece
 }
 
 anim::SkeletonAnimation* DiceEntity::GetSkeleton(SkeletonPool& pool, const char* path, PieceType pieceType) {
-    anim::SkeletonAnimation* found = nullptr;
-    for (const auto& h : pool) {
-        anim::SkeletonAnimation* s = h.Get();
-        if (s != nullptr && !s->gameObject()->activeSelf()) {
-            found = s;
-            break;
-        }
-    }
+    anim::SkeletonAnimation* found = FirstInactive(pool);
     if (found == nullptr) {
         engine::GameObject* obj = ResMgr::Instance()->SyncLoadAndInstantiate(path);
         if (obj != nullptr) found = obj->GetComponentInChildren<anim::SkeletonAnimation>(true);
