@@ -197,3 +197,48 @@ TEST_F(WideBoardTest, TheRendererTableIsSizedFromTheCommonTable) {
 
 }  // namespace
 }  // namespace tovrane::test
+
+namespace tovrane::test {
+namespace {
+
+class MissingSkeletonTest : public WorldFixture {
+    void EditArt() override { std::filesystem::remove(assetsDir() / "Skeleton/upDown.prefab"); }
+};
+
+TEST_F(MissingSkeletonTest, AMissingClearerSkeletonIsOneErrorLineAndALabelledStandIn) {
+    Play({"V....", "V...."}, {DiceType::dice_3});
+    EXPECT_TRUE(LogContains("[DiceEntity]Missing skeleton: Skeleton/upDown"));
+    engine::Renderer* r = dice().BoardRenderer(0, 0);
+    ASSERT_NE(r, nullptr);
+    auto* label = r->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->sprite->name, "Skeleton/upDown");
+    EXPECT_EQ(dice().UpDownPoolSize(), 2u);
+}
+
+class DiceEntityHelpersTest : public WorldFixture {};
+
+TEST_F(DiceEntityHelpersTest, AnimationDiceComeFromTheirPoolsOnTheAnimLayer) {
+    Play({"....."}, {DiceType::dice_3}, {DiceType::dice_1, DiceType::dice_2});
+    const int anim = engine::LayerMask::NameToLayer("Anim");
+    engine::SpriteRenderer* big = dice().GetAnimDice(2, 3, DiceType::dice_4);
+    EXPECT_EQ(big->gameObject()->layer(), anim);
+    EXPECT_EQ(big->sortingOrder, 0);
+    EXPECT_EQ(big->sprite->name, "Sprite/dice/dice_4_2x");
+    EXPECT_EQ(big->transform().position(), dice().CellPosition(2, 3));
+    engine::SpriteRenderer* small = dice().GetSmallAnimDice(DiceType::dice_4);
+    EXPECT_EQ(small->sprite->name, "Sprite/dice/dice_4");
+    EXPECT_TRUE(LogContains("得到加载的图片:Sprite/dice/dice_4"));
+    EXPECT_EQ(dice().GetCellTop(2, 3), (dice().CellPosition(2, 3) + engine::Vector3{0, 1.2f, 0}));
+    // The next set stands at the two next positions.
+    ASSERT_EQ(dice().nextRenderers().size(), 2u);
+    EXPECT_EQ(dice().nextRenderers()[0]->transform().position(), scene().GetNextPositions()[0]);
+    EXPECT_EQ(dice().nextRenderers()[1]->transform().position(), scene().GetNextPositions()[1]);
+    // A cell without a die gets one made for the board animation.
+    EXPECT_EQ(dice().BoardRenderer(0, 0), nullptr);
+    EXPECT_NE(dice().GetBoardDice(0, 0, DiceType::dice_2), nullptr);
+    EXPECT_EQ(dice().GetBoardDice(0, 0, DiceType::dice_2), dice().BoardRenderer(0, 0));
+}
+
+}  // namespace
+}  // namespace tovrane::test
