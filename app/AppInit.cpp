@@ -4,6 +4,7 @@
 
 #include "app/CommonHelperWiring.h"
 #include "app/EconomyWiring.h"
+#include "app/GameWiring.h"
 #include "app/InfoWiring.h"
 #include "app/LoginWiring.h"
 #include "app/ReconnectWiring.h"
@@ -18,6 +19,7 @@
 #include "framework/time/TimerMgr.h"
 #include "economy/EconomyModules.h"
 #include "game/table/GameTables.h"
+#include "game/world/GpMgr.h"
 #include "net/config/ConfigTableRegistry.h"
 #include "net/info/InfoModules.h"
 #include "net/login/LoginModules.h"
@@ -99,6 +101,7 @@ void AppInit::RegisterManagers() {
 
 void AppInit::RegisterModules() {
     SceneRegister::Supply(SceneNames::Main, [] { return std::make_unique<MainScene>(); });
+    GameWiring::Wire();
     Port<ScenePreloadPort>::Install<PipelinePreload>();
     SceneRegister::RegisterAll();
     GameTables::Supply();
@@ -132,7 +135,7 @@ void Preloads::RegisterManagers() {
     g->Register(CameraMgr::Instance());
     g->Register(AudioMgr::Instance());
     g->Register(UIMgr::Instance());
-    g->RegisterPlaceholder("GpMgr");
+    g->Register(GpMgr::Instance());
 }
 
 void Preloads::Run() {

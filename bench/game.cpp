@@ -8,43 +8,21 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <new>
 #include <random>
 #include <vector>
 
-#include "framework/launch/AppConst.h"
-#include "framework/launch/AppSetting.h"
-#include "framework/log/LogUtil.h"
-#include "framework/util/AesUtil.h"
 #include "game/play/PlaySystem.h"
-#include "game/table/GameTables.h"
-#include "net/config/ConfigTableRegistry.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
-#include "services/table/ConfigMgr.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/GameTablesBench.h"
 
 namespace tovrane {
 namespace {
 
 constexpr int kWarmDrops = 200;
 
-void LoadTables() {
-    const char* assets = std::getenv("TOVRANE_ASSETS");
-    engine::Application::SetResourcesRoot(assets && *assets ? assets : "assets");
-    AesUtil::Key = AppConst::AesKey();
-    AesUtil::Iv = AppConst::AesIv();
-    AppSetting::ConfigVersion = AppSetting::BuildStamp = AppSetting::RemoteConfigName = "20210720145226";
-    AppSetting::LocalConfigName = "W20210720145226";
-    GameTables::Supply();
-    ConfigTableRegistry::RegisterAll();
-    ConfigMgr::Instance()->Init();
-    ConfigMgr::Instance()->ParseClientConfigs();
-    // The rules' info lines are for players' logs, not for the loop measured here.
-    LogUtil::EnableLog(false, nullptr);
-}
 
 // One game after another on one rules object; a drop is a random legal placement of the now set.
 class Games {
@@ -136,7 +114,7 @@ struct Baseline {
 
 void BM_GameDrop(benchmark::State& state) {
     engine::Engine e;
-    LoadTables();
+    LoadGameTables();
     Games games;
     for (int i = 0; i < kWarmDrops; ++i) games.Drop();
     games.ResetCounts();
@@ -155,7 +133,7 @@ BENCHMARK(BM_GridCopyAndFloodFill);
 // Both timed drop by drop in one loop; ratio = rules / baseline.
 void BM_GameToBaselineRatio(benchmark::State& state) {
     engine::Engine e;
-    LoadTables();
+    LoadGameTables();
     Games games;
     Baseline b;
     for (int i = 0; i < 25; ++i) b.grid[i % 5][i / 5] = static_cast<std::uint8_t>(1 + i % 3);

@@ -2,6 +2,7 @@
 // The kinds of die and of board view. The numbers of DiceType are what saves hold and messages
 // carry, so they never change.
 #include <cstdint>
+#include <string_view>
 
 namespace tovrane {
 
@@ -34,5 +35,22 @@ constexpr bool IsKnownDiceType(DiceType type) {
 }
 
 constexpr std::int32_t ToInt(DiceType type) { return static_cast<std::int32_t>(type); }
+
+// The enum name ("dice_3", "dice_B"), which the dice art is named after; empty for another value.
+constexpr std::string_view DiceTypeName(DiceType type) {
+    switch (type) {
+        case DiceType::dice_1: return "dice_1";
+        case DiceType::dice_2: return "dice_2";
+        case DiceType::dice_3: return "dice_3";
+        case DiceType::dice_4: return "dice_4";
+        case DiceType::dice_5: return "dice_5";
+        case DiceType::dice_6: return "dice_6";
+        case DiceType::dice_7: return "dice_7";
+        case DiceType::dice_B: return "dice_B";
+        case DiceType::dice_H: return "dice_H";
+        case DiceType::dice_V: return "dice_V";
+    }
+    return {};
+}
 
 }  // namespace tovrane

@@ -41,6 +41,10 @@ public:
     virtual void PlayNextDiceShake(const std::vector<Piece>& oldNext, ViewCompletion complete) = 0;
     // The new-record celebration.
     virtual void NoReward() = 0;
+    // What the drag input asks before it lets the now set go: an effect is running, the now set
+    // is turning.
+    virtual bool IsBusy() const { return false; }
+    virtual bool IsRotating() const { return false; }
 };
 
 // The board's PayPal card object.

@@ -26,6 +26,8 @@ struct PlayPort {
     // and nothing while the exchange is not built.
     virtual std::string FormatPayPalBalance() { return {}; }
     virtual void OpenGiftCardExchange() {}
+    // The sprite path of the board card's country icon; empty leaves the icon the board has.
+    virtual std::string PayPalIconSprite() { return {}; }
 
 private:
     int heldHighScore_ = 0;

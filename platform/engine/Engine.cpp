@@ -249,7 +249,21 @@ void Engine::Refresh(Component* c) {
 
 void Engine::RefreshSubtree(GameObject* obj) {
     // The new active state of the whole subtree is settled before any notice runs.
-    std::vector<Handle<Component>> changed;
+    // One list per nesting depth (a notice may switch objects again), kept across calls so a pooled
+    // object shown and hidden every frame allocates nothing. Main thread only, as every engine is.
+    static std::vector<std::vector<Handle<Component>>> lists;
+    static std::size_t depth = 0;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    std::vector<Handle<Component>> changed = std::move(lists[depth]);
+    changed.clear();
+    ++depth;
+    struct Done {
+        std::vector<Handle<Component>>& list;
+        ~Done() {
+            list.clear();
+            lists[--depth] = std::move(list);
+        }
+    } done{changed};
     auto walk = [&](auto& self, GameObject* o) -> void {
         const bool active = o->activeSelf_ && (o->parent_ ? o->parent_->activeInHierarchy_ : true);
         if (active == o->activeInHierarchy_) return;

@@ -13,6 +13,8 @@ std::array<std::string, 32>& Names() {
         n[2] = "Ignore Raycast";
         n[4] = "Water";
         n[5] = "UI";
+        // The board effects, drawn by the extra camera above the board.
+        n[8] = "Anim";
         return n;
     }();
     return names;

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/JsonReader.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Resources.h"
 
 namespace tovrane {
@@ -119,6 +120,10 @@ void ReadComponent(engine::GameObject& obj, engine::JsonReader r, StoreState& st
         auto* box = obj.AddComponent<engine::BoxCollider>();
         box->center = ReadVector3(r, "center", box->center);
         box->size = ReadVector3(r, "size", box->size);
+    } else if (*type == "BoxCollider2D") {
+        auto* box = obj.AddComponent<engine::BoxCollider2D>();
+        box->offset = ReadVector2(r, "offset", box->offset);
+        box->size = ReadVector2(r, "size", box->size);
     } else if (*type == "SortingGroup") {
         auto* group = obj.AddComponent<engine::SortingGroup>();
         group->sortingOrder = r.Int("sortingOrder").value_or(0);

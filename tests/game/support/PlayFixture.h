@@ -81,6 +81,7 @@ protected:
         for (; seconds > 1e-4f; seconds -= 0.1f) Step(std::min(seconds, 0.1f));
     }
 
+public:
     // rows[y] holds the cells x = 0, 1, ...: '1'...'7', 'B' (wildcard), 'H', 'V' (clearers), '.' empty.
     static ChessData Grid(const std::vector<std::string>& rows) {
         ChessData c(CommonVOStatic::values().playDataVer);
@@ -124,6 +125,8 @@ protected:
             if (i < types.size()) c.nextPiece[i].diceType = types[i];
         }
     }
+
+protected:
     const ChessData& chess() const { return *play_->chess(); }
 
     FakeDiceEntity dice_;

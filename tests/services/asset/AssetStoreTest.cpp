@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Physics.h"
 #include "platform/engine/Rendering.h"
 #include "platform/engine/Resources.h"
 #include "services/asset/AssetLoader.h"
@@ -60,6 +61,19 @@ TEST_F(AssetStoreNumbersTest, IntegerFieldsAtTheirLimitsLoad) {
     auto mat = AssetStore::Load("Material/Edge").As<engine::Material>();
     ASSERT_NE(mat, nullptr);
     EXPECT_EQ(mat->renderQueue, 2147483647);
+}
+
+TEST_F(AssetStoreNumbersTest, ABoxCollider2DTakesItsOffsetAndSizeAndRefusesAWrongShape) {
+    WriteAsset("Prefab/Box2D.prefab", R"({"components":[{"type":"BoxCollider2D","offset":[0.5,-1],"size":[2.4,1.2]}]})");
+    auto* obj = AssetStore::Load("Prefab/Box2D").As<engine::GameObject>();
+    ASSERT_NE(obj, nullptr);
+    auto* box = obj->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->offset, (engine::Vector2{0.5f, -1}));
+    EXPECT_EQ(box->size, (engine::Vector2{2.4f, 1.2f}));
+    WriteAsset("Prefab/Box2DBad.prefab", R"({"components":[{"type":"BoxCollider2D","size":[1,2,3]}]})");
+    EXPECT_FALSE(AssetStore::Load("Prefab/Box2DBad"));
+    EXPECT_TRUE(LogContains("[AssetStore]Malformed Asset: Prefab/Box2DBad"));
 }
 
 // A hostile data file nested a million levels deep is refused before the tree is built: copying or
