@@ -217,8 +217,11 @@ void PlayerStore::CheckMark() {
     }
     if (mark == 0 && tables.empty() && version == 0) return;  // a new file
     // A store of this server from before it carried its mark: the same tables at schema 1.
-    // Its later tables are made by the schema as it opens.
-    if (mark == 0 && version == 1 && tables == std::vector<std::string>{"players", "preferences", "timers"}) return;
+    // Its later tables are made by the schema as it opens; a store with all of them is ours as well.
+    if (mark == 0 && version == 1 &&
+        (tables == std::vector<std::string>{"players", "preferences", "timers"} ||
+         tables == std::vector<std::string>{"players", "preferences", "pushes", "referrers", "timers"}))
+        return;
     if (mark != 0) throw StoreError("a database of another program (application id " + std::to_string(mark) + ")");
     throw StoreError("an SQLite database without this server's mark (" + std::to_string(tables.size()) +
                      " tables of its own); not a store of this server");

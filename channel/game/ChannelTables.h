@@ -1,23 +1,17 @@
 #pragma once
 // The channel's two configuration tables: "Insterstitial" (the pacing of interstitials; only its
-// first row is read) and "ShareConfig" (the social-media entries).
+// first row is read) and "ShareConfig" (the social-media entries). Their row classes and models
+// (`InsterstitialVO`, `ShareConfigVO` and their `…VOModel`s) live in the source file, so naming the
+// tables costs no more than this header; callers read the pacing row as plain numbers.
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "services/table/BaseVOModel.h"
+#include <optional>
 
 namespace tovrane {
 
-// ---- Insterstitial.
-struct InsterstitialVOField {
-    static constexpr std::string_view activation = "activation";
-    static constexpr std::string_view insertMax = "insertMax";
-    static constexpr std::string_view insertInterval = "insertInterval";
-    static constexpr std::string_view intervalInvalid = "intervalInvalid";
-};
-struct InsterstitialVO : BaseVO {
+class IVOModel;
+
+// The first "Insterstitial" row.
+struct InterstitialPacing {
     // Interstitials start once the player's login days exceed this.
     std::int32_t activation = 0;
     // Most closed per login day.
@@ -27,47 +21,15 @@ struct InsterstitialVO : BaseVO {
     // Clicks in a login day that end the day's interstitials.
     std::int32_t intervalInvalid = 0;
 };
-TOVRANE_JSON_RECORD_DERIVED(InsterstitialVO, BaseVO, activation, insertMax, insertInterval, intervalInvalid)
-
-class InsterstitialVOModel : public BaseVOModel<InsterstitialVOModel, InsterstitialVO> {
-public:
-    std::string_view DescName() const override { return "_Excel/激励配置表/C_插屏表_A.xlsx"; }
-    std::string_view VOName() const override { return "Insterstitial"; }
-    std::string_view FileName() const override { return "Client"; }
-    VOIdentifyType IdentifyType() const override { return VOIdentifyType::All; }
-    bool HasStringKey() const override { return false; }
-    bool HasStaticField() const override { return false; }
-    const std::vector<std::string>& HeadFields() const override;
-};
-
-// ---- ShareConfig.
-struct ShareConfigVOField {
-    static constexpr std::string_view jump = "jump";
-    static constexpr std::string_view androidLink = "androidLink";
-    static constexpr std::string_view iosLink = "iosLink";
-};
-struct ShareConfigVO : BaseVO {
-    std::string jump;
-    std::string androidLink;
-    std::string iosLink;
-};
-TOVRANE_JSON_RECORD_DERIVED(ShareConfigVO, BaseVO, jump, androidLink, iosLink)
-
-class ShareConfigVOModel : public BaseVOModel<ShareConfigVOModel, ShareConfigVO> {
-public:
-    std::string_view DescName() const override { return "_Excel/通用配置表/S_社媒入口_C.xlsx"; }
-    std::string_view VOName() const override { return "ShareConfig"; }
-    std::string_view FileName() const override { return "Client"; }
-    VOIdentifyType IdentifyType() const override { return VOIdentifyType::Client; }
-    bool HasStringKey() const override { return false; }
-    bool HasStaticField() const override { return false; }
-    const std::vector<std::string>& HeadFields() const override;
-};
 
 class ChannelTables {
 public:
     // Hands both models to the table registry; call before it registers the tables.
     static void Supply();
+    static IVOModel* InsterstitialModel();
+    static IVOModel* ShareConfigModel();
+    // None while the table has no row.
+    static std::optional<InterstitialPacing> FirstPacingRow();
 };
 
 }  // namespace tovrane

@@ -46,16 +46,14 @@ void InterstitialCtrl::OnNewLoginDay(const std::any& /*param*/) {
 }
 
 void InterstitialCtrl::OnMainSceneReady(const std::any& /*param*/) {
-    const InsterstitialVO* first = InsterstitialVOModel::Instance()->GetFirstVO();
-    if (first != nullptr) pacingRow = *first;
-    else pacingRow.reset();
+    pacingRow = ChannelTables::FirstPacingRow();
     CameraMgr::Instance()->SetRaycastEnabled(true);
 }
 
 void InterstitialCtrl::ShowInterstitial(ChannelMgr::ResultCallback callback) {
     // Before the main scene (or with an empty table) there are no rules to pass.
     if (!pacingRow) return Refuse("[InterstitialCtrl] ShowInterstitial() return no pacing row", callback);
-    const InsterstitialVO& row = *pacingRow;
+    const InterstitialPacing& row = *pacingRow;
     auto* prefs = PreferencesMgr::Instance();
     const std::int32_t activeDay = prefs->interstitial_ActiveDay();
     if (!(activeDay > row.activation))

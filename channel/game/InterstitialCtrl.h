@@ -26,7 +26,7 @@ public:
     void OnInterstitialClose();
 
     // The row in force; none until the main scene has shown.
-    const std::optional<InsterstitialVO>& PacingRow() const { return pacingRow; }
+    const std::optional<InterstitialPacing>& PacingRow() const { return pacingRow; }
 
 protected:
     void OnInit() override { instance_ = this; }
@@ -41,7 +41,7 @@ private:
     void OnAdClose(const std::any& param);
 
     static inline InterstitialCtrl* instance_ = nullptr;
-    std::optional<InsterstitialVO> pacingRow;
+    std::optional<InterstitialPacing> pacingRow;
 };
 
 }  // namespace tovrane

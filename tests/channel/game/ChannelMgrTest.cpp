@@ -101,6 +101,14 @@ TEST_F(ChannelMgrTest, TheGmPassAnswersTrueWithoutTheChannelOutsideReleaseBuilds
     EXPECT_TRUE(LogContains("[ChannelMgr]ShowVideoAd: Is GM Pass Ads."));
     EXPECT_EQ(rec().calls, std::vector<std::string>{"OnEvent:video_sdk_touch_button"});
     EXPECT_TRUE(app.empty());
+
+    // A release build shows the video whatever the switch says.
+    AppSetting::BuildType = static_cast<int>(channel::BuildType::Release);
+    UseSilentVideo();
+    answers.clear();
+    mgr().ShowVideoAd(Answers(answers));
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(channel().Has("ShowVideoAd:RewardVideo_fs_mediation,0"));
 }
 
 TEST_F(ChannelMgrTest, ACloseAloneOrAFailureAnswersFalseAndTheTimeOutOnlyShowsItsText) {

@@ -57,7 +57,7 @@ protected:
     void LoadRows(const std::string& rows) {
         WriteAsset("Data/Config/Client_" + AppSetting::ConfigVersion + ".bytes",
                    JsonEncryptUtil::EncryptText("", R"({"Insterstitial":)" + rows + "}"));
-        ConfigMgr::Instance()->RegisterConfig("Insterstitial", InsterstitialVOModel::Instance());
+        ConfigMgr::Instance()->RegisterConfig("Insterstitial", ChannelTables::InsterstitialModel());
         ConfigMgr::Instance()->ParseClientConfigs();
     }
     void MainSceneReady() { CtrlDispatcher::Instance().Dispatch(CtrlMsg::MainSceneReady); }
