@@ -235,13 +235,8 @@ void ChannelMgr::SetVideoReadyListener(ResultCallback listener) {
         if (videoReadyListener_) videoReadyListener_(true);
         return;
     }
-    BaseChannel* current = Current();
-    const std::string key(AdPlacementKey::RewardVideo);
-    videoReady_ = current != nullptr && current->IsPreLoadVideoAdSuccess(key);
-    if (videoReady_) return;
-    if (videoReadyListener_) videoReadyListener_(false);
-    SetPollRunning(true);
-    if (current != nullptr) current->PreLoadVideoAd(key);
+    // Found ready now, the listener is not called: it hears only of a change it waited for.
+    RecheckVideoReady();
 }
 
 void ChannelMgr::ClearVideoReadyListener() {

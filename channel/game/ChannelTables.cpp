@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "net/config/ConfigTableRegistry.h"
-#include "services/table/BaseVOModel.h"
+#include "net/config/AppTables.h"
 
 namespace tovrane {
 
@@ -23,14 +23,10 @@ struct InsterstitialVO : BaseVO {
 };
 TOVRANE_JSON_RECORD_DERIVED(InsterstitialVO, BaseVO, activation, insertMax, insertInterval, intervalInvalid)
 
-class InsterstitialVOModel : public BaseVOModel<InsterstitialVOModel, InsterstitialVO> {
+class InsterstitialVOModel : public AppVOModel<InsterstitialVOModel, InsterstitialVO> {
 public:
     std::string_view DescName() const override { return "_Excel/激励配置表/C_插屏表_A.xlsx"; }
     std::string_view VOName() const override { return "Insterstitial"; }
-    std::string_view FileName() const override { return "Client"; }
-    VOIdentifyType IdentifyType() const override { return VOIdentifyType::All; }
-    bool HasStringKey() const override { return false; }
-    bool HasStaticField() const override { return false; }
     const std::vector<std::string>& HeadFields() const override {
         static const std::vector<std::string> fields{"id", "activation", "insertMax", "insertInterval", "intervalInvalid"};
         return fields;
@@ -49,14 +45,11 @@ struct ShareConfigVO : BaseVO {
 };
 TOVRANE_JSON_RECORD_DERIVED(ShareConfigVO, BaseVO, jump, androidLink, iosLink)
 
-class ShareConfigVOModel : public BaseVOModel<ShareConfigVOModel, ShareConfigVO> {
+class ShareConfigVOModel : public AppVOModel<ShareConfigVOModel, ShareConfigVO> {
 public:
     std::string_view DescName() const override { return "_Excel/通用配置表/S_社媒入口_C.xlsx"; }
     std::string_view VOName() const override { return "ShareConfig"; }
-    std::string_view FileName() const override { return "Client"; }
     VOIdentifyType IdentifyType() const override { return VOIdentifyType::Client; }
-    bool HasStringKey() const override { return false; }
-    bool HasStaticField() const override { return false; }
     const std::vector<std::string>& HeadFields() const override {
         static const std::vector<std::string> fields{"id", "jump", "androidLink", "iosLink"};
         return fields;

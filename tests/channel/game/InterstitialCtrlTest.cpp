@@ -16,7 +16,9 @@
 #include "framework/util/JsonEncryptUtil.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "platform/engine/Clock.h"
+#include "net/config/ConfigTableRegistry.h"
 #include "services/table/ConfigMgr.h"
+#include "services/table/IVOModel.h"
 #include "tests/channel/game/ChannelMgrFixture.h"
 #include "tests/support/ScriptedPrefs.h"
 #include "tests/support/TestAesKey.h"
@@ -85,6 +87,32 @@ private:
 
 constexpr const char* kRow = R"([{"id":1,"activation":2,"insertMax":3,"insertInterval":30,"intervalInvalid":2},
                                  {"id":2,"activation":0,"insertMax":99,"insertInterval":0,"intervalInvalid":99}])";
+
+TEST_F(InterstitialCtrlTest, TheRegistryHoldsBothChannelTablesOnceSupplied) {
+    ChannelTables::Supply();
+    ConfigTableRegistry::RegisterAll();
+    struct Case {
+        const char* name;
+        IVOModel* model;
+        VOIdentifyType kind;
+        std::vector<std::string> head;
+        const char* desc;
+    };
+    for (const Case& c : {Case{"Insterstitial", ChannelTables::InsterstitialModel(), VOIdentifyType::All,
+                               {"id", "activation", "insertMax", "insertInterval", "intervalInvalid"},
+                               "_Excel/激励配置表/C_插屏表_A.xlsx"},
+                          Case{"ShareConfig", ChannelTables::ShareConfigModel(), VOIdentifyType::Client,
+                               {"id", "jump", "androidLink", "iosLink"}, "_Excel/通用配置表/S_社媒入口_C.xlsx"}}) {
+        EXPECT_EQ(ConfigMgr::Instance()->GetConfig(c.name), c.model) << c.name;
+        EXPECT_EQ(c.model->VOName(), c.name);
+        EXPECT_EQ(c.model->FileName(), "Client");
+        EXPECT_EQ(c.model->IdentifyType(), c.kind);
+        EXPECT_EQ(c.model->HeadFields(), c.head);
+        EXPECT_EQ(c.model->DescName(), c.desc);
+        EXPECT_FALSE(c.model->HasStringKey());
+        EXPECT_FALSE(c.model->HasStaticField());
+    }
+}
 
 TEST_F(InterstitialCtrlTest, BeforeTheMainSceneTheEmptyRowRefusesWithAWarningAndAnswersFalse) {
     LoadRows(kRow);
