@@ -67,6 +67,9 @@ public:
     void OnFBEvent(const std::string& key, const std::string& value) override {
         calls.push_back("OnFBEvent:" + key + "," + value);
     }
+    void OnFBEvent(const std::string& key, double valueToSum, const std::string& parametersJson) override {
+        calls.push_back("OnFBEvent:" + key + "," + std::to_string(valueToSum) + "," + parametersJson);
+    }
     void ReportError(const std::string& text) override { calls.push_back("ReportError:" + text); }
     std::string GetAdWords() override { return adWords; }
 

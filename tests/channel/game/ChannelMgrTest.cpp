@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,16 @@ TEST_F(ChannelMgrTest, ADurationIsSentOnlyWhenAboveZeroAndWithinItsMaximum) {
     rec().calls.clear();
     mgr().EndEventTimer("never_started", 120000, true);
     EXPECT_TRUE(rec().calls.empty());
+}
+
+TEST_F(ChannelMgrTest, FacebookEventsWithAMapSendItsJsonText) {
+    const std::map<std::string, JsonValue> parameters{{"fb_content_type", "Coin"}, {"fb_content_id", "Coin_Null"}};
+    mgr().LogFBEvent("fb_mobile_spent_credits", -30.0, parameters);
+    mgr().LogFBEvent("fb_mobile_level_achieved", std::map<std::string, JsonValue>{{"fb_level", "3"}});
+    EXPECT_EQ(rec().calls,
+              (std::vector<std::string>{
+                  R"(OnFBEvent:fb_mobile_spent_credits,-30.000000,{"fb_content_id":"Coin_Null","fb_content_type":"Coin"})",
+                  R"(OnFBEvent:fb_mobile_level_achieved,{"fb_level":"3"})"}));
 }
 
 class RecordingCoreSDK : public channel::BaseCoreSDK {
