@@ -9,6 +9,8 @@
 #include "app/LoginWiring.h"
 #include "app/ReconnectWiring.h"
 #include "app/WeakNetworkWiring.h"
+#include "channel/game/ChannelGameModules.h"
+#include "channel/game/ChannelMgr.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/http/HttpMgr.h"
@@ -93,7 +95,7 @@ void AppInit::RegisterManagers() {
     g->Register(TimerMgr::Instance());
     g->Register(VersionUpdateMgr::Instance());
     g->Register(WorldSpaceMgr::Instance());
-    g->RegisterPlaceholder("ChannelMgr");
+    g->Register(ChannelMgr::Instance());
     g->RegisterPlaceholder("GameDataMgr");
     g->Register(PreferencesMgr::Instance());
     g->Register(TestMgr_Logic::Instance());
@@ -107,6 +109,7 @@ void AppInit::RegisterModules() {
     GameTables::Supply();
     EconomyModules::Register();
     EconomyWiring::Wire();
+    ChannelGameModules::Register();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.

@@ -4,6 +4,8 @@
 
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
+#include "channel/core/CoreSDK.h"
+#include "channel/game/ChannelMgr.h"
 #include "net/login/LoginServices.h"
 
 namespace tovrane::app {
@@ -57,6 +59,14 @@ struct ChannelLogin final : LoginChannelPort {
     void ReportFbEvent(const std::string& name) override {
         if (BaseChannel* c = channel::Channel::Current()) c->OnFBEvent(name);
     }
+    void BeginTimedEvent(const std::string& name) override { ChannelMgr::Instance()->StartEventTimer(name); }
+    void EndTimedEvent(const std::string& name, std::int64_t maxMilliseconds, bool log) override {
+        ChannelMgr::Instance()->EndEventTimer(name, static_cast<double>(maxMilliseconds), log);
+    }
+    void OnLoginSuccess(const std::string& uid, const std::string& url) override {
+        if (channel::BaseCoreSDK* core = channel::CoreSDK::Current()) core->OnLoginSuccess(uid, url);
+    }
+    void ReportInstallReferrer() override { ChannelMgr::Instance()->OnSendAdwords(); }
 };
 
 }  // namespace

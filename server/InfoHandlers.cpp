@@ -122,7 +122,7 @@ void Info(HandlerContext& ctx) {
         }
     }
     Player player = Current(ctx);
-    ctx.Reply(InfoParts(ctx.store, player, fields, ctx.options.giftsSwitch));
+    ctx.Reply(InfoParts(ctx.store, player, fields, ctx.options));
 }
 
 // Only the names of the fields set reach the log: token, phone and e-mail never do.
@@ -143,13 +143,13 @@ void SetPersonal(HandlerContext& ctx) {
 
 }  // namespace
 
-json BasicOf(const Player& p, bool giftsSwitch) {
+json BasicOf(const Player& p, const ServerOptions& options) {
     return {{"USD", p.usd},
             {"credit", p.credit},
-            {"gifts_switch", giftsSwitch},
+            {"gifts_switch", options.giftsSwitch},
             {"SPEC_COIN", {{"PP", WholeCents(p.pp)}, {"GP", WholeCents(p.gp)}, {"AWS", WholeCents(p.aws)}}},
             {"IAP_items", json::array()},
-            {"IDP", p.idp}};
+            {"IDP", options.interstitialPercent}};
 }
 
 json PersonalOf(const Profile& profile) {
@@ -160,11 +160,12 @@ json PersonalOf(const Profile& profile) {
     return personal;
 }
 
-json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::string>& fields, bool giftsSwitch) {
+json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::string>& fields,
+               const ServerOptions& options) {
     json info = json::object();
     for (const auto& field : fields) {
         if (field == "basic") {
-            info["basic"] = BasicOf(player, giftsSwitch);
+            info["basic"] = BasicOf(player, options);
         } else if (field == "personal") {
             info["personal"] = PersonalOf(store.GetProfile(player.uid));
         } else if (field == "invite") {

@@ -24,7 +24,11 @@ const json& Conf() {
     static const json conf = {
         {"redeem_cash", {{"country", "US"}, {"currency", "$"}, {"currency_code", "USD"}, {"USD_rate", 1.0}}},
         {"spec_coins", {{"PP", {{"each_coins", 1.0}}}, {"GP", {{"each_coins", 1.0}}}, {"AWS", {{"each_coins", 1.0}}}}},
-        {"modules_conf", {{"enable_funs", true}}}};
+        {"modules_conf", {{"enable_funs", true}}},
+        // The invite code goes right after either link.
+        {"share_links",
+         {{"whatsapp", "https://play.google.com/store/apps/details?id=com.ostravane.tovrane&referrer=utm_source%3Dwhatsapp%26code%3D"},
+          {"more", "https://play.google.com/store/apps/details?id=com.ostravane.tovrane&referrer=utm_source%3Dshare%26code%3D"}}}};
     return conf;
 }
 
@@ -137,14 +141,14 @@ void Login(HandlerContext& ctx) {
                    {"invite_count", profile.invited},
                    {"ip_country", ""},
                    {"country", ""},
-                   {"basic", BasicOf(*player, ctx.options.giftsSwitch)},
+                   {"basic", BasicOf(*player, ctx.options)},
                    {"personal", PersonalOf(profile)},
                    {"preferences", PreferencesOf(ctx.store, *player)},
                    {"conf_hash", ConfHash()}};
     if (wire::Text(data, "conf_hash").value_or("") != ConfHash()) answer["conf"] = Conf();
     if (!ctx.options.gameSettingsUrl.empty()) answer["game_settings_url"] = ctx.options.gameSettingsUrl;
     const auto extra = ExtraFields(data);
-    if (!extra.empty()) answer["extra_fields"] = InfoParts(ctx.store, *player, extra, ctx.options.giftsSwitch);
+    if (!extra.empty()) answer["extra_fields"] = InfoParts(ctx.store, *player, extra, ctx.options);
 
     ctx.client.uid = player->uid;
     ctx.client.loggedIn = true;

@@ -7,14 +7,16 @@
 #include <nlohmann/json.hpp>
 
 #include "server/PlayerStore.h"
+#include "server/ServerOptions.h"
 
 namespace tovrane::server {
 
-// The card balances (`SPEC_COIN`) are written in whole cents; `giftsSwitch` is the server's setting.
-nlohmann::json BasicOf(const Player& player, bool giftsSwitch);
+// The card balances (`SPEC_COIN`) are written in whole cents; `gifts_switch` and `IDP` are the
+// server's settings.
+nlohmann::json BasicOf(const Player& player, const ServerOptions& options);
 nlohmann::json PersonalOf(const Profile& profile);
 // Names that are not parts are left out, with a warning line.
 nlohmann::json InfoParts(PlayerStore& store, const Player& player, const std::vector<std::string>& fields,
-                         bool giftsSwitch);
+                         const ServerOptions& options);
 
 }  // namespace tovrane::server

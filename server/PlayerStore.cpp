@@ -54,6 +54,21 @@ CREATE TABLE IF NOT EXISTS timers (
   data TEXT NOT NULL,
   PRIMARY KEY (uid, id)
 );
+CREATE TABLE IF NOT EXISTS pushes (
+  uid TEXT NOT NULL REFERENCES players(uid),
+  type TEXT NOT NULL,
+  content TEXT NOT NULL,
+  title TEXT,
+  start INTEGER NOT NULL DEFAULT 0,
+  end_time INTEGER NOT NULL DEFAULT 0,
+  interval INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (uid, type)
+);
+CREATE TABLE IF NOT EXISTS referrers (
+  uid TEXT PRIMARY KEY REFERENCES players(uid),
+  referrer TEXT NOT NULL,
+  time INTEGER NOT NULL
+);
 )sql";
 
 constexpr const char* kPlayerColumns =
@@ -202,7 +217,11 @@ void PlayerStore::CheckMark() {
     }
     if (mark == 0 && tables.empty() && version == 0) return;  // a new file
     // A store of this server from before it carried its mark: the same tables at schema 1.
-    if (mark == 0 && version == 1 && tables == std::vector<std::string>{"players", "preferences", "timers"}) return;
+    // Its later tables are made by the schema as it opens; a store with all of them is ours as well.
+    if (mark == 0 && version == 1 &&
+        (tables == std::vector<std::string>{"players", "preferences", "timers"} ||
+         tables == std::vector<std::string>{"players", "preferences", "pushes", "referrers", "timers"}))
+        return;
     if (mark != 0) throw StoreError("a database of another program (application id " + std::to_string(mark) + ")");
     throw StoreError("an SQLite database without this server's mark (" + std::to_string(tables.size()) +
                      " tables of its own); not a store of this server");
@@ -417,6 +436,58 @@ std::int64_t PlayerStore::TimerCount(std::string_view uid) {
     Statement s(*this, "SELECT COUNT(*) FROM timers WHERE uid = ?1");
     s.Bind(1, uid);
     return s.Step() ? sqlite3_column_int64(s.get(), 0) : 0;
+}
+
+std::vector<StoredPush> PlayerStore::Pushes(std::string_view uid) {
+    Statement s(*this, "SELECT type, content, title, start, end_time, interval FROM pushes WHERE uid = ?1 ORDER BY type");
+    s.Bind(1, uid);
+    std::vector<StoredPush> out;
+    while (s.Step()) {
+        StoredPush p;
+        p.type = ColumnText(s.get(), 0);
+        p.content = ColumnText(s.get(), 1);
+        if (sqlite3_column_type(s.get(), 2) != SQLITE_NULL) p.title = ColumnText(s.get(), 2);
+        p.start = sqlite3_column_int64(s.get(), 3);
+        p.end = sqlite3_column_int64(s.get(), 4);
+        p.interval = sqlite3_column_int64(s.get(), 5);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+void PlayerStore::PutPush(std::string_view uid, const StoredPush& p) {
+    Statement s(*this,
+                "INSERT INTO pushes (uid, type, content, title, start, end_time, interval) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                "ON CONFLICT (uid, type) DO UPDATE SET content = excluded.content, title = excluded.title, "
+                "start = excluded.start, end_time = excluded.end_time, interval = excluded.interval");
+    s.Bind(1, uid).Bind(2, p.type).Bind(3, p.content);
+    if (p.title) s.Bind(4, *p.title);
+    s.Bind(5, p.start).Bind(6, p.end).Bind(7, p.interval).Run();
+}
+
+bool PlayerStore::DeletePush(std::string_view uid, std::string_view type) {
+    Statement s(*this, "DELETE FROM pushes WHERE uid = ?1 AND type = ?2");
+    s.Bind(1, uid).Bind(2, type).Run();
+    return s.Changes() > 0;
+}
+
+std::int64_t PlayerStore::PushCount(std::string_view uid) {
+    Statement s(*this, "SELECT COUNT(*) FROM pushes WHERE uid = ?1");
+    s.Bind(1, uid);
+    return s.Step() ? sqlite3_column_int64(s.get(), 0) : 0;
+}
+
+std::optional<std::string> PlayerStore::Referrer(std::string_view uid) {
+    Statement s(*this, "SELECT referrer FROM referrers WHERE uid = ?1");
+    s.Bind(1, uid);
+    if (!s.Step()) return std::nullopt;
+    return ColumnText(s.get(), 0);
+}
+
+bool PlayerStore::SetReferrerOnce(std::string_view uid, std::string_view referrer, std::int64_t now) {
+    Statement s(*this, "INSERT INTO referrers (uid, referrer, time) VALUES (?1, ?2, ?3) ON CONFLICT (uid) DO NOTHING");
+    s.Bind(1, uid).Bind(2, referrer).Bind(3, now).Run();
+    return s.Changes() > 0;
 }
 
 }  // namespace tovrane::server

@@ -58,6 +58,16 @@ struct StoredTimer {
     std::string dataJson;  // the callback record as JSON text
 };
 
+// A local notification the player asked for, by its kind.
+struct StoredPush {
+    std::string type;
+    std::string content;
+    std::optional<std::string> title;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::int64_t interval = 0;
+};
+
 class PlayerStore {
 public:
     static constexpr std::string_view kFileName = "players.sqlite";
@@ -107,6 +117,16 @@ public:
     void PutTimer(std::string_view uid, const StoredTimer& timer);
     bool DeleteTimer(std::string_view uid, std::string_view id);
     std::int64_t TimerCount(std::string_view uid);
+
+    // Notifications by kind: a second request of a kind replaces the first.
+    std::vector<StoredPush> Pushes(std::string_view uid);
+    void PutPush(std::string_view uid, const StoredPush& push);
+    bool DeletePush(std::string_view uid, std::string_view type);
+    std::int64_t PushCount(std::string_view uid);
+
+    // The install referrer, kept as first reported; false when one was already kept.
+    std::optional<std::string> Referrer(std::string_view uid);
+    bool SetReferrerOnce(std::string_view uid, std::string_view referrer, std::int64_t now);
 
 private:
     class Statement;

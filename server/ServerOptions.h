@@ -29,6 +29,8 @@ struct ServerOptions {
 
     // `gifts_switch` of every player's `basic`: whether the cash-out windows open.
     bool giftsSwitch = true;
+    // `IDP` of every player's `basic`: the chance in percent that an allowed interstitial shows.
+    double interstitialPercent = 100;
 
     // The phone-check code every "C2S_get_verify_code" gets (empty: six random digits each time).
     std::string verifyCode;

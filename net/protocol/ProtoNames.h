@@ -8,11 +8,11 @@
 
 #define TOVRANE_C2S_PROTOS(X) \
     X(C2S_add_counter, Own, C2SJsonProto) \
-    X(C2S_adwords, Typed, C2SJsonProto) \
-    X(C2S_ad_event, Typed, C2SJsonProto) \
+    X(C2S_adwords, Own, C2SJsonProto) \
+    X(C2S_ad_event, Own, C2SJsonProto) \
     X(C2S_app_promo_task, Typed, C2SJsonProto) \
     X(C2S_broadcast, Typed, C2SJsonProto) \
-    X(C2S_clear_push, Typed, C2SJsonProto) \
+    X(C2S_clear_push, Own, C2SJsonProto) \
     X(C2S_common_raffle_extra_info, Typed, C2SJsonProto) \
     X(C2S_common_raffle_history, Typed, C2SJsonProto) \
     X(C2S_common_raffle_pool_buy_ticket, Typed, C2SJsonProto) \
@@ -44,7 +44,7 @@
     X(C2S_paypaltrial_reduce_time, Typed, C2SJsonProto) \
     X(C2S_pay_activity_people_count, Typed, C2SJsonProto) \
     X(C2S_preferences, Any, C2SJsonProto) \
-    X(C2S_push, Typed, C2SJsonProto) \
+    X(C2S_push, Own, C2SJsonProto) \
     X(C2S_ranking_v2, Typed, C2SJsonProto) \
     X(C2S_redeem, Typed, C2SJsonProto) \
     X(C2S_redeem_cash, Typed, C2SJsonProto) \

@@ -16,6 +16,7 @@
 #include "framework/util/JsonTree.h"
 #include "net/protocol/LoginRecords.h"
 #include "net/protocol/ProtoNames.h"
+#include "net/protocol/PushRecords.h"
 
 namespace tovrane {
 

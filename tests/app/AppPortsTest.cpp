@@ -2,11 +2,14 @@
 // code that reads it: the first login day's module limits and the stored high score.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "channel/game/ChannelMgr.h"
+#include "channel/game/InterstitialCtrl.h"
 #include "framework/port/Port.h"
 #include "framework/util/JsonEncryptUtil.h"
 #include "framework/util/JsonUtil.h"
@@ -14,6 +17,7 @@
 #include "net/info/ModuleControlCtrl.h"
 #include "net/prefs/PreferencesMgr.h"
 #include "services/app/AppFacade.h"
+#include "services/app/GlobalMgr.h"
 #include "services/table/JsonConfigParser.h"
 #include "tests/app/BootFixture.h"
 
@@ -53,6 +57,21 @@ TEST_F(AppPortsTest, TheBootLeavesNoRequiredPortUnfilled) {
     BootToTheMainScreen();
     EXPECT_EQ(PortRegistry::Unfilled(), std::vector<std::string>{});
     EXPECT_FALSE(LogContains("[PortRegistry]"));
+}
+
+// The channel manager is a started manager of the list and the pacing controller a live module;
+// a toast request reaches the desktop channel once.
+TEST_F(AppPortsTest, TheChannelManagerAndThePacingControllerRunInTheApp) {
+    BootToTheMainScreen();
+    const auto& managers = GlobalMgr::Instance()->Managers();
+    ASSERT_TRUE(ChannelMgr::HasInstance());
+    EXPECT_NE(std::find(managers.begin(), managers.end(), ChannelMgr::Instance()), managers.end());
+    EXPECT_TRUE(ChannelMgr::Instance()->IsStartUp());
+    ASSERT_NE(InterstitialCtrl::Instance(), nullptr);
+    // The packaged pacing table has no row.
+    EXPECT_FALSE(InterstitialCtrl::Instance()->PacingRow().has_value());
+    AppFacade::PostChannelNotice("Payment Failed");
+    EXPECT_TRUE(LogContains("[BaseChannel]消息框:Payment Failed"));
 }
 
 TEST_F(AppPortsTest, OnTheFirstLoginDayModuleControlTakesTheNewPlayersLimit) {
