@@ -159,10 +159,12 @@ struct S2C_invited_data {
 TOVRANE_JSON_DECLARE(S2C_invited_data)
 
 // ---- Balance changes. A position is [VOName, row index, field name]; none where a request has none.
+// `detail` carries the change's own id, which the server applies once and echoes in its answer.
 struct C2S_update_usd_data {
     float change = 0;
     std::int32_t times = 1;
     std::string from;
+    std::optional<std::string> detail;
     JsonTree conf_pos;
     JsonTree day_limit_conf_pos;
     JsonTree total_limit_conf_pos;
@@ -178,6 +180,7 @@ struct C2S_update_credit_data {
     std::int32_t change = 0;
     std::int32_t times = 1;
     std::string from;
+    std::optional<std::string> detail;
     JsonTree conf_pos;
 };
 TOVRANE_JSON_DECLARE(C2S_update_credit_data)
