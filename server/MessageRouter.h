@@ -112,6 +112,7 @@ void AddInfoHandlers(MessageRouter& router);
 void AddTimerHandlers(MessageRouter& router);
 void AddVerifyCodeHandlers(MessageRouter& router);
 void AddUserEventHandlers(MessageRouter& router);
+void AddRedeemHandlers(MessageRouter& router);
 inline void AddAllHandlers(MessageRouter& router) {
     AddLoginHandlers(router);
     AddPreferenceHandlers(router);
@@ -119,6 +120,7 @@ inline void AddAllHandlers(MessageRouter& router) {
     AddTimerHandlers(router);
     AddVerifyCodeHandlers(router);
     AddUserEventHandlers(router);
+    AddRedeemHandlers(router);
 }
 
 // The timers of a logged-in client that are due now, taken out of the store, as S2C_timer_out
