@@ -9,13 +9,28 @@
 // row whose `Value` is not above 0, gives the built-in default row with an error line, so no
 // amount is ever divided by zero.
 #include <any>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "economy/exchange/ExchangeCardTypes.h"
 #include "economy/table/ExchangeTables.h"
+#include "framework/message/JsonProto.h"
 #include "services/module/BaseModel.h"
 
 namespace tovrane {
+
+// One diamond gift card the server offers: a gift entry of its gift list and its provider.
+struct DiamondCardData {
+    std::int32_t id = 0;
+    std::string currency;
+    std::string type;
+    std::int32_t credit = 0;
+    double amount = 0;
+    std::int32_t expire = 0;
+    std::string provider;
+};
 
 class Exchange_CommonModel : public BaseModel {
 public:
@@ -48,6 +63,19 @@ private:
     CardLocalVO cardLocal_;
     bool resolved_ = false;
     static inline Exchange_CommonModel* current_ = nullptr;
+
+    // ---- The server's diamond gift cards.
+public:
+    const std::vector<DiamondCardData>& diamondCards() const { return diamondCards_; }
+    // `amount` / `credit` of the first diamond card; 0 without one (or with a price of 0).
+    double GetDiamondRate() const;
+    // An answer with an error, or an empty list, leaves the cards as they were.
+    void OnGiftList(const BaseS2CJsonProto& message);
+
+private:
+    void AddServerListener() override;
+    void RemoveServerListener() override;
+    std::vector<DiamondCardData> diamondCards_;
 };
 
 }  // namespace tovrane

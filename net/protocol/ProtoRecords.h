@@ -16,6 +16,7 @@
 #include "framework/util/JsonTree.h"
 #include "net/protocol/LoginRecords.h"
 #include "net/protocol/ProtoNames.h"
+#include "net/protocol/RedeemRecords.h"
 
 namespace tovrane {
 
@@ -32,11 +33,7 @@ using BasicDailyCheckIn = JsonTree;
 using RedeemInvite = JsonTree;
 using IAPItem = JsonTree;
 using InviteWakeup = JsonTree;
-using GiftRecordData = JsonTree;
-using CashRecordData = JsonTree;
 using WakeUpCommission = JsonTree;
-using SPEC_COINs = JsonTree;
-using SPEC_COIN_records = JsonTree;
 using redeem_history = JsonTree;
 using PayPalTrialInfo = JsonTree;
 
@@ -98,11 +95,13 @@ struct S2C_info_data {
     std::shared_ptr<Basic> basic;
     std::shared_ptr<Personal> personal;
     std::shared_ptr<PayPalTrialInfo> paypal_trial;
-    std::shared_ptr<std::vector<GiftRecordData>> gifts;
-    std::shared_ptr<std::vector<CashRecordData>> redeem_cashes;
+    // Kept as sent, for their features to read as GiftRecordData, CashRecordData, SPEC_COINs and
+    // SPEC_COIN_records (RedeemRecords.h).
+    std::shared_ptr<std::vector<JsonTree>> gifts;
+    std::shared_ptr<std::vector<JsonTree>> redeem_cashes;
     std::shared_ptr<std::vector<WakeUpCommission>> rank_commision;
-    std::shared_ptr<tovrane::SPEC_COINs> SPEC_COINs;
-    std::shared_ptr<tovrane::SPEC_COIN_records> SPEC_COIN_records;
+    std::shared_ptr<JsonTree> SPEC_COINs;
+    std::shared_ptr<JsonTree> SPEC_COIN_records;
     std::shared_ptr<std::vector<CreditRecordData>> credits;
     std::shared_ptr<std::vector<redeem_history>> redeem_spec_coin_history;
 };
