@@ -14,6 +14,7 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "net/protocol/ProtoRecords.h"
+#include "net/verify/VerifyCodeUICtrl.h"
 #include "services/app/AppFacade.h"
 
 namespace tovrane {
@@ -34,6 +35,12 @@ const char* FailureText(ExchangeType_Common type) {
 
 // The name of the card balance a request spends: Amazon's, else PayPal's.
 const char* BalanceName(CardType_Common costType) { return costType == CardType_Common::Amazon ? "AWS" : "PP"; }
+
+// An account for a log line: an address masked as one, a phone number (Indonesia) all but its end.
+std::string MaskedAccount(const std::string& account) {
+    if (account.find('@') != std::string::npos) return ExchangeCardUtil::MaskEmail(account);
+    return VerifyCodeUICtrl::MaskPhone(account);
+}
 
 bool ChargesCash(CardType_Common costType) {
     return costType == CardType_Common::PayPal || costType == CardType_Common::Amazon;
@@ -121,7 +128,7 @@ void Exchange_CommonCtrl::Send(const ExchangeRequest& request, BaseC2SJsonProto&
         return;
     }
     LogUtil::LogFormat("[Exchange_CommonCtrl]{0} item {1} to {2}", message.type, request->item_id,
-                       ExchangeCardUtil::MaskEmail(request->email));
+                       MaskedAccount(request->email));
     inFlight_.push_back(request);
     RpcTaskPtr task = Port<RedeemSessionPort>::Get().SendRpcTask(message);
     if (!task) task = RpcTask::MakeCancelled();

@@ -160,10 +160,14 @@ TEST_F(Exchange_CommonCtrlTest, ARefusedRedeemChargesNothingCallsBackFalseOnceAn
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(log.Contains("[Exchange_CommonCtrl]特殊货币兑换失败 :SPEC_COIN NOT ENOUGH"));
     EXPECT_FALSE(log.Contains("a@b.com")) << "addresses are masked";
+    auto phone = SpecCoinRequest();
+    ExchangeEmailStep::Submit(phone, "08123456789");
+    EXPECT_FALSE(log.Contains("08123456789")) << "so are phone numbers";
+    EXPECT_TRUE(log.Contains("****89"));
     // The player may confirm again.
     EXPECT_FALSE(Pipeline().IsInFlight(request));
     ExchangeEmailStep::Submit(request, "a@b.com");
-    EXPECT_EQ(redeems.size(), 2u);
+    EXPECT_EQ(redeems.size(), 3u) << "the phone request's, then this one's again";
 }
 
 // A second confirm while the first waits sends nothing; a send that cannot go calls back false once
