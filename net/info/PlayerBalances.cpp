@@ -111,6 +111,9 @@ void PlayerBalances::Init() {
     d.AddListener("S2C_update_spec_coin", ServerListener::Bind<&PlayerBalances::OnUpdateSpecCoin>(this));
     CtrlDispatcher::Instance().AddListener(CtrlMsg::ReloginSucceeded,
                                            CtrlDispatcher::Listener::Bind<&PlayerBalances::OnRelogin>(this));
+    // Also the first server login after a start in weak-network mode, which loads no record again.
+    CtrlDispatcher::Instance().AddListener(CtrlMsg::LoginSucceeded,
+                                           CtrlDispatcher::Listener::Bind<&PlayerBalances::OnRelogin>(this));
 }
 
 void PlayerBalances::Dispose() {
@@ -122,6 +125,8 @@ void PlayerBalances::Dispose() {
     d.RemoveListener("S2C_update_credit", ServerListener::Bind<&PlayerBalances::OnUpdateCredit>(this));
     d.RemoveListener("S2C_update_spec_coin", ServerListener::Bind<&PlayerBalances::OnUpdateSpecCoin>(this));
     CtrlDispatcher::Instance().RemoveListener(CtrlMsg::ReloginSucceeded,
+                                              CtrlDispatcher::Listener::Bind<&PlayerBalances::OnRelogin>(this));
+    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::LoginSucceeded,
                                               CtrlDispatcher::Listener::Bind<&PlayerBalances::OnRelogin>(this));
 }
 

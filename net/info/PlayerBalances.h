@@ -101,8 +101,9 @@ public:
     };
     // The credits kept for the server (in the stored preferences), oldest first.
     const std::vector<KeptChange>& KeptCredits() const { return credits_; }
-    // Sends every kept credit of the logged-in player and every charge still waiting; the login
-    // and each re-login call it.
+    // Sends every kept credit of the logged-in player and every charge still waiting; the record's
+    // load, each login and each re-login call it (the server applies an id once, so a second copy
+    // costs a message, never a second credit).
     void SendKept();
     void OnRelogin(const std::any& param);
 

@@ -298,11 +298,14 @@ TEST_F(PlayerBalancesTest, UnansweredCreditGoesAgainAfterReloginUnderItsId) {
     const std::string first = sent[0];
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::ReloginSucceeded, std::any(1));
     EXPECT_EQ(sent, (Texts{first, first}));
+    // The first server login after a weak-network start sends it too.
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::LoginSucceeded);
+    EXPECT_EQ(sent, (Texts{first, first, first}));
     Feed(R"({"type":"S2C_update_spec_coin","data":{"type":"PP","change":2,"spec_coin":2,"detail":")" +
          Balances().KeptCredits().front().id + R"("}})");
     EXPECT_TRUE(Balances().KeptCredits().empty());
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::ReloginSucceeded, std::any(2));
-    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.size(), 3u);
 
     // A refused credit is not kept either: the server's no is final.
     ASSERT_TRUE(Balances().AddUsd(1.0f, &source, "cash"));
