@@ -1,6 +1,8 @@
 #include "economy/EconomyModules.h"
 
+#include "economy/exchange/Exchange_CommonCtrl.h"
 #include "economy/exchange/Exchange_CommonModel.h"
+#include "economy/procedure/ProcedureModules.h"
 #include "economy/table/ExchangeTables.h"
 #include "services/module/ModuleFactory.h"
 
@@ -9,6 +11,8 @@ namespace tovrane {
 void EconomyModules::Register() {
     ExchangeTables::Supply();
     ModuleFactory::RegisterModel<Exchange_CommonModel>("Exchange_CommonModel");
+    ModuleFactory::RegisterCtrl<Exchange_CommonCtrl>("Exchange_CommonCtrl");
+    ProcedureModules::Register();
 }
 
 }  // namespace tovrane

@@ -4,6 +4,9 @@
 // below zero is refused with `err` and nothing moves. A change is within its field's range (a
 // float for cash and cards, 32 bits for diamonds); diamonds stay within 0 .. 2^31 - 1. The
 // limit positions the client names are not applied: this server has no tables to read them from.
+// A change sent with an id of its own (`detail`) is applied once: the id is kept with the player in
+// the change's transaction, a repeat is answered with the balance as it stands and moves nothing,
+// and every answer to it, a refusal too, echoes the id.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -34,8 +37,6 @@ std::int64_t Times(const json& data) {
 
 std::string From(const json& data) { return LogText(wire::Text(data, "from").value_or(""), 80); }
 
-// Card balances are kept in whole cents, so a balance that reads $10.00 is ten dollars.
-double WholeCents(double dollars) { return std::round(dollars * 100.0) / 100.0; }
 
 // old + change x times, or none when the result is below zero or not a number.
 std::optional<double> Apply(double old, double change, std::int64_t times) {
@@ -46,42 +47,82 @@ std::optional<double> Apply(double old, double change, std::int64_t times) {
     return value;
 }
 
+// The change's own id; none when the client sent none (or an empty one).
+std::optional<std::string> ChangeId(const json& data) {
+    auto id = wire::Text(data, "detail", 64);
+    if (id && id->empty()) return std::nullopt;
+    return id;
+}
+
+json WithId(json reply, const std::optional<std::string>& id) {
+    if (id) reply["detail"] = *id;
+    return reply;
+}
+
+void RefuseChange(HandlerContext& ctx, std::string_view err, const std::optional<std::string>& id) {
+    ctx.Refuse(err, id ? json{{"detail", *id}} : json(nullptr));
+}
+
+// True (logged) when the change of this id was applied before.
+bool Repeated(HandlerContext& ctx, const Player& player, const std::optional<std::string>& id) {
+    if (!id || !ctx.store.IsChangeApplied(player.uid, *id)) return false;
+    LogUtil::LogFormat("[InfoHandlers]{0} {1} {2} was applied before; not again", player.uid, ctx.Name(),
+                       LogText(*id, 64));
+    return true;
+}
+
+void Applied(HandlerContext& ctx, const Player& player, const std::optional<std::string>& id) {
+    if (id) ctx.store.MarkChangeApplied(player.uid, *id);
+}
+
 void UpdateUsd(HandlerContext& ctx) {
     const json& data = ctx.Data();
     const double change = wire::Number(data, "change").value_or(0);
     const std::int64_t times = Times(data);
+    const auto id = ChangeId(data);
     Player player = Current(ctx);
+    if (Repeated(ctx, player, id)) {
+        ctx.Reply(WithId({{"usd", player.usd}}, id));
+        return;
+    }
     auto value = Apply(player.usd, change, times);
     if (!value) {
         LogUtil::LogWarningFormat("[InfoHandlers]{0} usd {1} + {2} x {3} refused: below zero", player.uid, player.usd,
                                   change, times);
-        ctx.Refuse("USD NOT ENOUGH");
+        RefuseChange(ctx, "USD NOT ENOUGH", id);
         return;
     }
     ctx.store.SetUsd(player.uid, *value);
+    Applied(ctx, player, id);
     LogUtil::LogFormat("[InfoHandlers]{0} usd {1} -> {2} from {3}", player.uid, player.usd, *value, From(data));
-    ctx.Reply({{"usd", *value}});
+    ctx.Reply(WithId({{"usd", *value}}, id));
 }
 
 void UpdateCredit(HandlerContext& ctx) {
     const json& data = ctx.Data();
     const std::int64_t change = wire::Int(data, "change", wire::kInt32Min, wire::kInt32Max).value_or(0);
     const std::int64_t times = Times(data);
+    const auto id = ChangeId(data);
     Player player = Current(ctx);
+    if (Repeated(ctx, player, id)) {
+        ctx.Reply(WithId({{"credit", player.credit}}, id));
+        return;
+    }
     const std::int64_t value = player.credit + change * times;  // |change x times| < 2^52: no overflow
     if (value < 0) {
         LogUtil::LogWarningFormat("[InfoHandlers]{0} credit {1} + {2} x {3} refused: below zero", player.uid,
                                   player.credit, change, times);
-        ctx.Refuse("CREDIT NOT ENOUGH");
+        RefuseChange(ctx, "CREDIT NOT ENOUGH", id);
         return;
     }
     if (value > std::numeric_limits<std::int32_t>::max()) {
-        ctx.Refuse("CREDIT OUT OF RANGE");
+        RefuseChange(ctx, "CREDIT OUT OF RANGE", id);
         return;
     }
     ctx.store.SetCredit(player.uid, value);
+    Applied(ctx, player, id);
     LogUtil::LogFormat("[InfoHandlers]{0} credit {1} -> {2} from {3}", player.uid, player.credit, value, From(data));
-    ctx.Reply({{"credit", value}});
+    ctx.Reply(WithId({{"credit", value}}, id));
 }
 
 void UpdateSpecCoin(HandlerContext& ctx) {
@@ -92,22 +133,25 @@ void UpdateSpecCoin(HandlerContext& ctx) {
     if (std::find(types.begin(), types.end(), type) == types.end()) throw RequestError("BAD type: not PP, GP or AWS");
     const double change = wire::Number(data, "change").value_or(0);
     const std::int64_t times = Times(data);
+    const auto id = ChangeId(data);
     Player player = Current(ctx);
     const double old = type == "PP" ? player.pp : type == "GP" ? player.gp : player.aws;
+    if (Repeated(ctx, player, id)) {
+        ctx.Reply(WithId(SpecCoinAnswer(type, 0, WholeCents(old), ctx.options.giftsSwitch), id));
+        return;
+    }
     auto value = Apply(old, change, times);
     if (value) value = WholeCents(*value);
     if (!value) {
         LogUtil::LogWarningFormat("[InfoHandlers]{0} {1} {2} + {3} x {4} refused: below zero", player.uid, type, old,
                                   change, times);
-        ctx.Refuse("SPEC_COIN NOT ENOUGH");
+        RefuseChange(ctx, "SPEC_COIN NOT ENOUGH", id);
         return;
     }
     ctx.store.SetSpecCoin(player.uid, type, *value);
+    Applied(ctx, player, id);
     LogUtil::LogFormat("[InfoHandlers]{0} {1} {2} -> {3} from {4}", player.uid, type, old, *value, From(data));
-    ctx.Reply({{"type", type},
-               {"change", change * static_cast<double>(times)},
-               {"spec_coin", *value},
-               {"switch_open", ctx.options.giftsSwitch}});
+    ctx.Reply(WithId(SpecCoinAnswer(type, change * static_cast<double>(times), *value, ctx.options.giftsSwitch), id));
 }
 
 void Info(HandlerContext& ctx) {
@@ -142,6 +186,12 @@ void SetPersonal(HandlerContext& ctx) {
 }
 
 }  // namespace
+
+double WholeCents(double dollars) { return std::round(dollars * 100.0) / 100.0; }
+
+json SpecCoinAnswer(std::string_view type, double change, double balance, bool switchOpen) {
+    return {{"type", std::string(type)}, {"change", change}, {"spec_coin", balance}, {"switch_open", switchOpen}};
+}
 
 json BasicOf(const Player& p, const ServerOptions& options) {
     return {{"USD", p.usd},

@@ -113,6 +113,7 @@ void AddTimerHandlers(MessageRouter& router);
 void AddVerifyCodeHandlers(MessageRouter& router);
 void AddUserEventHandlers(MessageRouter& router);
 void AddPushHandlers(MessageRouter& router);
+void AddRedeemHandlers(MessageRouter& router);
 inline void AddAllHandlers(MessageRouter& router) {
     AddLoginHandlers(router);
     AddPreferenceHandlers(router);
@@ -121,6 +122,7 @@ inline void AddAllHandlers(MessageRouter& router) {
     AddVerifyCodeHandlers(router);
     AddUserEventHandlers(router);
     AddPushHandlers(router);
+    AddRedeemHandlers(router);
 }
 
 // The timers of a logged-in client that are due now, taken out of the store, as S2C_timer_out

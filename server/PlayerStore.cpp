@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace tovrane::server {
@@ -67,6 +68,27 @@ CREATE TABLE IF NOT EXISTS pushes (
 CREATE TABLE IF NOT EXISTS referrers (
   uid TEXT PRIMARY KEY REFERENCES players(uid),
   referrer TEXT NOT NULL,
+  time INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS applied_changes (
+  uid TEXT NOT NULL REFERENCES players(uid),
+  id TEXT NOT NULL,
+  PRIMARY KEY (uid, id)
+);
+CREATE TABLE IF NOT EXISTS answered_requests (
+  uid TEXT NOT NULL REFERENCES players(uid),
+  name TEXT NOT NULL,
+  id INTEGER NOT NULL,
+  answer TEXT NOT NULL,
+  PRIMARY KEY (uid, name, id)
+);
+CREATE TABLE IF NOT EXISTS redeem_orders (
+  uid TEXT NOT NULL REFERENCES players(uid),
+  kind TEXT NOT NULL,
+  item_id INTEGER NOT NULL,
+  amount REAL NOT NULL,
+  account TEXT NOT NULL,
+  country TEXT NOT NULL,
   time INTEGER NOT NULL
 );
 )sql";
@@ -217,11 +239,16 @@ void PlayerStore::CheckMark() {
     }
     if (mark == 0 && tables.empty() && version == 0) return;  // a new file
     // A store of this server from before it carried its mark: the same tables at schema 1.
-    // Its later tables are made by the schema as it opens; a store with all of them is ours as well.
-    if (mark == 0 && version == 1 &&
-        (tables == std::vector<std::string>{"players", "preferences", "timers"} ||
-         tables == std::vector<std::string>{"players", "preferences", "pushes", "referrers", "timers"}))
+    // Its later tables are added on open, so only the first three must be there.
+    static const std::vector<std::string> first = {"players", "preferences", "timers"};
+    static const std::vector<std::string> ours = {"answered_requests", "applied_changes", "players",
+                                                  "preferences",       "pushes",          "redeem_orders",
+                                                  "referrers",         "timers"};
+    const auto isOurs = [](const std::string& t) { return std::binary_search(ours.begin(), ours.end(), t); };
+    if (mark == 0 && version == 1 && std::includes(tables.begin(), tables.end(), first.begin(), first.end()) &&
+        std::all_of(tables.begin(), tables.end(), isOurs)) {
         return;
+    }
     if (mark != 0) throw StoreError("a database of another program (application id " + std::to_string(mark) + ")");
     throw StoreError("an SQLite database without this server's mark (" + std::to_string(tables.size()) +
                      " tables of its own); not a store of this server");
@@ -488,6 +515,54 @@ bool PlayerStore::SetReferrerOnce(std::string_view uid, std::string_view referre
     Statement s(*this, "INSERT INTO referrers (uid, referrer, time) VALUES (?1, ?2, ?3) ON CONFLICT (uid) DO NOTHING");
     s.Bind(1, uid).Bind(2, referrer).Bind(3, now).Run();
     return s.Changes() > 0;
+}
+
+}  // namespace tovrane::server
+
+namespace tovrane::server {
+
+bool PlayerStore::IsChangeApplied(std::string_view uid, std::string_view id) {
+    Statement s(*this, "SELECT 1 FROM applied_changes WHERE uid = ?1 AND id = ?2");
+    s.Bind(1, uid).Bind(2, id);
+    return s.Step();
+}
+
+void PlayerStore::MarkChangeApplied(std::string_view uid, std::string_view id) {
+    Statement s(*this, "INSERT OR IGNORE INTO applied_changes (uid, id) VALUES (?1, ?2)");
+    s.Bind(1, uid).Bind(2, id).Run();
+}
+
+std::optional<std::string> PlayerStore::FindAnswer(std::string_view uid, std::string_view name, std::int64_t id) {
+    Statement s(*this, "SELECT answer FROM answered_requests WHERE uid = ?1 AND name = ?2 AND id = ?3");
+    s.Bind(1, uid).Bind(2, name).Bind(3, id);
+    if (!s.Step()) return std::nullopt;
+    return ColumnText(s.get(), 0);
+}
+
+void PlayerStore::PutAnswer(std::string_view uid, std::string_view name, std::int64_t id, std::string_view answer) {
+    Statement s(*this, "INSERT OR REPLACE INTO answered_requests (uid, name, id, answer) VALUES (?1, ?2, ?3, ?4)");
+    s.Bind(1, uid).Bind(2, name).Bind(3, id).Bind(4, answer).Run();
+}
+
+void PlayerStore::AddRedeemOrder(std::string_view uid, const RedeemOrder& order) {
+    Statement s(*this,
+                "INSERT INTO redeem_orders (uid, kind, item_id, amount, account, country, time) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    s.Bind(1, uid).Bind(2, order.kind).Bind(3, order.itemId).Bind(4, order.amount).Bind(5, order.account);
+    s.Bind(6, order.country).Bind(7, order.time).Run();
+}
+
+std::vector<RedeemOrder> PlayerStore::RedeemOrders(std::string_view uid) {
+    Statement s(*this,
+                "SELECT kind, item_id, amount, account, country, time FROM redeem_orders WHERE uid = ?1 ORDER BY rowid");
+    s.Bind(1, uid);
+    std::vector<RedeemOrder> orders;
+    while (s.Step()) {
+        sqlite3_stmt* r = s.get();
+        orders.push_back({ColumnText(r, 0), sqlite3_column_int64(r, 1), sqlite3_column_double(r, 2), ColumnText(r, 3),
+                          ColumnText(r, 4), sqlite3_column_int64(r, 5)});
+    }
+    return orders;
 }
 
 }  // namespace tovrane::server

@@ -68,6 +68,16 @@ struct StoredPush {
     std::int64_t interval = 0;
 };
 
+// One cash-out the server accepted: what was redeemed, to which account.
+struct RedeemOrder {
+    std::string kind;  // "PP", "GP", "AWS", "gift" or "invite"
+    std::int64_t itemId = 0;
+    double amount = 0;
+    std::string account;
+    std::string country;
+    std::int64_t time = 0;
+};
+
 class PlayerStore {
 public:
     static constexpr std::string_view kFileName = "players.sqlite";
@@ -127,6 +137,15 @@ public:
     // The install referrer, kept as first reported; false when one was already kept.
     std::optional<std::string> Referrer(std::string_view uid);
     bool SetReferrerOnce(std::string_view uid, std::string_view referrer, std::int64_t now);
+    // Balance changes applied under their own ids, so a change sent twice counts once.
+    bool IsChangeApplied(std::string_view uid, std::string_view id);
+    void MarkChangeApplied(std::string_view uid, std::string_view id);
+    // The first answer (its `data` as JSON text) of a request by message name and request id.
+    std::optional<std::string> FindAnswer(std::string_view uid, std::string_view name, std::int64_t id);
+    void PutAnswer(std::string_view uid, std::string_view name, std::int64_t id, std::string_view answer);
+
+    void AddRedeemOrder(std::string_view uid, const RedeemOrder& order);
+    std::vector<RedeemOrder> RedeemOrders(std::string_view uid);
 
 private:
     class Statement;

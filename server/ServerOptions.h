@@ -32,6 +32,9 @@ struct ServerOptions {
     // `IDP` of every player's `basic`: the chance in percent that an allowed interstitial shows.
     double interstitialPercent = 100;
 
+    // The gift lists by country (empty: dataDir / gift_lists.json).
+    std::filesystem::path giftListsFile;
+
     // The phone-check code every "C2S_get_verify_code" gets (empty: six random digits each time).
     std::string verifyCode;
     // Seconds before the same number may be sent a code again, and seconds a code stays valid.
@@ -51,6 +54,7 @@ struct ServerOptions {
     std::function<std::int64_t()> clock;
 
     std::filesystem::path DbPath() const { return dbFile.empty() ? dataDir / "players.sqlite" : dbFile; }
+    std::filesystem::path GiftListsPath() const { return giftListsFile.empty() ? dataDir / "gift_lists.json" : giftListsFile; }
     bool Secure() const { return !certFile.empty() || !keyFile.empty(); }
 };
 

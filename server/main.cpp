@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     cli.add_option("--idp", options.interstitialPercent, "chance in percent that an allowed interstitial shows (IDP of basic)")
         ->capture_default_str()
         ->check(CLI::Range(0.0, 100.0));
+    cli.add_option("--gift-lists", options.giftListsFile, "gift lists by country (default: DATA/gift_lists.json)");
     cli.add_option("--verify-code", options.verifyCode, "the phone-check code to send every time (default: random)")
         ->check([](const std::string& code) {
             const bool ok = code.size() == 6 && code.find_first_not_of("0123456789") == std::string::npos;

@@ -35,7 +35,7 @@ namespace {
 
 constexpr std::int32_t kVipCardType = static_cast<std::int32_t>(CardType_Common::PayPalGold);
 
-const SPEC_COIN_Basic* SpecCoins() {
+const SPEC_COIN_Basic* HeldCardBalances() {
     const InfoModel* info = InfoModel::Current();
     const Basic* basic = info != nullptr ? info->GetBasic() : nullptr;
     return basic != nullptr ? basic->SPEC_COIN.get() : nullptr;
@@ -237,12 +237,12 @@ std::string ExchangeCardUtil::FormatLocalAmount(double localAmount) {
 // ---- Balances and cash-out.
 
 Money ExchangeCardUtil::PayPalBalance() {
-    const SPEC_COIN_Basic* coins = SpecCoins();
+    const SPEC_COIN_Basic* coins = HeldCardBalances();
     return coins != nullptr ? Money::FromDollars(coins->PP) : Money{};
 }
 
 Money ExchangeCardUtil::AmazonBalance() {
-    const SPEC_COIN_Basic* coins = SpecCoins();
+    const SPEC_COIN_Basic* coins = HeldCardBalances();
     return coins != nullptr ? Money::FromDollars(coins->AWS) : Money{};
 }
 
@@ -252,17 +252,19 @@ bool ExchangeCardUtil::IsCashOutOpen() {
     return basic != nullptr && basic->gifts_switch;
 }
 
-bool ExchangeCardUtil::DeductCash(Money amount, CardType_Common costType) {
+bool ExchangeCardUtil::DeductCash(Money amount, CardType_Common costType, PlayerBalances::ChargeDone done) {
     const auto change = static_cast<float>(-amount.dollars());
     switch (costType) {
-        case CardType_Common::Amazon: return PlayerBalances::Instance().AddAwsSpecCoin(change, ChargeSourceRow(), "");
-        case CardType_Common::PayPal: return PlayerBalances::Instance().AddSpecCoin(change, ChargeSourceRow(), "");
+        case CardType_Common::Amazon:
+            return PlayerBalances::Instance().AddAwsSpecCoin(change, ChargeSourceRow(), "", std::move(done));
+        case CardType_Common::PayPal:
+            return PlayerBalances::Instance().AddSpecCoin(change, ChargeSourceRow(), "", std::move(done));
         default: return false;
     }
 }
 
-bool ExchangeCardUtil::DeductDiamonds(std::int32_t count) {
-    return PlayerBalances::Instance().AddCredit(-count, ChargeSourceRow(), "", 1);
+bool ExchangeCardUtil::DeductDiamonds(std::int32_t count, PlayerBalances::ChargeDone done) {
+    return PlayerBalances::Instance().AddCredit(-count, ChargeSourceRow(), "", 1, std::move(done));
 }
 
 // ---- Cards.

@@ -19,6 +19,7 @@
 #include "economy/table/ExchangeTables.h"
 #include "framework/time/DateTime.h"
 #include "net/info/CounterData_Common.h"
+#include "net/info/PlayerBalances.h"
 #include "platform/ui/Fwd.h"
 #include "platform/ui/UITypes.h"
 
@@ -67,9 +68,10 @@ public:
     // `gifts_switch` of the player info's `basic`.
     static bool IsCashOutOpen();
     // PayPal: the PayPal balance change by −amount; Amazon: the Amazon one; any other type: false.
-    // False too when the change could not be handed to the server (the balance stays).
-    static bool DeductCash(Money amount, CardType_Common costType);
-    static bool DeductDiamonds(std::int32_t count);
+    // False too when the change could not be handed to the server (the balance stays). `done`,
+    // when given, hears the server's verdict on a charge that went.
+    static bool DeductCash(Money amount, CardType_Common costType, PlayerBalances::ChargeDone done = {});
+    static bool DeductDiamonds(std::int32_t count, PlayerBalances::ChargeDone done = {});
 
     // ---- Cards.
     static CardType_Common GetCardType(const ActivityCardVO* row);

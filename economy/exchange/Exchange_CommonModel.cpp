@@ -13,6 +13,9 @@
 #include "framework/message/ids/ModelMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
 #include "framework/time/TimerMgr.h"
+#include "framework/message/WSNetDispatcher.h"
+#include "net/protocol/ProtoRecords.h"
+#include "platform/engine/Delegate.h"
 
 namespace tovrane {
 
@@ -122,6 +125,36 @@ void Exchange_CommonModel::AddListener() {
 
 void Exchange_CommonModel::RemoveListener() {
     Subscriptions::Run(Subscriptions::Verb::Unsubscribe, [this](Subscriptions& on) { Listen(on); });
+}
+
+// ---- The server's diamond gift cards.
+
+double Exchange_CommonModel::GetDiamondRate() const {
+    if (diamondCards_.empty() || diamondCards_.front().credit == 0) return 0;
+    return diamondCards_.front().amount / diamondCards_.front().credit;
+}
+
+void Exchange_CommonModel::OnGiftList(const BaseS2CJsonProto& message) {
+    const auto* answer = dynamic_cast<const S2C_gift_list*>(&message);
+    if (answer == nullptr || !answer->Err().empty() || !answer->data) return;
+    if (answer->data->gift_list.empty()) return;
+    diamondCards_.clear();
+    for (const DiamondTypeCardData& group : answer->data->gift_list) {
+        for (const GiftsData& gift : group.gifts) {
+            diamondCards_.push_back(
+                {gift.id, gift.currency, gift.type, gift.credit, gift.amount, gift.expire, group.provider});
+        }
+    }
+}
+
+void Exchange_CommonModel::AddServerListener() {
+    wsNetDispatcher->AddListener("S2C_gift_list",
+                                 WSNetDispatcher::Listener::Bind<&Exchange_CommonModel::OnGiftList>(this));
+}
+
+void Exchange_CommonModel::RemoveServerListener() {
+    wsNetDispatcher->RemoveListener("S2C_gift_list",
+                                    WSNetDispatcher::Listener::Bind<&Exchange_CommonModel::OnGiftList>(this));
 }
 
 }  // namespace tovrane

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "economy/exchange/DiamondCardData.h"
 #include "economy/exchange/ExchangeCardTypes.h"
 #include "economy/table/ExchangeTables.h"
+#include "framework/message/JsonProto.h"
 #include "framework/message/Subscriptions.h"
 #include "net/info/CounterData_Common.h"
 #include "platform/engine/Object.h"
@@ -83,6 +85,17 @@ private:
     CounterMaps counterMaps_;
     engine::Handle<Timer> timer_;
     static inline Exchange_CommonModel* current_ = nullptr;
+
+    // ---- The server's diamond gift cards.
+public:
+    // `amount` / `credit` of the first diamond card; 0 without one (or with a price of 0).
+    double GetDiamondRate() const;
+    // An answer with an error, or an empty list, leaves the cards as they were.
+    void OnGiftList(const BaseS2CJsonProto& message);
+
+private:
+    void AddServerListener() override;
+    void RemoveServerListener() override;
 };
 
 }  // namespace tovrane

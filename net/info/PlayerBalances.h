@@ -8,11 +8,22 @@
 // shown cash is always the server's last absolute value plus the rises still waiting: an answer
 // settles the oldest rise and brings a new absolute value, a refused request (`err`) settles its
 // rise with none, and an info answer's absolute value settles everything still waiting.
+//
+// A credit (a change that raises a balance) is never lost to a weak network: it gets an id of its
+// own (sent as `detail`, which the server applies once and echoes), is kept in the stored
+// preferences until its answer comes, and is sent again after every login, so a credit made
+// offline, or sent just before the connection dropped, reaches the server exactly once, also
+// across a restart. A charge is never kept: offline or refused by the session it returns false;
+// one given a `ChargeDone` also hears the server's verdict (it is sent again, under the same id,
+// after a re-login while it waits), so a charge the server refuses fails its caller.
+#include <any>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/util/JsonRecordDecl.h"
 #include "net/info/CtrlCommonParam.h"
@@ -35,8 +46,12 @@ public:
     double usd() const { return usd_; }
     std::int32_t credit() const { return credit_; }
 
-    // Each returns true when the request was handed to the session; offline, a refused send or a
-    // source row that is none returns false and changes nothing.
+    // The server's verdict on one change: true when it was applied.
+    using ChargeDone = std::function<void(bool accepted)>;
+
+    // A charge returns true when the request was handed to the session; offline, a refused send
+    // or a source row that is none returns false and changes nothing. A credit returns true once
+    // it is kept (sent now or after the next login); only a source row that is none refuses it.
     bool AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField,
                 const BaseVO* dayLimitRow, std::string_view dayLimitField, const BaseVO* totalLimitRow,
                 std::string_view totalLimitField, std::int32_t times);
@@ -44,11 +59,12 @@ public:
                 std::string_view totalLimitField, const BaseVO* totalLimitRow);
     bool AddUsd(float change, const BaseVO* sourceRow, std::string_view sourceField);
     bool AddCredit(std::int32_t change, const BaseVO* sourceRow, std::string_view sourceField,
-                   std::int32_t times);
+                   std::int32_t times, ChargeDone done = {});
     bool AddCredit(std::int32_t change, const BaseVO* sourceRow, std::int32_t times);
     bool AddCredit(std::int32_t change, const std::string& from, std::int32_t times);
-    bool AddSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField);
-    bool AddAwsSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField);
+    bool AddSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField, ChargeDone done = {});
+    bool AddAwsSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField,
+                        ChargeDone done = {});
 
     // Set and announce (also when unchanged).
     void SetUsd(double value);
@@ -75,21 +91,66 @@ public:
                                                              std::string_view sourceField, bool amazon);
 
     // Cash rises shown but not yet answered, oldest first.
-    const std::deque<double>& PendingUsdRises() const { return pendingUsd_; }
+    std::vector<double> PendingUsdRises() const;
+
+    // A change waiting for its answer under its id: the message as its JSON text.
+    struct KeptChange {
+        std::string id;
+        std::string uid;
+        std::string message;
+    };
+    // The credits kept for the server (in the stored preferences), oldest first.
+    const std::vector<KeptChange>& KeptCredits() const { return credits_; }
+    // Sends every kept credit of the logged-in player and every charge still waiting; the record's
+    // load, each login and each re-login call it (the server applies an id once, so a second copy
+    // costs a message, never a second credit).
+    void SendKept();
+    void OnRelogin(const std::any& param);
+
+    // The stored preference that holds the kept credits.
+    static constexpr std::string_view kCreditsKey = "PlayerBalances_credits";
 
     void Reset();
 
 private:
-    bool SendUsd(const C2S_update_usd& message, double rise);
+    struct PendingRise {
+        double rise = 0;
+        std::string id;  // empty for a change sent without one
+        bool sent = false;
+    };
+    struct WaitingCharge {
+        KeptChange change;
+        ChargeDone done;
+    };
+
+    bool SendUsd(C2S_update_usd& message, double rise);
     // Shows the server's last value plus what still waits.
     void ShowUsd();
     bool SendCredit(std::int32_t change, const std::string& from, std::int32_t times);
-    bool SendSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField, bool amazon);
+    bool SendSpecCoin(float change, const BaseVO* sourceRow, std::string_view sourceField, bool amazon,
+                      ChargeDone done);
+    // Sends a change under a fresh id: a credit is kept whatever the session does; a charge with a
+    // `done` waits for its verdict. False only for a charge the session did not take.
+    template <class Message>
+    bool SendWithId(Message& message, bool credit, ChargeDone done, bool* sent = nullptr);
+    std::string NextId();
+    void LoadKept();
+    void StoreKept();
+    // The answer under `id` came: its change is no longer kept; a waiting charge hears the verdict.
+    void Settle(const std::string& id, bool accepted);
+    // The id an answer echoes, empty when it has none.
+    static std::string AnswerId(const JsonValue& tree);
+    // Takes one waiting cash rise off: the one of that id, else (an answer without an id) the
+    // oldest sent one. True when one was taken.
+    bool DropRise(const std::string& id);
 
     double usd_ = 0;
     double serverUsd_ = 0;  // the server's last absolute value
     std::int32_t credit_ = 0;
-    std::deque<double> pendingUsd_;
+    std::deque<PendingRise> pendingUsd_;
+    std::vector<KeptChange> credits_;
+    std::vector<WaitingCharge> charges_;
+    bool keptLoaded_ = false;
     CtrlCommonParam ppCardParam_{"PPCardChange"};
     bool listening_ = false;
 };

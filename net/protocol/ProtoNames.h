@@ -19,7 +19,7 @@
     X(C2S_common_raffle_pool_free_ticket, Typed, C2SJsonProto) \
     X(C2S_consume_IAP_item, Typed, C2SJsonProto) \
     X(C2S_create_order, Typed, C2SJsonProto) \
-    X(C2S_credit2USD, Typed, C2SJsonProto) \
+    X(C2S_credit2USD, Own, C2SJsonProto) \
     X(C2S_daily_check_in, Typed, C2SJsonProto) \
     X(C2S_daily_sign_in, Typed, C2SJsonProto) \
     X(C2S_free_chest, Typed, C2SJsonProto) \
@@ -32,8 +32,8 @@
     X(C2S_get_order, Typed, C2SJsonProto) \
     X(C2S_get_preference, Typed, S2CJsonProto) \
     X(C2S_get_verify_code, Own, C2SJsonProto) \
-    X(C2S_gift_country, Typed, C2SJsonProto) \
-    X(C2S_gift_list, Typed, C2SJsonProto) \
+    X(C2S_gift_country, Own, C2SJsonProto) \
+    X(C2S_gift_list, Own, C2SJsonProto) \
     X(C2S_heartbeat, Typed, C2SJsonProto) \
     X(C2S_iap_verify_token, Typed, C2SJsonProto) \
     X(C2S_info, Class, C2SJsonProto) \
@@ -46,11 +46,11 @@
     X(C2S_preferences, Any, C2SJsonProto) \
     X(C2S_push, Own, C2SJsonProto) \
     X(C2S_ranking_v2, Typed, C2SJsonProto) \
-    X(C2S_redeem, Typed, C2SJsonProto) \
-    X(C2S_redeem_cash, Typed, C2SJsonProto) \
-    X(C2S_redeem_history, Typed, C2SJsonProto) \
-    X(C2S_redeem_invite, Typed, C2SJsonProto) \
-    X(C2S_redeem_spec_coin, Typed, C2SJsonProto) \
+    X(C2S_redeem, Own, C2SJsonProto) \
+    X(C2S_redeem_cash, Own, C2SJsonProto) \
+    X(C2S_redeem_history, Class, C2SJsonProto) \
+    X(C2S_redeem_invite, Own, C2SJsonProto) \
+    X(C2S_redeem_spec_coin, Own, C2SJsonProto) \
     X(C2S_reg_login, Own, C2SJsonProto) \
     X(C2S_reward, Typed, C2SJsonProto) \
     X(C2S_reward_control, Typed, C2SJsonProto) \
@@ -77,7 +77,7 @@
     X(S2C_common_raffle_pool_free_ticket, Typed, S2CJsonProto) \
     X(S2C_consume_IAP_item, Typed, S2CJsonProto) \
     X(S2C_create_order, Typed, S2CJsonProto) \
-    X(S2C_credit2USD, Typed, S2CJsonProto) \
+    X(S2C_credit2USD, Own, S2CJsonProto) \
     X(S2C_daily_check_in, Typed, S2CJsonProto) \
     X(S2C_daily_sign_in, Typed, S2CJsonProto) \
     X(S2C_except, Any, S2CJsonProto) \
@@ -90,8 +90,8 @@
     X(S2C_get_order, Typed, S2CJsonProto) \
     X(S2C_get_preference, Typed, S2CJsonProto) \
     X(S2C_get_verify_code, Own, S2CJsonProto) \
-    X(S2C_gift_country, Typed, S2CJsonProto) \
-    X(S2C_gift_list, Typed, S2CJsonProto) \
+    X(S2C_gift_country, Own, S2CJsonProto) \
+    X(S2C_gift_list, Own, S2CJsonProto) \
     X(S2C_heartbeat, Own, S2CJsonProto) \
     X(S2C_iap_verify_token, Typed, S2CJsonProto) \
     X(S2C_info, Own, S2CJsonProto) \
@@ -105,11 +105,11 @@
     X(S2C_push, Any, S2CJsonProto) \
     X(S2C_push_gift_card_info, Typed, S2CJsonProto) \
     X(S2C_ranking_v2, Typed, S2CJsonProto) \
-    X(S2C_redeem, Typed, S2CJsonProto) \
-    X(S2C_redeem_cash, Typed, S2CJsonProto) \
-    X(S2C_redeem_history, Typed, S2CJsonProto) \
-    X(S2C_redeem_invite, Typed, S2CJsonProto) \
-    X(S2C_redeem_spec_coin, Typed, S2CJsonProto) \
+    X(S2C_redeem, Own, S2CJsonProto) \
+    X(S2C_redeem_cash, Own, S2CJsonProto) \
+    X(S2C_redeem_history, Own, S2CJsonProto) \
+    X(S2C_redeem_invite, Own, S2CJsonProto) \
+    X(S2C_redeem_spec_coin, Own, S2CJsonProto) \
     X(S2C_reg_login, Own, S2CJsonProto) \
     X(S2C_reward, Typed, S2CJsonProto) \
     X(S2C_set_personal, Any, S2CJsonProto) \

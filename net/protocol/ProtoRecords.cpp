@@ -19,10 +19,10 @@ TOVRANE_JSON_DEFINE(C2S_info_data, fields)
 TOVRANE_JSON_DEFINE_DERIVED(C2S_info, C2SJsonProto<C2S_info_data>)
 TOVRANE_JSON_DEFINE(C2S_set_personal_data, nick, icon, sex, mobile, email, firebase_token)
 TOVRANE_JSON_DEFINE(S2C_invited_data, invited, credit)
-TOVRANE_JSON_DEFINE(C2S_update_usd_data, change, times, from, conf_pos, day_limit_conf_pos,
+TOVRANE_JSON_DEFINE(C2S_update_usd_data, change, times, from, detail, conf_pos, day_limit_conf_pos,
                     total_limit_conf_pos)
 TOVRANE_JSON_DEFINE(S2C_update_usd_data, usd)
-TOVRANE_JSON_DEFINE(C2S_update_credit_data, change, times, from, conf_pos)
+TOVRANE_JSON_DEFINE(C2S_update_credit_data, change, times, from, detail, conf_pos)
 TOVRANE_JSON_DEFINE(S2C_update_credit_data, credit)
 TOVRANE_JSON_DEFINE(C2S_update_spec_coin_data, type, change, from, detail, conf_pos)
 TOVRANE_JSON_DEFINE(S2C_update_spec_coin_data, type, change, spec_coin, switch_open)

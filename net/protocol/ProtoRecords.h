@@ -17,6 +17,7 @@
 #include "net/protocol/LoginRecords.h"
 #include "net/protocol/ProtoNames.h"
 #include "net/protocol/PushRecords.h"
+#include "net/protocol/RedeemRecords.h"
 
 namespace tovrane {
 
@@ -33,11 +34,7 @@ using BasicDailyCheckIn = JsonTree;
 using RedeemInvite = JsonTree;
 using IAPItem = JsonTree;
 using InviteWakeup = JsonTree;
-using GiftRecordData = JsonTree;
-using CashRecordData = JsonTree;
 using WakeUpCommission = JsonTree;
-using SPEC_COINs = JsonTree;
-using SPEC_COIN_records = JsonTree;
 using redeem_history = JsonTree;
 using PayPalTrialInfo = JsonTree;
 
@@ -99,11 +96,13 @@ struct S2C_info_data {
     std::shared_ptr<Basic> basic;
     std::shared_ptr<Personal> personal;
     std::shared_ptr<PayPalTrialInfo> paypal_trial;
-    std::shared_ptr<std::vector<GiftRecordData>> gifts;
-    std::shared_ptr<std::vector<CashRecordData>> redeem_cashes;
+    // Kept as sent, for their features to read as GiftRecordData, CashRecordData, SPEC_COINs and
+    // SPEC_COIN_records (RedeemRecords.h).
+    std::shared_ptr<std::vector<JsonTree>> gifts;
+    std::shared_ptr<std::vector<JsonTree>> redeem_cashes;
     std::shared_ptr<std::vector<WakeUpCommission>> rank_commision;
-    std::shared_ptr<tovrane::SPEC_COINs> SPEC_COINs;
-    std::shared_ptr<tovrane::SPEC_COIN_records> SPEC_COIN_records;
+    std::shared_ptr<JsonTree> SPEC_COINs;
+    std::shared_ptr<JsonTree> SPEC_COIN_records;
     std::shared_ptr<std::vector<CreditRecordData>> credits;
     std::shared_ptr<std::vector<redeem_history>> redeem_spec_coin_history;
 };
@@ -160,10 +159,12 @@ struct S2C_invited_data {
 TOVRANE_JSON_DECLARE(S2C_invited_data)
 
 // ---- Balance changes. A position is [VOName, row index, field name]; none where a request has none.
+// `detail` carries the change's own id, which the server applies once and echoes in its answer.
 struct C2S_update_usd_data {
     float change = 0;
     std::int32_t times = 1;
     std::string from;
+    std::optional<std::string> detail;
     JsonTree conf_pos;
     JsonTree day_limit_conf_pos;
     JsonTree total_limit_conf_pos;
@@ -179,6 +180,7 @@ struct C2S_update_credit_data {
     std::int32_t change = 0;
     std::int32_t times = 1;
     std::string from;
+    std::optional<std::string> detail;
     JsonTree conf_pos;
 };
 TOVRANE_JSON_DECLARE(C2S_update_credit_data)

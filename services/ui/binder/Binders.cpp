@@ -8,6 +8,7 @@
 #include "services/ui/binder/CS612_amazon_sns.h"
 #include "services/ui/binder/DiamondExchange.h"
 #include "services/ui/binder/G004_setting.h"
+#include "services/ui/binder/NM_makeupProcedure.h"
 #include "services/ui/binder/PlainBindings.h"
 
 namespace tovrane {
@@ -114,7 +115,12 @@ void NewMakeup_makeupProcedureBinder::BindAll() {
 void NM_paypalBinder::BindAll() {
     using namespace NM_paypal;
     RegisterAll<com_congratulations, btn_avatar, com_image, com_text, com_scrollClick, com_bigImage, com_big,
-                com_success, com_exchangeRule, com_paypal, com_myCash, com_scroll>();
+                com_success, com_exchangeRule, btn_ruleClose, com_paypal, com_myCash, com_scroll>();
+}
+
+void NM_makeupProcedureBinder::BindAll() {
+    using namespace NM_makeupProcedure;
+    RegisterAll<btn_close, btn_confirm, btn_agreement, com_rewardEmail, com_rewardEmail_indonesia, com_rewardsSucc>();
 }
 
 void NM_vipBinder::BindAll() {

@@ -70,7 +70,14 @@ TOVRANE_PLAIN_BINDING("NM_paypal", "btfgq7zu", "mjmg15", com_scrollClick)
 TOVRANE_PLAIN_BINDING("NM_paypal", "btfgq7zu", "mjmg16", com_bigImage)
 TOVRANE_PLAIN_BINDING("NM_paypal", "btfgq7zu", "mjmg17", com_big)
 TOVRANE_PLAIN_BINDING("NM_paypal", "btfgq7zu", "mjmg19", com_success)
-TOVRANE_PLAIN_BINDING("NM_paypal", "btfgq7zu", "mjmg9", com_exchangeRule)
+// The exchange rules: the text is the component's; only its close button is the code's.
+class com_exchangeRule : public binder::Binding<com_exchangeRule> {
+public:
+    TOVRANE_BINDING_ITEM("NM_paypal", "btfgq7zu", "mjmg9", com_exchangeRule)
+    std::shared_ptr<ui::GButton> btn_close;
+    void ConstructFromResource() override { btn_close = Child<ui::GButton>(4, "btn_close"); }
+};
+TOVRANE_PLAIN_BINDING("NM_paypal", "btfgq7zu", "mjmg1c", btn_ruleClose, ui::GButton)
 TOVRANE_PLAIN_BINDING("NM_paypal", "btfgq7zu", "mjmgb", com_paypal)
 TOVRANE_PLAIN_BINDING("NM_paypal", "btfgq7zu", "mjmgv", com_myCash)
 TOVRANE_PLAIN_BINDING("NM_paypal", "btfgq7zu", "mjmgz", com_scroll)

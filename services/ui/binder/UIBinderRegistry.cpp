@@ -13,6 +13,7 @@
 #include "services/ui/binder/CS612_amazon_sns.h"
 #include "services/ui/binder/DiamondExchange.h"
 #include "services/ui/binder/G004_setting.h"
+#include "services/ui/binder/NM_makeupProcedure.h"
 #include "services/ui/binder/PlainBindings.h"
 
 namespace tovrane {
@@ -61,7 +62,7 @@ const std::array<UIBinderRegistry::PackageBinder, 43>& UIBinderRegistry::Binders
         {"NM_beginnersGuide", &BindsNothingYet},
         {"NM_DiamondExchange", &NM_DiamondExchangeBinder::BindAll},
         {"NM_invite", &BindsNothingYet},
-        {"NM_makeupProcedure", &BindsNothingYet},
+        {"NM_makeupProcedure", &NM_makeupProcedureBinder::BindAll},
         {"NM_orderRecord", &BindsNothingYet},
         {"NM_paypal", &NM_paypalBinder::BindAll},
         {"NM_popUps", &BindsNothingYet},

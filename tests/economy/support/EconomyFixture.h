@@ -98,6 +98,7 @@ protected:
         test::PreferencesSend().send = [](const BaseC2SJsonProto&) { return true; };
         ModuleMgr::Instance()->RegisterModel("InfoModel", std::make_shared<InfoModel>());
         ModuleMgr::Instance()->RegisterModel("Exchange_CommonModel", std::make_shared<Exchange_CommonModel>());
+        RegisterMoreModules();
         ModuleMgr::Instance()->InitModule();
         ModuleMgr::Instance()->StartUpAllModule();
         PlayerBalances::Instance().Init();
@@ -109,6 +110,9 @@ protected:
         SetBalances(0, 0);
         Basic().gifts_switch = true;
     }
+
+    // Modules a test adds to the registry before they start.
+    virtual void RegisterMoreModules() {}
 
     static std::vector<IVOModel*> Tables() {
         return {ExchangeCommonVOModel::Instance(), CardLocalVOModel::Instance(),  ActivityCardVOModel::Instance(),

@@ -132,12 +132,15 @@ TEST_F(CommonHelperTest, ChangeDiamondsAnswersWhatTheStoreDid) {
     EXPECT_TRUE(helper().ChangeDiamonds(-4, &row, "price", count));
     EXPECT_TRUE(helper().ChangeDiamonds(7, &row, "reward", count));
     EXPECT_EQ(sent.size(), 2u);
-    sendResult = false;  // the session refuses
-    EXPECT_FALSE(helper().ChangeDiamonds(7, &row, "reward", count));
+    sendResult = false;  // the session refuses: a charge fails, a credit is kept for the next login
+    EXPECT_FALSE(helper().ChangeDiamonds(-1, &row, "price", count));
+    EXPECT_TRUE(helper().ChangeDiamonds(7, &row, "reward", count));
     offline = true;
     sendResult = true;
-    EXPECT_FALSE(helper().ChangeDiamonds(7, &row, "reward", count));
-    EXPECT_EQ(callbacks, 5);
+    EXPECT_FALSE(helper().ChangeDiamonds(-1, &row, "price", count));
+    EXPECT_TRUE(helper().ChangeDiamonds(7, &row, "reward", count));
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(callbacks, 7);
 }
 
 TEST_F(CommonHelperTest, CongratulationFlowReportsAfterTheFlightThenGoesOn) {
