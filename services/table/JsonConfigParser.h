@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "framework/port/Port.h"
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonTree.h"
 
 namespace tovrane {
 
@@ -34,8 +34,8 @@ public:
         std::uint64_t engineSerial = 0;
         std::string requested;
         std::string assetPath;
-        // The document's top level, table name to table; none when it did not parse.
-        std::optional<JsonValue> tables;
+        // The document's top level, table name to table; empty when it did not parse.
+        JsonTree tables;
     };
 
     // Where the login code keeps the hash of the client document the server sent.
@@ -98,7 +98,7 @@ private:
     bool isLocal_;
     Callback onConfigParser_;
     // A member that held its rows as text, parsed for this table alone.
-    JsonValue rowsFromText_;
+    JsonTree rowsFromText_;
 
     static inline std::optional<ConfigJson> localConfigJson_;
     static inline std::optional<ConfigJson> clientConfigJson_;
