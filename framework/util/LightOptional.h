@@ -105,6 +105,9 @@ public:
         return engaged_ ? value_ : static_cast<T>(std::forward<U>(fallback));
     }
 
+    // A copy as a std::optional, for code written against one.
+    operator std::optional<T>() const { return engaged_ ? std::optional<T>(value_) : std::nullopt; }
+
     friend bool operator==(const LightOptional& a, std::nullopt_t) noexcept { return !a.engaged_; }
     friend bool operator==(const LightOptional& a, const LightOptional& b) {
         if (a.engaged_ != b.engaged_) return false;

@@ -80,6 +80,8 @@ TEST(LightOptionalTest, HoldsItsOwnCopyOfTheValue) {
     EXPECT_FALSE(c);
     c = std::string("w");
     EXPECT_EQ(*c, "w");
+    const std::optional<std::string> asStandard = c;
+    EXPECT_EQ(asStandard, "w");
     c.reset();
     EXPECT_TRUE(c == std::nullopt);
     a = std::nullopt;
