@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "framework/util/JsonRecordDecl.h"
+#include "framework/util/LightOptional.h"
 
 namespace tovrane {
 
@@ -59,15 +60,16 @@ private:
 };
 TOVRANE_JSON_DECLARE(BaseS2CJsonProto)
 
-// The payload is created by the sender; a record without one writes no `data`.
+// The payload is created by the sender; a record without one writes no `data`. A light optional:
+// every message class instantiates one, and std::optional made the records header costly to include.
 template <typename T>
 struct C2SJsonProto : BaseC2SJsonProto {
-    std::optional<T> data;
+    LightOptional<T> data;
 };
 
 template <typename T>
 struct S2CJsonProto : BaseS2CJsonProto {
-    std::optional<T> data;
+    LightOptional<T> data;
 };
 
 // The envelope's members come from the declared bases; only `data` is listed here.
@@ -77,7 +79,7 @@ constexpr auto TovraneJsonBase(std::type_identity<C2SJsonProto<T>>) {
 }
 template <typename T>
 constexpr auto TovraneJsonFields(std::type_identity<C2SJsonProto<T>>) {
-    return std::make_tuple(JsonField<C2SJsonProto<T>, std::optional<T>>{"data", &C2SJsonProto<T>::data});
+    return std::make_tuple(JsonField<C2SJsonProto<T>, LightOptional<T>>{"data", &C2SJsonProto<T>::data});
 }
 
 template <typename T>
@@ -86,7 +88,7 @@ constexpr auto TovraneJsonBase(std::type_identity<S2CJsonProto<T>>) {
 }
 template <typename T>
 constexpr auto TovraneJsonFields(std::type_identity<S2CJsonProto<T>>) {
-    return std::make_tuple(JsonField<S2CJsonProto<T>, std::optional<T>>{"data", &S2CJsonProto<T>::data});
+    return std::make_tuple(JsonField<S2CJsonProto<T>, LightOptional<T>>{"data", &S2CJsonProto<T>::data});
 }
 
 }  // namespace tovrane

@@ -25,6 +25,7 @@
 #include "framework/util/JsonRecordDecl.h"
 #include "framework/util/JsonScalar.h"
 #include "framework/util/JsonTree.h"
+#include "framework/util/LightOptional.h"
 
 namespace tovrane {
 namespace json_detail {
@@ -75,6 +76,7 @@ std::string_view TypeName() {
 
 template <typename T> struct IsOptional : std::false_type {};
 template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T> struct IsOptional<LightOptional<T>> : std::true_type {};
 template <typename T> struct IsSmartPtr : std::false_type {};
 template <typename T> struct IsSmartPtr<std::shared_ptr<T>> : std::true_type {};
 template <typename T, typename D> struct IsSmartPtr<std::unique_ptr<T, D>> : std::true_type {};

@@ -25,6 +25,9 @@
 #define TOVRANE_JSON_FIELD_LIST_(Type, ...) \
     std::make_tuple(__VA_OPT__(TOVRANE_JSON_PP_FOR_EACH(TOVRANE_JSON_FIELD_, Type, __VA_ARGS__)))
 
+// The member list of a declared record as the codec walks it, for code that visits every member.
+#define TOVRANE_JSON_FIELDS(Type, ...) TOVRANE_JSON_FIELD_LIST_(Type, __VA_ARGS__)
+
 #define TOVRANE_JSON_HOOKS_(Type)                                                              \
     [[maybe_unused]] constexpr std::string_view TovraneJsonName(std::type_identity<Type>) {    \
         return #Type;                                                                          \

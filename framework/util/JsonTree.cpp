@@ -15,6 +15,8 @@ const JsonValue& NullTree() {
 
 }  // namespace
 
+JsonTree::JsonTree() noexcept = default;
+
 JsonTree::JsonTree(const JsonValue& value) : value_(std::make_unique<JsonValue>(value)) {}
 
 JsonTree::JsonTree(JsonValue&& value) : value_(std::make_unique<JsonValue>(std::move(value))) {}

@@ -12,7 +12,8 @@ namespace tovrane {
 
 class JsonTree {
 public:
-    JsonTree() noexcept = default;
+    // Out of line, as every member: an inline one makes its includers need the whole tree type.
+    JsonTree() noexcept;
     // Implicit, so a tree is handed over where a JsonTree is kept as it was where the tree was kept.
     JsonTree(const JsonValue& value);
     JsonTree(JsonValue&& value);

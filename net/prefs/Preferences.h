@@ -7,13 +7,14 @@
 //
 // Records that belong to features not built here (gift-card states, exchange orders, diamond
 // exchange entries, persisted timers) are held as the JSON objects the server sent, so every
-// field of them goes back to the server unchanged.
+// field of them goes back to the server unchanged. Those trees are held by value, so code that makes
+// or destroys a Preferences includes the JSON library itself.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "framework/util/JsonRecord.h"
+#include "framework/util/JsonRecordDecl.h"
 #include "services/math/BigInteger.h"
 
 namespace tovrane {
@@ -23,7 +24,7 @@ struct TaskRewardRecord {
     std::int32_t c = 0;
     std::int32_t get = 0;
 };
-TOVRANE_JSON_RECORD(TaskRewardRecord, c, get)
+TOVRANE_JSON_DECLARE(TaskRewardRecord)
 
 using TaskClaimMap = std::map<std::string, std::map<std::string, TaskRewardRecord>>;
 // Shapes of the collections, named so the lists below can carry them.
@@ -178,19 +179,21 @@ struct Preferences {
     std::int32_t todayGooglePlayCardRewardCount = 0;
     std::int32_t specCoinRedeemTimes = 0;
 };
-TOVRANE_JSON_RECORD(Preferences, highScore, diamondReceiveCount, ppReceiveCount, amazonReceiveCount, diamondGuide,
-                    ppGuide, amazonGuide, diamondGuideEnd, ppGuideEnd, amazonGuideEnd, todayPayPalGetCount,
-                    todayDiamondGetValue, diamondGetValue, openExchange_amazon_gwUICount, isExchangeInit_amazon_gw,
-                    card_amazon_gwDic, exchangeCountDic, exchangeRecord_Common, cardAdCount, watchAdCount,
-                    historyMaxPayPal, historyMaxAmazon, newExchangeRecord, newExchangeStatus, boxDiamondReward,
-                    diamondExcahngedata, historyMaxDiamond, openExchange_gwUICount, isExchangeInit_gw,
-                    vipCardFinish, card_gwDic, vipUIOpen, guidanceGroup, isNeedGuidance, data_ver,
-                    haveBeenGameStart, date, lastLoginDays, offline_timestamp, lastOnline_timestamp, exp, level,
-                    level_progress, max_score, acc_credit, coin, acc_coin, _coin, _acc_coin, moduleControlDict, life,
-                    daily, claim_achievements, claim_dailytasks, netTimers, interstitial_ActiveDay,
-                    interstitial_TodayShowCount, interstitial_TodayClickCount, interstitial_TimeStamp,
-                    gameStartCount, lastRedeemTitleTime, loginGameTodayTimes, rateUsOpenNum, raffleGuide_Game,
-                    googlePlayCardID, totalGooglePlayCardReward, todayGooglePlayCardRewardCount,
-                    specCoinRedeemTimes)
+// The JSON members in the order they are written; Preferences.cpp reads and writes the record by it.
+#define TOVRANE_PREFERENCES_MEMBERS                                                                      \
+    highScore, diamondReceiveCount, ppReceiveCount, amazonReceiveCount, diamondGuide, ppGuide,           \
+    amazonGuide, diamondGuideEnd, ppGuideEnd, amazonGuideEnd, todayPayPalGetCount, todayDiamondGetValue, \
+    diamondGetValue, openExchange_amazon_gwUICount, isExchangeInit_amazon_gw, card_amazon_gwDic,         \
+    exchangeCountDic, exchangeRecord_Common, cardAdCount, watchAdCount, historyMaxPayPal,                \
+    historyMaxAmazon, newExchangeRecord, newExchangeStatus, boxDiamondReward, diamondExcahngedata,       \
+    historyMaxDiamond, openExchange_gwUICount, isExchangeInit_gw, vipCardFinish, card_gwDic, vipUIOpen,  \
+    guidanceGroup, isNeedGuidance, data_ver, haveBeenGameStart, date, lastLoginDays, offline_timestamp,  \
+    lastOnline_timestamp, exp, level, level_progress, max_score, acc_credit, coin, acc_coin, _coin,      \
+    _acc_coin, moduleControlDict, life, daily, claim_achievements, claim_dailytasks, netTimers,          \
+    interstitial_ActiveDay, interstitial_TodayShowCount, interstitial_TodayClickCount,                   \
+    interstitial_TimeStamp, gameStartCount, lastRedeemTitleTime, loginGameTodayTimes, rateUsOpenNum,     \
+    raffleGuide_Game, googlePlayCardID, totalGooglePlayCardReward, todayGooglePlayCardRewardCount,       \
+    specCoinRedeemTimes
+TOVRANE_JSON_DECLARE(Preferences)
 
 }  // namespace tovrane

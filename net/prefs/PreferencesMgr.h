@@ -23,6 +23,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/port/Port.h"
 #include "framework/singleton/Singleton.h"
 #include "framework/time/Timer.h"

@@ -48,7 +48,9 @@ TOVRANE_JSON_DEFINE(S2C_timer_sync_data, min_timeout, max_count, timers)
 
 #define TOVRANE_PROTO_DATA_Typed(Name) TOVRANE_JSON_DEFINE(Name##_data)
 #define TOVRANE_PROTO_DATA_Other(Name)
-#define TOVRANE_PROTO_CLASS(Name, Base) TOVRANE_JSON_DEFINE_DERIVED(Name, Base<Name##_data>)
+#define TOVRANE_PROTO_CLASS(Name, Base)                  \
+    Name::Name() { type = #Name; }                       \
+    TOVRANE_JSON_DEFINE_DERIVED(Name, Base<Name##_data>)
 #define TOVRANE_PROTO_CLASS_Class(Name, Base)
 #define TOVRANE_PROTO_DATA_Map TOVRANE_PROTO_DATA_Other
 #define TOVRANE_PROTO_DATA_Any TOVRANE_PROTO_DATA_Other

@@ -334,9 +334,10 @@ TOVRANE_JSON_DECLARE(S2C_timer_sync_data)
 #define TOVRANE_PROTO_DATA_Own(Name)
 #define TOVRANE_PROTO_DATA_Class(Name)
 
+// The constructor (which sets `type`) is defined with the codec, so includers do not compile one per name.
 #define TOVRANE_PROTO_CLASS(Name, Base) \
     struct Name : Base<Name##_data> {   \
-        Name() { type = #Name; }        \
+        Name();                         \
     };                                  \
     TOVRANE_JSON_DECLARE(Name)
 #define TOVRANE_PROTO_CLASS_Typed(Name, Base) TOVRANE_PROTO_CLASS(Name, Base)

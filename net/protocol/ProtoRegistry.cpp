@@ -1,5 +1,6 @@
 #include "net/protocol/ProtoRegistry.h"
 
+#include "framework/util/JsonUtil.h"
 #include "net/protocol/ProtoRecords.h"
 #include "platform/engine/ResetRegistry.h"
 

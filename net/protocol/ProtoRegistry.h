@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "framework/message/JsonProto.h"
-#include "framework/util/JsonUtil.h"
+#include "framework/util/JsonTree.h"
 
 namespace tovrane {
+
+class JsonUtil;
 
 struct ProtoClass {
     std::string name;
@@ -29,13 +31,14 @@ class ProtoRegistry {
 public:
     static ProtoRegistry& Instance();
 
-    template <typename T>
+    // The caller includes framework/util/JsonUtil.h: naming the registry costs no JSON library.
+    template <typename T, typename Json = JsonUtil>
     bool RegisterClient(std::string_view name) {
-        return Register(client_, clientOrder_, MakeClass<T>(name));
+        return Register(client_, clientOrder_, MakeClass<T, Json>(name));
     }
-    template <typename T>
+    template <typename T, typename Json = JsonUtil>
     bool RegisterServer(std::string_view name) {
-        return Register(server_, serverOrder_, MakeClass<T>(name));
+        return Register(server_, serverOrder_, MakeClass<T, Json>(name));
     }
 
     // Every client name, then every server name, each to its own record class (once; repeats are
@@ -56,19 +59,19 @@ private:
     };
     using Table = std::unordered_map<std::string, ProtoClass, NameHash, std::equal_to<>>;
 
-    template <typename T>
+    template <typename T, typename Json>
     static ProtoClass MakeClass(std::string_view name) {
         ProtoClass c;
         c.name = std::string(name);
         c.write = [](const BaseJsonProto& message, JsonValue& out) {
             const auto* record = dynamic_cast<const T*>(&message);
             if (record == nullptr) return false;
-            out = JsonUtil::ToJsonObject(*record);
+            out = Json::ToJsonObject(*record);
             return true;
         };
         if constexpr (std::is_base_of_v<BaseS2CJsonProto, T>) {
             c.read = [](const JsonValue& tree) -> std::shared_ptr<BaseS2CJsonProto> {
-                auto record = JsonUtil::FromJsonObjectChecked<T>(tree);
+                auto record = Json::template FromJsonObjectChecked<T>(tree);
                 if (!record) return nullptr;
                 return std::make_shared<T>(std::move(*record));
             };

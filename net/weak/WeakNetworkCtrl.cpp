@@ -81,7 +81,7 @@ JsonValue WeakNetworkCtrl::FullJson(const Preferences& record) {
             };
             (put(field), ...);
         },
-        json_detail::FieldsOf<Preferences>());
+        TOVRANE_JSON_FIELDS(Preferences, TOVRANE_PREFERENCES_MEMBERS));
     return full;
 }
 

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/port/Port.h"
 #include "net/login/WeakNetworkPort.h"
 #include "net/prefs/Preferences.h"

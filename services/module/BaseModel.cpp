@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/ListenerHolders.h"
+#include "services/config/PrefsUtil.h"
 #include "services/module/ModuleMgr.h"
 
 namespace tovrane {

@@ -11,11 +11,11 @@
 
 #include "framework/port/Port.h"
 #include "services/module/FrameworkServices.h"
-#include "services/config/PrefsUtil.h"
 
 namespace tovrane {
 
 class ModuleMgr;
+class PrefsUtil;
 
 // The logged-in uid that GetDataKey builds on; the login side, above this folder, fills it. Before
 // any login the uid is empty and the key is built afresh on each call rather than cached.
@@ -49,13 +49,14 @@ public:
     // A hook for models that save on their own schedule. Subclasses that override it keep the
     // overload below visible with `using BaseModel::SaveData;`.
     virtual void SaveData() {}
-    template <typename T>
+    // The caller includes services/config/PrefsUtil.h: naming a model costs no JSON library.
+    template <typename T, typename Prefs = PrefsUtil>
     void SaveData(const T& value) {
-        PrefsUtil::WriteObject(GetDataKey(), value);
+        Prefs::WriteObject(GetDataKey(), value);
     }
-    template <typename T>
+    template <typename T, typename Prefs = PrefsUtil>
     std::optional<T> LoadData() {
-        return PrefsUtil::ReadObject<T>(GetDataKey());
+        return Prefs::template ReadObject<T>(GetDataKey());
     }
     bool HasData();
     void DeleteData();

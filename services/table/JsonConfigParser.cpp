@@ -180,12 +180,12 @@ void JsonConfigParser::ParseConfigText(std::string_view text) {
         LogError("the document is no JSON object of tables");
         return;
     }
-    cache.tables = std::move(tables);
+    cache.tables = std::move(*tables);
 }
 
 const JsonValue* JsonConfigParser::GetConfigRows() {
     const auto& cache = GetConfigJson();
-    if (!cache || !cache->tables) {
+    if (!cache || cache->tables.IsNull()) {
         ReportRowError("no parsed document");
         return nullptr;
     }
@@ -202,7 +202,7 @@ const JsonValue* JsonConfigParser::GetConfigRows() {
             return nullptr;
         }
         rowsFromText_ = std::move(*parsed);
-        rows = &rowsFromText_;
+        rows = &*rowsFromText_;
     }
     if (!rows->is_array()) {
         ReportRowError("the table is no array of rows");
@@ -235,7 +235,7 @@ void JsonConfigParser::ReportParseError() {
 void JsonConfigParser::EndConfig(std::optional<ConfigJson>& cache, std::string_view name) {
     LogUtil::LogFormat("[JsonConfigParser]{0} AssetPath: {1}", name, cache ? cache->assetPath : std::string{});
     LogUtil::LogFormat("[JsonConfigParser]{0} Raw Count: {1}", name,
-                       cache && cache->tables ? cache->tables->size() : std::size_t{0});
+                       cache && !cache->tables.IsNull() ? cache->tables->size() : std::size_t{0});
     cache.reset();
 }
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "framework/port/Port.h"
-#include "framework/util/JsonCodec.h"
+#include "framework/util/JsonTree.h"
 
 namespace tovrane {
 
@@ -32,8 +32,8 @@ struct JsonConfigDocument {
     std::uint64_t engineSerial = 0;
     std::string requested;
     std::string assetPath;
-    // The document's top level, table name to table; none when it did not parse.
-    std::optional<JsonValue> tables;
+    // The document's top level, table name to table; empty when it did not parse.
+    JsonTree tables;
 };
 
 class JsonConfigParser {
@@ -102,7 +102,7 @@ private:
     bool isLocal_;
     Callback onConfigParser_;
     // A member that held its rows as text, parsed for this table alone.
-    JsonValue rowsFromText_;
+    JsonTree rowsFromText_;
 
     static inline std::optional<ConfigJson> localConfigJson_;
     static inline std::optional<ConfigJson> clientConfigJson_;

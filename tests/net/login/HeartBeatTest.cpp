@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/time/ServerTimeMgr.h"
+#include "framework/util/JsonUtil.h"
 #include "platform/engine/Time.h"
 #include "tests/net/login/LoginTestSupport.h"
 

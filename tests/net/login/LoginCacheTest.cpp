@@ -6,6 +6,7 @@
 #include "framework/launch/AppSetting.h"
 #include "framework/util/Base64Util.h"
 #include "framework/util/JsonEncryptUtil.h"
+#include "framework/util/JsonUtil.h"
 #include "framework/util/ZlibCodec.h"
 #include "net/login/LoginLocalCache.h"
 #include "net/login/LoginWssConfig.h"

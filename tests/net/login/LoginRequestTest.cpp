@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/launch/AppSetting.h"
+#include "framework/util/JsonUtil.h"
 #include "net/login/LoginLocalCache.h"
 #include "net/login/LoginRequestBuilder.h"
 #include "net/login/LoginWssConfig.h"

@@ -14,7 +14,6 @@
 #include "framework/message/ids/AppMsg.h"
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/UICtrlMsg.h"
-#include "framework/util/JsonUtil.h"
 #include "net/info/InfoCtrl.h"
 #include "net/info/InfoModel.h"
 #include "net/login/HeartBeatCtrl.h"
@@ -45,7 +44,7 @@ protected:
             sentTypes.push_back(message.type);
             if (const auto* login = dynamic_cast<const C2S_reg_login*>(&message)) {
                 logins.push_back(*login);
-                loginTexts.push_back(JsonUtil::ToJson(*login));
+                loginTexts.push_back(LoginText(*login));
             }
             return true;
         };
@@ -93,14 +92,10 @@ protected:
         return "ServerTimeUpdated";
     }
 
-    // A server reply as the session hands it over: parsed from its text, the text kept.
-    static std::shared_ptr<S2C_reg_login> Reply(std::string_view text) {
-        auto reply = JsonUtil::FromJson<S2C_reg_login>(text);
-        EXPECT_TRUE(reply.has_value()) << text;
-        auto out = std::make_shared<S2C_reg_login>(reply.value_or(S2C_reg_login{}));
-        out->SetRawJson(std::string(text));
-        return out;
-    }
+    // A server reply as the session hands it over: parsed from its text, the text kept. The JSON
+    // work is in LoginTestSupport.cpp, so a test file including this needs no JSON library.
+    static std::shared_ptr<S2C_reg_login> Reply(std::string_view text);
+    static std::string LoginText(const C2S_reg_login& login);
     void Answer(std::string_view text) { login->OnLoginResp(*Reply(text)); }
 
     static bool LogHas(std::string_view text) {

@@ -6,6 +6,7 @@
 
 #include "framework/util/JsonRecord.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "services/config/PrefsUtil.h"
 #include "tests/services/module/ModuleTestSupport.h"
 
 namespace tovrane::test {
