@@ -8,7 +8,7 @@
 #include "app/LoginWiring.h"
 #include "app/ReconnectWiring.h"
 #include "app/WeakNetworkWiring.h"
-#include "debug/console/ConsoleMgr.h"
+#include "debug/tools/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/http/HttpMgr.h"
 #include "framework/message/DispatcherMgr.h"
