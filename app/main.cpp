@@ -12,6 +12,7 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/StopSignals.h"
+#include "framework/launch/AppSetting.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/net/WebSocket.h"
@@ -48,13 +49,14 @@ int main(int argc, char** argv) {
             return tovrane::app::ParseWindowSize(v, display.width, display.height) ? "" : "not WxH";
         }, "WxH", "window size"));
     cli.add_option("--screenshot", display.screenshot, "write a PNG of the last frame before quitting");
+    cli.add_flag("--console", tovrane::AppSetting::ShowConsoleAtStart, "open the debug console at start (not in release builds)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << "\n"
-                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR] [--headless] [--window WxH] [--screenshot FILE]\n";
+                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR] [--headless] [--window WxH] [--screenshot FILE] [--console]\n";
         return 2;
     }
 
