@@ -47,6 +47,16 @@ std::string ConsoleMgr::LaunchStamp(std::int64_t utcMillis) {
 
 std::string ConsoleMgr::LongTime() { return LocalDateTime(TimeSource::UtcNowMillis()).ToString("HH:mm:ss"); }
 
+const std::string& ConsoleMgr::LongTimeNow() {
+    // Lines come many to a second: the text is made once a second.
+    const std::int64_t second = TimeSource::UtcNowMillis() / 1000;
+    if (second != timeSecond_ || timeText_.empty()) {
+        timeSecond_ = second;
+        timeText_ = LongTime();
+    }
+    return timeText_;
+}
+
 const char* ConsoleMgr::LevelTag(engine::LogType type) {
     switch (type) {
         case engine::LogType::Error:
@@ -155,7 +165,7 @@ void ConsoleMgr::OnLogReceived(std::string_view message, std::string_view stackT
         std::lock_guard lock(mutex_);
         if (!received_) return;
         receivedBuilder_.clear();
-        receivedBuilder_.append("[").append(LongTime()).append("] [").append(LevelTag(type)).append("] (");
+        receivedBuilder_.append("[").append(LongTimeNow()).append("] [").append(LevelTag(type)).append("] (");
         receivedBuilder_.append(TypeName(type)).append("): ").append(text);
         failure = WriteLine(received_, receivedBuilder_);
         if (!failure.empty()) {

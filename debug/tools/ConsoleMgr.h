@@ -46,6 +46,8 @@ public:
 
 private:
     void CloseFiles();
+    // LongTime, kept for the second it names; under the lock.
+    const std::string& LongTimeNow();
     void Unsubscribe();
 
     mutable std::mutex mutex_;
@@ -55,6 +57,8 @@ private:
     std::FILE* unhandled_ = nullptr;
     std::string receivedPath_;
     std::string unhandledPath_;
+    std::string timeText_;
+    std::int64_t timeSecond_ = 0;
     engine::LogSink::ListenerId logListener_ = 0;
     engine::LogSink::ListenerId exceptionListener_ = 0;
     std::atomic<bool> disposed_ = false;
