@@ -34,11 +34,6 @@ std::string LocalClock(std::int64_t utcMillis) {
                   static_cast<int>(ofDay % 1000));
     return text;
 }
-
-std::vector<std::string> ColorArgs(Color32 color) {
-    return {TextFormatter::Hex2(color.r), TextFormatter::Hex2(color.g), TextFormatter::Hex2(color.b),
-            TextFormatter::Hex2(color.a)};
-}
 }  // namespace
 
 ConsoleWindow::~ConsoleWindow() {
@@ -108,7 +103,7 @@ bool ConsoleWindow::Listed(engine::LogType type) const {
 }
 
 std::string ConsoleWindow::GetLogString(const LogNode& node) const {
-    auto args = ColorArgs(GetLogTypeColor(node.type));
+    auto args = ColorBytes(GetLogTypeColor(node.type));
     args.push_back(LocalClock(node.utcMillis));
     args.push_back(std::to_string(node.frameCount));
     args.push_back(node.message);
@@ -174,7 +169,7 @@ void ConsoleWindow::OnDraw(Gui& gui) {
     stackScroll_ = gui.BeginScrollView(stackScroll_, {.height = 100});
     if (selected_) {
         gui.BeginHorizontal();
-        auto args = ColorArgs(GetLogTypeColor(selected_->type));
+        auto args = ColorBytes(GetLogTypeColor(selected_->type));
         args.push_back(selected_->message);
         gui.Label(TextFormatter::Format("<color=#{0}{1}{2}{3}><b>{4}</b></color>", args));
         if (gui.Button("COPY", {.width = 60, .height = 30}))

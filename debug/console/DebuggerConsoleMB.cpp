@@ -86,9 +86,9 @@ std::string DebuggerConsoleMB::IconText() {
                     : page.ErrorCount() > 0   ? page.ErrorColor()
                     : page.WarningCount() > 0 ? page.WarningColor()
                                               : page.InfoColor();
-    return TextFormatter::Format("<color=#{0}{1}{2}{3}><b>FPS: {4}</b></color>", TextFormatter::Hex2(color.r),
-                                 TextFormatter::Hex2(color.g), TextFormatter::Hex2(color.b),
-                                 TextFormatter::Hex2(color.a), TextFormatter::Fixed2(fpsCounter_.CurrentFps()));
+    auto args = ColorBytes(color);
+    args.push_back(TextFormatter::Fixed2(fpsCounter_.CurrentFps()));
+    return TextFormatter::Format("<color=#{0}{1}{2}{3}><b>FPS: {4}</b></color>", args);
 }
 
 void DebuggerConsoleMB::OnGUI(Gui& gui) {

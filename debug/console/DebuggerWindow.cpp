@@ -226,9 +226,11 @@ std::string TextFormatter::Hex2(unsigned value) {
     return text;
 }
 
-std::string ColorHex(Color32 color) {
-    return TextFormatter::Hex2(color.r) + TextFormatter::Hex2(color.g) + TextFormatter::Hex2(color.b) +
-           TextFormatter::Hex2(color.a);
+std::vector<std::string> ColorBytes(Color32 color) {
+    return {TextFormatter::Hex2(color.r), TextFormatter::Hex2(color.g), TextFormatter::Hex2(color.b),
+            TextFormatter::Hex2(color.a)};
 }
+
+std::string ColorHex(Color32 color) { return TextFormatter::Format("{0}{1}{2}{3}", ColorBytes(color)); }
 
 }  // namespace tovrane::debug

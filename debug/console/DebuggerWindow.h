@@ -139,5 +139,7 @@ struct TextFormatter {
 
 // "ffeb04ff": the four channels as rich text writes a colour.
 std::string ColorHex(Color32 color);
+// The same four two-digit texts, red first, as the first arguments of a colour format.
+std::vector<std::string> ColorBytes(Color32 color);
 
 }  // namespace tovrane::debug

@@ -2,6 +2,15 @@
 
 namespace tovrane::debug {
 
+namespace {
+// The entries as one text, "a|b|c", as the items record them.
+std::string Joined(std::span<const std::string> texts) {
+    std::string joined;
+    for (const auto& text : texts) joined += (joined.empty() ? "" : "|") + text;
+    return joined;
+}
+}  // namespace
+
 void RecordingGui::BeginPass(GuiEventType type) {
     type_ = type;
     items_.clear();
@@ -93,15 +102,11 @@ bool RecordingGui::Toggle(bool value, std::string_view text, GuiSize size) {
     return TakePress(text) ? !value : value;
 }
 int RecordingGui::Toolbar(int selected, std::span<const std::string> texts, GuiSize size) {
-    std::string joined;
-    for (const auto& text : texts) joined += (joined.empty() ? "" : "|") + text;
-    Add("Toolbar", joined, size, selected);
+    Add("Toolbar", Joined(texts), size, selected);
     return Choose(selected, texts);
 }
 int RecordingGui::SelectionGrid(int selected, std::span<const std::string> texts, int columns, GuiSize size) {
-    std::string joined;
-    for (const auto& text : texts) joined += (joined.empty() ? "" : "|") + text;
-    Add("SelectionGrid", joined, size, selected).position = {static_cast<float>(columns), 0};
+    Add("SelectionGrid", Joined(texts), size, selected).position = {static_cast<float>(columns), 0};
     return Choose(selected, texts);
 }
 float RecordingGui::HorizontalSlider(float value, float low, float high, GuiSize size) {
