@@ -69,8 +69,9 @@ private:
 
     static inline engine::Handle<DebuggerConsoleMB> debugger_;
 
-    DebuggerWindowManager manager_;
+    // Before the pages, so it outlives the console page that takes nodes from it.
     LogNodePool logNodePool_;
+    DebuggerWindowManager manager_;
     std::shared_ptr<ConsoleWindow> consoleWindow_;
     FrameRateCounter fpsCounter_{0.5f};
     GuiRect iconRect_ = kDefaultIconRect;

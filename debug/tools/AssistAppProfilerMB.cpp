@@ -13,8 +13,9 @@ void AssistAppProfilerMB::Start() {
     fontSize_ = static_cast<int>(20 * UIUtil::ContentScaleFactor());
     if (!allowDebugging || listener_) return;
     listener_ = engine::LogSink::Instance().AddListener(
-        [this](std::string_view, std::string_view, engine::LogType type) {
-            if (enabled() && (type == engine::LogType::Error || type == engine::LogType::Exception)) red_ = true;
+        [state = state_](std::string_view, std::string_view, engine::LogType type) {
+            if (state->enabled && (type == engine::LogType::Error || type == engine::LogType::Exception))
+                state->red = true;
         },
         true);
 }

@@ -2,6 +2,7 @@
 // The frame-rate and memory overlay: one line refreshed once a second, green until an error or
 // exception is logged, then red.
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "debug/console/Gui.h"
@@ -21,7 +22,7 @@ public:
 
     bool allowDebugging = true;
     const std::string& Text() const { return text_; }
-    debug::Color32 Color() const { return red_ ? kRed : kGreen; }
+    debug::Color32 Color() const { return state_->red ? kRed : kGreen; }
     int FontSize() const { return fontSize_; }
 
     // The frame's work, also run by Update: the text anew once a second of frame time.
@@ -32,6 +33,8 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override { state_->enabled = true; }
+    void OnDisable() override { state_->enabled = false; }
     void Update() override;
     void OnDestroy() override;
 
@@ -43,7 +46,12 @@ private:
     float interval_ = 1;
     float smoothedFrame_ = 0;
     int fontSize_ = 20;
-    std::atomic<bool> red_ = false;
+    // Shared with the log listener, which may run on another thread while the component goes.
+    struct Shared {
+        std::atomic<bool> enabled = true;
+        std::atomic<bool> red = false;
+    };
+    std::shared_ptr<Shared> state_ = std::make_shared<Shared>();
     engine::LogSink::ListenerId listener_ = 0;
 };
 

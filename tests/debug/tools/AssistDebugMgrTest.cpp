@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "debug/console/DebuggerConsoleMB.h"
 #include "debug/console/RecordingGui.h"
 #include "debug/tools/AssistAppProfilerMB.h"
@@ -83,7 +85,11 @@ TEST_F(AssistDebugMgrTest, TheOverlayRefreshesOnceASecondAndTurnsRedAfterAnError
     EXPECT_EQ(overlay->Color(), AssistAppProfilerMB::kGreen);
     engine::LogSink::Instance().WriteMessage(engine::LogType::Warning, "w", "");
     EXPECT_EQ(overlay->Color(), AssistAppProfilerMB::kGreen);
+    mgr->EnabledAssistAppProfiler(false);  // an overlay switched off does not take the error
     engine::LogSink::Instance().WriteMessage(engine::LogType::Error, "e", "");
+    EXPECT_EQ(overlay->Color(), AssistAppProfilerMB::kGreen);
+    mgr->EnabledAssistAppProfiler(true);
+    std::thread([] { engine::LogSink::Instance().WriteMessage(engine::LogType::Error, "e", ""); }).join();
     EXPECT_EQ(overlay->Color(), AssistAppProfilerMB::kRed);
 
     debug::RecordingGui gui;
