@@ -1,6 +1,7 @@
 #include "debug/tools/DebugMgrs.h"
 
 #include <bit>
+#include <thread>
 
 #include "debug/console/DebuggerConsoleMB.h"
 #include "debug/tools/AssistAppProfilerMB.h"
@@ -39,8 +40,8 @@ void AssistDebugMgr::LogDeviceInfo() {
     text += Format("CPU硬件:{0}\n", SystemInfo::processorType());
     text += Format("CPU核心数量:{0}\n", SystemInfo::processorCount());
     text += Format("CPU频率:{0}MHz\n", SystemInfo::processorFrequency());
-    text += Format("GPU硬件:{0}\n", SystemInfo::graphicsDeviceName());
-    text += Format("GPU渲染模式:{0}\n", SystemInfo::graphicsDeviceType());
+    text += Format("GPU硬件:{0}\n", DeviceInfoUtil::GraphicsDeviceName());
+    text += Format("GPU渲染模式:{0}\n", DeviceInfoUtil::GraphicsDeviceType());
     text += Format("屏幕分辨率:{0}x{1}\n", engine::Screen::width(), engine::Screen::height());
     text += Format("屏幕分辨率安全区域:{0}\n", safeArea);
     text += Format("系统内存:{0}MB\n", SystemInfo::systemMemorySize());
@@ -76,5 +77,19 @@ void AssistDebugMgr::EnabledAssistAppProfiler(bool on) {
 }
 
 std::string DeviceUniqueId::Get() { return native::DeviceFacts::UniqueIdentifier(); }
+
+namespace {
+std::thread::id MainThread() {
+    static const std::thread::id first = std::this_thread::get_id();
+    return first;
+}
+// Touched at start-up, on the thread that runs it.
+[[maybe_unused]] const std::thread::id kTouched = MainThread();
+}  // namespace
+
+bool DeviceInfoUtil::IsMainThread() { return std::this_thread::get_id() == MainThread(); }
+std::string DeviceInfoUtil::DeviceUniqueId() { return native::DeviceFacts::UniqueIdentifier(); }
+std::string DeviceInfoUtil::GraphicsDeviceName() { return engine::SystemInfo::graphicsDeviceName(); }
+std::string DeviceInfoUtil::GraphicsDeviceType() { return engine::SystemInfo::graphicsDeviceType(); }
 
 }  // namespace tovrane

@@ -42,4 +42,12 @@ struct DeviceUniqueId {
     static std::string Get();
 };
 
+// Thread and device facts. The thread that first touches the class is taken as the main thread.
+struct DeviceInfoUtil {
+    static bool IsMainThread();
+    static std::string DeviceUniqueId();
+    static std::string GraphicsDeviceName();
+    static std::string GraphicsDeviceType();
+};
+
 }  // namespace tovrane

@@ -102,5 +102,13 @@ TEST_F(AssistDebugMgrTest, TheOverlayRefreshesOnceASecondAndTurnsRedAfterAnError
     EXPECT_EQ(labels[0]->color, AssistAppProfilerMB::kRed);
 }
 
+TEST(DeviceInfoUtil, TheThreadThatStartedTheProgramIsTheMainOne) {
+    EXPECT_TRUE(DeviceInfoUtil::IsMainThread());
+    bool elsewhere = true;
+    std::thread([&] { elsewhere = DeviceInfoUtil::IsMainThread(); }).join();
+    EXPECT_FALSE(elsewhere);
+    EXPECT_FALSE(DeviceInfoUtil::GraphicsDeviceName().empty());
+}
+
 }  // namespace
 }  // namespace tovrane
