@@ -11,7 +11,7 @@
 #include "app/WeakNetworkWiring.h"
 #include "channel/game/ChannelGameModules.h"
 #include "channel/game/ChannelMgr.h"
-#include "debug/console/ConsoleMgr.h"
+#include "debug/tools/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
 #include "framework/http/HttpMgr.h"
 #include "framework/message/DispatcherMgr.h"

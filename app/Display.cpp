@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "debug/tools/DebugOverlay.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/render/DesktopWindow.h"
@@ -56,6 +57,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     window.height = options_.height;
     window.title = engine::Application::productName();
     window_->SetResizeHandler(&ScreenResized);
+    window_->SetOverlay(MakeDebugOverlay());
     if (!window_->Open(window)) {
         window_.reset();
         ActAsScreen();

@@ -1,11 +1,13 @@
 #include "app/FrameLoop.h"
 
+#include <string>
 #include <thread>
+#include <typeinfo>
 
 #include "app/StopSignals.h"
-
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace tovrane::app {
 
@@ -34,9 +36,19 @@ void RunFrames(engine::Engine& engine, FrameClock& clock, long frames, FrameHook
         clock.SleepUntil(pacer.Next(fps));
         const float dt = pacer.Wake(clock.Now(), fps);
         if (StopSignals::TakeRequest()) engine::Application::Quit();
-        if (hooks) hooks->BeforeFrame();
-        engine.Step(dt);
-        if (hooks) hooks->AfterFrame();
+        try {
+            if (hooks) hooks->BeforeFrame();
+            engine.Step(dt);
+            if (hooks) hooks->AfterFrame();
+        } catch (const std::exception& e) {
+            // Nothing caught it: logged and reported (the log capture's second file) before it
+            // ends the program.
+            const std::string type = typeid(e).name();
+            auto& sink = engine::LogSink::Instance();
+            sink.WriteMessage(engine::LogType::Exception, e.what());
+            sink.ReportUnhandled({e.what(), type, "", type + ": " + e.what(), true});
+            throw;
+        }
         if (engine::Application::quitRequested()) break;
     }
 }

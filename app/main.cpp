@@ -13,6 +13,7 @@
 #include "app/FrameLoop.h"
 #include "app/GameWiring.h"
 #include "app/StopSignals.h"
+#include "framework/launch/AppSetting.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/net/WebSocket.h"
@@ -50,13 +51,14 @@ int main(int argc, char** argv) {
         }, "WxH", "window size"));
     cli.add_option("--screenshot", display.screenshot, "write a PNG of the last frame before quitting");
     cli.add_flag("--play", tovrane::app::GameWiring::playAtStart, "press play once the main screen shows (the board, a new game unless one is resumed)");
+    cli.add_flag("--console", tovrane::AppSetting::ShowConsoleAtStart, "open the debug console at start (not in release builds)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << "\n"
-                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR] [--headless] [--window WxH] [--screenshot FILE] [--play]\n";
+                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR] [--headless] [--window WxH] [--screenshot FILE] [--play] [--console]\n";
         return 2;
     }
 

@@ -29,6 +29,10 @@ struct AppSetting {
     static inline bool HotUpdateAssets = false;
     static inline bool EnableEngineLog = true;
     static inline bool EnableDebugLog = true;
+    // The debug tools may be made at all; the console and the memory overlay are made at start.
+    static inline bool EnableDebugTools = true;
+    static inline bool ShowConsoleAtStart = false;
+    static inline bool ShowProfilerAtStart = false;
     static inline float FrameInterval = 1.0f / 60.0f;
     static inline bool HasAssetPackage = true;
     static inline Resolution DesignResolution{720, 1280};

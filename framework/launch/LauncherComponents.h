@@ -27,10 +27,14 @@ private:
 };
 
 // The in-game log viewer: made inactive when logging is off; its circle gesture count is kept.
+// The debug console finds it by its object's name and shows or hides its list.
 class LogViewer : public engine::Component {
 public:
-    static constexpr const char* ObjectName = "[LogViewer]";
+    static constexpr const char* ObjectName = "Reporter";
     int circleCount = 0;
+    bool shown = false;
+    void Show() { shown = true; }
+    void Hide() { shown = false; }
 };
 
 class EngineEventSystem : public engine::Component {

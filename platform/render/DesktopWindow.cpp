@@ -89,10 +89,12 @@ bool DesktopWindow::Open(const WindowOptions& options) {
     SDL_GetRendererInfo(renderer_, &info);
     LogInfo("Window " + std::to_string(width_) + "x" + std::to_string(height_) + " (" + SDL_GetCurrentVideoDriver() +
             ", " + (info.name ? info.name : "?") + ")");
+    if (overlay_) overlay_->Attach(window_, renderer_);
     return true;
 }
 
 void DesktopWindow::Close() {
+    if (overlay_ && window_) overlay_->Detach();
     measuring_.reset();
     frame_.reset();
     canvas_.reset();
@@ -150,6 +152,7 @@ void DesktopWindow::PollInput() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         try {
+            if (overlay_ && overlay_->OnEvent(e) && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
             switch (e.type) {
                 case SDL_QUIT:
                     engine::Application::Quit();
@@ -191,13 +194,24 @@ void DesktopWindow::PollInput() {
 void DesktopWindow::Present() {
     if (!window_) return;
     frame_->Draw();
+    if (overlay_) {
+        overlay_->BuildFrame();
+        overlay_->Render();
+    }
     SDL_RenderPresent(renderer_);
+}
+
+void DesktopWindow::SetOverlay(std::shared_ptr<WindowOverlay> overlay) {
+    if (overlay_ && window_) overlay_->Detach();
+    overlay_ = std::move(overlay);
+    if (overlay_ && window_) overlay_->Attach(window_, renderer_);
 }
 
 bool DesktopWindow::Screenshot(const std::string& path) {
     if (!window_) return false;
     // Drawn again rather than read after the swap, whose buffer SDL does not promise to keep.
     frame_->Draw();
+    if (overlay_) overlay_->Render();
     return SavePng(renderer_, path);
 }
 

@@ -11,8 +11,21 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
+union SDL_Event;
 
 namespace tovrane::render {
+
+// Drawn over the game's frame, such as the debug console. It sees each input event first and may
+// keep it from the game; it builds its picture once a frame and can draw it again for a screenshot.
+class WindowOverlay {
+public:
+    virtual ~WindowOverlay() = default;
+    virtual void Attach(SDL_Window* window, SDL_Renderer* renderer) = 0;
+    virtual void Detach() = 0;
+    virtual bool OnEvent(const SDL_Event& event) = 0;
+    virtual void BuildFrame() = 0;
+    virtual void Render() = 0;
+};
 
 class Canvas;
 class FrameDrawer;
@@ -51,6 +64,9 @@ public:
     // After the screen took a new size (in pixels).
     void SetResizeHandler(std::function<void(int width, int height)> handler) { onResize_ = std::move(handler); }
 
+    // One overlay at a time; attached now when the window is open, else when it opens.
+    void SetOverlay(std::shared_ptr<WindowOverlay> overlay);
+
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Window* handle() const { return window_; }
@@ -64,6 +80,7 @@ private:
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<FrameDrawer> frame_;
     std::function<void(int, int)> onResize_;
+    std::shared_ptr<WindowOverlay> overlay_;
     std::unique_ptr<TextMeasureScope> measuring_;  // while open
     int width_ = 0;
     int height_ = 0;

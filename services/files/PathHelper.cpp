@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "framework/log/LogUtil.h"
 #include "platform/engine/Application.h"
@@ -84,6 +85,32 @@ bool PathHelper::RecreateDirectory(std::string_view path) {
         return false;
     }
     return EnsureDirectory(path);
+}
+
+bool PathHelper::RecreateInside(std::string_view path, std::string_view root) {
+    const fs::path base = fs::path(root).lexically_normal();
+    fs::path target = fs::path(path).lexically_normal();
+    // "Log/" would name what a link called Log points at; "Log" names the link.
+    if (!target.has_filename()) target = target.parent_path();
+    const fs::path relative = target.lexically_relative(base);
+    bool inside = !root.empty() && !relative.empty() && relative != "." && *relative.begin() != "..";
+    fs::path walk = base;
+    std::vector<fs::path> steps;
+    for (const auto& part : relative) {
+        if (part.empty()) continue;
+        walk /= part;
+        steps.push_back(walk);
+    }
+    std::error_code ec;
+    // Every step above the target must be a real folder, so nothing below resolves elsewhere.
+    for (std::size_t i = 0; inside && i + 1 < steps.size(); ++i)
+        if (fs::is_symlink(fs::symlink_status(steps[i], ec))) inside = false;
+    if (!inside) {
+        LogUtil::LogError(std::string("[PathHelper]Refused to recreate a folder outside the data folder: ") +
+                          std::string(path));
+        return false;
+    }
+    return RecreateDirectory(target.string());
 }
 
 }  // namespace tovrane

@@ -24,6 +24,9 @@ public:
     static bool EnsureDirectory(std::string_view path);
     // Deletes the folder with everything in it (links removed, never followed), then makes it empty.
     static bool RecreateDirectory(std::string_view path);
+    // The same for a folder strictly inside root: refused (false, logged) when the path leaves root
+    // or passes through a link below it; a link at the path itself is removed, never followed.
+    static bool RecreateInside(std::string_view path, std::string_view root);
     // Empties the folder, keeping the folder itself.
     static bool ClearDirectory(std::string_view path);
 };

@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/StopSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 namespace tovrane::app {
@@ -127,6 +129,27 @@ TEST(StopSignalsTest, AStopSignalQuitsLikeClosingTheWindow) {
         EXPECT_TRUE(engine::Application::quitRequested());
         EXPECT_FALSE(StopSignals::TakeRequest());  // taken by the loop
     }
+}
+
+// A frame whose exception nothing caught is logged and reported as escaped, then still ends the loop.
+TEST_F(FrameLoopTest, AnExceptionEscapingAFrameIsReportedBeforeItLeaves) {
+    struct Throwing : FrameHooks {
+        void BeforeFrame() override { throw std::runtime_error("lost"); }
+        void AfterFrame() override {}
+    } hooks;
+    std::vector<engine::UnhandledException> reported;
+    auto& sink = engine::LogSink::Instance();
+    const auto id = sink.AddUnhandledListener([&](const engine::UnhandledException& e) { reported.push_back(e); });
+    std::vector<engine::LogType> types;
+    const auto logId = sink.AddListener([&](std::string_view, std::string_view, engine::LogType t) { types.push_back(t); }, true);
+    LateClock clock;
+    EXPECT_THROW(RunFrames(engine_, clock, 3, &hooks), std::runtime_error);
+    sink.RemoveUnhandledListener(id);
+    sink.RemoveListener(logId);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].message, "lost");
+    EXPECT_TRUE(reported[0].isTerminating);
+    EXPECT_EQ(types, std::vector<engine::LogType>{engine::LogType::Exception});
 }
 
 }  // namespace
