@@ -15,6 +15,7 @@
 #include "game/world/DiceEntity.h"
 #include "game/world/BombEffectView.h"
 #include "game/world/GpWorld.h"
+#include "game/world/PlainBoardDriver.h"
 #include "platform/engine/EventSystem.h"
 #include "services/camera/CameraMgr.h"
 #include "services/ui/reward/UIEffectUtil.h"
