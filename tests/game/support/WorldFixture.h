@@ -64,7 +64,7 @@ protected:
     // The packaged art the world loads, in the test's own resources folder.
     void CopyArt() const {
         namespace fs = std::filesystem;
-        for (const char* folder : {"Prefab", "Atlas/dice", "Sprite/dice", "Sprite/board", "Sprite/skeleton", "Skeleton"}) {
+        for (const char* folder : {"Prefab", "Atlas", "Sprite/dice", "Sprite/board", "Sprite/skeleton", "Sprite/fonts", "Sprite/fly", "Skeleton"}) {
             fs::create_directories(assetsDir() / folder);
             fs::copy(SourceAssetsDir() / folder, assetsDir() / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
