@@ -123,7 +123,8 @@ void FlyIconSystem::FlyScore(Vector3 pos, double value) {
                      }
                  },
                  1.0f, 2.0f)
-        ->OnComplete([h] {
+        ->SetEase(tween::Ease::Linear)
+        .OnComplete([h] {
             if (engine::TextMesh* t = h.Get()) t->gameObject()->SetActive(false);
         });
 }

@@ -59,21 +59,27 @@ bool Running(const tween::TweenPtr& t) { return t && t->IsActive() && !t->IsComp
 
 // A float tween from `from` to `to` that always starts at `from`.
 tween::TweenPtr FloatTween(float from, float to, float duration, std::function<void(float)> setter) {
-    return Tweens().ToFloat([from] { return from; }, std::move(setter), to, duration);
+    auto t = Tweens().ToFloat([from] { return from; }, std::move(setter), to, duration);
+    t->SetEase(tween::Ease::Linear);
+    return t;
 }
 
 tween::TweenPtr MoveWorld(engine::Transform* t, Vector3 to, float duration) {
     engine::Handle<engine::GameObject> h(t->gameObject());
     return Tweens().ToVector<Vector3>(
         [h] { engine::GameObject* o = h.Get(); return o ? o->transform().position() : Vector3{}; },
-        [h](const Vector3& v) { if (engine::GameObject* o = h.Get()) o->transform().SetPosition(v); }, to, duration);
+        [h](const Vector3& v) { if (engine::GameObject* o = h.Get()) o->transform().SetPosition(v); }, to, duration)
+        ->SetEase(tween::Ease::Linear)
+        .shared_from_this();
 }
 
 tween::TweenPtr MoveLocal(engine::Transform* t, Vector3 to, float duration) {
     engine::Handle<engine::GameObject> h(t->gameObject());
     return Tweens().ToVector<Vector3>(
         [h] { engine::GameObject* o = h.Get(); return o ? o->transform().localPosition() : Vector3{}; },
-        [h](const Vector3& v) { if (engine::GameObject* o = h.Get()) o->transform().SetLocalPosition(v); }, to, duration);
+        [h](const Vector3& v) { if (engine::GameObject* o = h.Get()) o->transform().SetLocalPosition(v); }, to, duration)
+        ->SetEase(tween::Ease::Linear)
+        .shared_from_this();
 }
 
 tween::TweenPtr ShakeNode(engine::GameObject* node, float duration, Vector3 strength, int vibrato, float randomness) {
@@ -535,7 +541,8 @@ void GameBoardView::ShowElimination(std::string_view sound) {
     Tweens().ToVector<Vector3>(
         [h] { engine::SpriteRenderer* r = h.Get(); return r ? r->transform().localScale() : Vector3{}; },
         [h](const Vector3& v) { if (engine::SpriteRenderer* r = h.Get()) r->transform().SetLocalScale(v); },
-        Vector3{1, 1, 1}, 0.3f);
+        Vector3{1, 1, 1}, 0.3f)
+        ->SetEase(tween::Ease::Linear);
     Delay(0.3f, [h] {
         engine::SpriteRenderer* r = h.Get();
         if (r == nullptr) return;
@@ -805,7 +812,9 @@ void GameBoardView::PPCardValueChange(double add, ViewCompletion complete, int t
     }
     double start = Play().PayPalCash();
     if (ppCardRoll_ && !ppCardRoll_->completed()) {
-        ppCardRoll_->Finish();
+        // The counter jumps to the running roll's end before that roll's completion runs.
+        WritePPText(ppCardTarget);
+        ppCardRoll_->Stop();
         start = ppCardTarget;
     }
     ppCardRoll_.reset();
