@@ -64,23 +64,30 @@ tween::TweenPtr FloatTween(float from, float to, float duration, std::function<v
     return t;
 }
 
-tween::TweenPtr MoveWorld(engine::Transform* t, Vector3 to, float duration) {
+// A linear move of the object's world (or local) position.
+tween::TweenPtr Move(engine::Transform* t, Vector3 to, float duration, bool local) {
     engine::Handle<engine::GameObject> h(t->gameObject());
     return Tweens().ToVector<Vector3>(
-        [h] { engine::GameObject* o = h.Get(); return o ? o->transform().position() : Vector3{}; },
-        [h](const Vector3& v) { if (engine::GameObject* o = h.Get()) o->transform().SetPosition(v); }, to, duration)
+        [h, local] {
+            engine::GameObject* o = h.Get();
+            return o == nullptr ? Vector3{} : local ? o->transform().localPosition() : o->transform().position();
+        },
+        [h, local](const Vector3& v) {
+            engine::GameObject* o = h.Get();
+            if (o == nullptr) return;
+            if (local) {
+                o->transform().SetLocalPosition(v);
+            } else {
+                o->transform().SetPosition(v);
+            }
+        },
+        to, duration)
         ->SetEase(tween::Ease::Linear)
         .shared_from_this();
 }
 
-tween::TweenPtr MoveLocal(engine::Transform* t, Vector3 to, float duration) {
-    engine::Handle<engine::GameObject> h(t->gameObject());
-    return Tweens().ToVector<Vector3>(
-        [h] { engine::GameObject* o = h.Get(); return o ? o->transform().localPosition() : Vector3{}; },
-        [h](const Vector3& v) { if (engine::GameObject* o = h.Get()) o->transform().SetLocalPosition(v); }, to, duration)
-        ->SetEase(tween::Ease::Linear)
-        .shared_from_this();
-}
+tween::TweenPtr MoveWorld(engine::Transform* t, Vector3 to, float duration) { return Move(t, to, duration, false); }
+tween::TweenPtr MoveLocal(engine::Transform* t, Vector3 to, float duration) { return Move(t, to, duration, true); }
 
 tween::TweenPtr ShakeNode(engine::GameObject* node, float duration, Vector3 strength, int vibrato, float randomness) {
     engine::Handle<engine::GameObject> h(node);
@@ -101,6 +108,7 @@ GameBoardView::~GameBoardView() = default;
 
 void GameBoardView::Init(GpWorld& world) {
     world_ = &world;
+    if (!life_) life_ = std::make_shared<bool>(true);
     tween::TweenDriver::Ensure();
     arrowNextTime = Now() + 5;
     if (!listening_) {
@@ -110,7 +118,31 @@ void GameBoardView::Init(GpWorld& world) {
     }
 }
 
+engine::RoutineHandle GameBoardView::Later(float seconds, std::function<void()> action) {
+    return Delay(seconds, Guarded(std::move(action)));
+}
+
+std::function<void()> GameBoardView::Guarded(std::function<void()> action) const {
+    if (!action) return action;
+    return [life = std::weak_ptr<bool>(life_), action = std::move(action)] {
+        if (life.lock()) action();
+    };
+}
+
 void GameBoardView::Dispose() {
+    // Nothing that is still running calls back into a view that is gone; the rules go with the
+    // world, so the pending score changes are dropped, not run.
+    pendingMerges_.clear();
+    rotateQueue_.clear();
+    for (auto& t : rotateTweens_) if (Running(t)) t->Kill();
+    rotateTweens_.clear();
+    if (arrowTween_ && arrowTween_->IsActive()) arrowTween_->Kill();
+    arrowTween_.reset();
+    ClearMergeEffects();
+    ClearPlacementEffects();
+    running = false;
+    isRotating = false;
+    life_.reset();
     if (listening_) {
         listening_ = false;
         GameDispatcher::Instance().RemoveListener(GameMsg::ShowBoard, Listener::Bind<&GameBoardView::OnShowBoard>(this));
@@ -286,7 +318,7 @@ void GameBoardView::PlayMergeAnim(const DiceMergeData& data, ViewCompletion comp
         Play().PlayOnceEffect("bomb");
         SpriteList cleared;
         for (const PieceData& p : data.mergePieces) cleared.emplace_back(EffectSprite(p.x, p.y, p.diceType));
-        Delay(1.45f, [this, cleared] { DicesBomb(cleared, false); });
+        Later(1.45f, [this, cleared] { DicesBomb(cleared, false); });
         skeleton->transform().SetPosition(at);
         skeleton->timeScale = 0.5f;
         auto& state = skeleton->AnimationState();
@@ -307,7 +339,7 @@ void GameBoardView::PlayMergeAnim(const DiceMergeData& data, ViewCompletion comp
         return;
     }
     auto record = std::make_shared<DiceMergeData>(data);
-    mergeDelay_ = Delay(0.15f, [this, record, complete = std::move(complete), merge] {
+    mergeDelay_ = Later(0.15f, [this, record, complete = std::move(complete), merge] {
         mergeDelay_ = {};
         Finish(complete);
         MergeAnim01(*record, merge);
@@ -327,7 +359,7 @@ void GameBoardView::MergeAnim01(const DiceMergeData& data, std::uint64_t merge) 
     auto animCnt = std::make_shared<int>(static_cast<int>(data.mergePieces.size()));
     const int eliminateIndex = data.eliminateIndex;
     auto allMet = [this, flyDices, targetHandle, isDiceMoveTween, eliminateIndex, merge, bombs] {
-        if (eliminateIndex >= 0) Delay(0.5f, [this] { ShowElimination("eliminate"); });
+        if (eliminateIndex >= 0) Later(0.5f, [this] { ShowElimination("eliminate"); });
         if (isDiceMoveTween) return;
         for (const SpriteHandle& h : *flyDices) {
             if (h == targetHandle) continue;
@@ -356,7 +388,7 @@ void GameBoardView::DelayDiceMove(SpriteList flyDices, const PieceData& target, 
     const Vector3 targetPos = t != nullptr ? t->transform().position() : Vector3{};
     const Vector3 meet = t != nullptr ? t->transform().localPosition() : Vector3{};
     const PieceData piece = target;
-    moveDelay_ = Delay(0.2f, [this, flyDices = std::move(flyDices), targetPos, meet, piece, merge]() mutable {
+    moveDelay_ = Later(0.2f, [this, flyDices = std::move(flyDices), targetPos, meet, piece, merge]() mutable {
         moveDelay_ = {};
         const DiceType next = static_cast<DiceType>(ToInt(piece.diceType) + 1);
         engine::SpriteRenderer* go = EffectSprite(piece.x, piece.y, next);
@@ -375,9 +407,9 @@ void GameBoardView::DelayDiceMove(SpriteList flyDices, const PieceData& target, 
                 const double amount = m->credit;
                 FlyIconSystem& fly = world_->flyIconSys();
                 fly.FlyScore(targetPos, amount);
-                fly.FlyPPCardIcon(targetPos, [this, amount, merge] {
-                    PPCardValueChange(amount, [this, merge] { Credit(merge); }, 0);
-                }, 1);
+                fly.FlyPPCardIcon(targetPos, Guarded([this, amount, merge] {
+                    PPCardValueChange(amount, Guarded([this, merge] { Credit(merge); }), 0);
+                }), 1);
             }
             FlyDices(std::move(flyDices), [this, merge] { RunScoreChange(merge); }, 0.1f);
             if (more) {
@@ -398,7 +430,7 @@ void GameBoardView::DiceShake(SpriteHandle go) {
     }));
     wobble->SetLoops(tween::Tween::kInfiniteLoops, tween::LoopType::Yoyo);
     Play().Vibrate();
-    shakeDelay_ = Delay(0.5f, [this, go, wobble] {
+    shakeDelay_ = Later(0.5f, [this, go, wobble] {
         shakeDelay_ = {};
         if (!Running(wobble)) return;
         Hide(go.Get());
@@ -460,7 +492,7 @@ void GameBoardView::DicesBomb(const SpriteList& sprites, bool withBoardShake) {
         entry->Complete = done;
         entry->End = done;
     }
-    if (withBoardShake) boardShakeDelay_ = Delay(0.2f, [this] { boardShakeDelay_ = {}; CheckerBoardShake(); });
+    if (withBoardShake) boardShakeDelay_ = Later(0.2f, [this] { boardShakeDelay_ = {}; CheckerBoardShake(); });
 }
 
 void GameBoardView::CheckerBoardShake() {
@@ -475,7 +507,7 @@ void GameBoardView::CheckerBoardShake() {
             }
         });
     }
-    boardShakeDelay_ = Delay(1.3f, [this] {
+    boardShakeDelay_ = Later(1.3f, [this] {
         boardShakeDelay_ = {};
         // The endless second shake is the newest tracked tween of the board.
         for (auto it = mergeTweens_.rbegin(); it != mergeTweens_.rend(); ++it) {
@@ -491,6 +523,7 @@ void GameBoardView::CheckerBoardShake() {
 }
 
 void GameBoardView::FlyDices(SpriteList sprites, ViewCompletion complete, float interval) {
+    complete = Guarded(std::move(complete));
     if (sprites.empty()) {
         Finish(complete);
         return;
@@ -526,7 +559,7 @@ void GameBoardView::FlyDices(SpriteList sprites, ViewCompletion complete, float 
         if (idx == 0) {
             launch();
         } else {
-            Delay(static_cast<float>(idx) * interval, launch);
+            Later(static_cast<float>(idx) * interval, launch);
         }
     }
 }
@@ -632,7 +665,7 @@ void GameBoardView::FlyDiceToNowDice(const std::vector<Piece>& pieces, int cnt, 
         flySprites_.push_back(h);
         const Vector3 to = pos[i];
         auto handle = std::make_shared<engine::RoutineHandle>();
-        *handle = Delay(static_cast<float>(i) * 0.1f, [this, h, to, isEnd, spts, done, handle] {
+        *handle = Later(static_cast<float>(i) * 0.1f, [this, h, to, isEnd, spts, done, handle] {
             std::erase(flyDelays_, *handle);
             engine::SpriteRenderer* r = h.Get();
             if (r == nullptr) return;
@@ -686,7 +719,7 @@ void GameBoardView::PlayNextDiceShake(const std::vector<Piece>& nextPieces, View
     }
     engine::Handle<engine::GameObject> h(node);
     ShakeNode(node, 0.8f, Vector3{0.1f, 0.1f, 0}, 30, 90)
-        ->OnComplete([this, h, nextPieces, complete = std::move(complete)] {
+        ->OnComplete(Guarded([this, h, nextPieces, complete = std::move(complete)] {
             BoardSceneView* scene = world_ != nullptr ? world_->checkboardEny() : nullptr;
             const Vector3 at = scene != nullptr ? scene->GetNextPosition() : Vector3{};
             char text[96];
@@ -694,7 +727,7 @@ void GameBoardView::PlayNextDiceShake(const std::vector<Piece>& nextPieces, View
             LogUtil::Log(std::string("下次骰子位置:") + text);
             if (engine::GameObject* o = h.Get()) o->transform().SetPosition(at);
             NextDiceFallAndMove(nextPieces, complete);
-        });
+        }));
 }
 
 void GameBoardView::NextDiceFallAndMove(const std::vector<Piece>& nextPieces, ViewCompletion complete) {

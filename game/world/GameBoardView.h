@@ -110,6 +110,9 @@ private:
     PendingMerge* FindMerge(std::uint64_t merge);
     void DropMergeIfDone(std::uint64_t merge);
 
+    // A delayed call, and an action, that do nothing once the view is disposed.
+    engine::RoutineHandle Later(float seconds, std::function<void()> action);
+    std::function<void()> Guarded(std::function<void()> action) const;
     engine::SpriteRenderer* EffectSprite(int x, int y, DiceType type);
     void Forget(SpriteList& list, const engine::SpriteRenderer* sprite);
     tween::TweenPtr Track(tween::TweenPtr tween);
@@ -119,6 +122,7 @@ private:
     void WritePPText(double value);
 
     GpWorld* world_ = nullptr;
+    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
     bool listening_ = false;
     tween::TweenPtr arrowTween_;
     std::deque<DiceRotateData> rotateQueue_;
