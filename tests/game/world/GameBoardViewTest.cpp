@@ -337,5 +337,37 @@ TEST_F(GameBoardViewTest, ASecondPayPalWinJumpsTheFirstRollToItsTargetAndRollsOn
     EXPECT_EQ(text->sortingOrder, 30);
 }
 
+TEST_F(GameBoardViewTest, TheAmountTextRisesAndFadesOverTwoSeconds) {
+    Play({"....."}, {DiceType::dice_1});
+    world_->flyIconSys().FlyScore(Vector3{100, 100, 0}, 0.5);
+    engine::TextMesh* text = world_->flyIconSys().GetScoreText();
+    text->gameObject()->SetActive(false);  // the pool hands out a second one; the first still rises
+    ASSERT_EQ(world_->flyIconSys().TextPoolSize(), 2u);
+    RunFor(1);
+    auto* first = scene().NodeObject(BoardSceneView::Node::IconRoot)->GetComponentInChildren<engine::TextMesh>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text, "+$0.50");
+    EXPECT_NEAR(first->transform().position().y, 101.2f, 0.05f);
+    EXPECT_NEAR(first->color.a, 0.5f, 0.03f);
+    RunFor(1.05f);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+}
+
+TEST_F(GameBoardViewTest, ANewRecordShowsAPraiseWordAndACelebrationThatGoesAtItsEnd) {
+    Play({"....."}, {DiceType::dice_1});
+    view().NoReward();
+    EXPECT_EQ(port_.sounds.back(), "newReward");
+    engine::GameObject* fonts = scene().NodeObject(BoardSceneView::Node::Fonts);
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->children().size(), 1u);
+    engine::GameObject* party = engine::GameObject::Find("congratulations(Clone)");
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->transform().position(), scene().PositionOf(BoardSceneView::Node::DiceBg));
+    // The packaged celebration lasts 1.5 s; the word 0.3 s + 1 s.
+    RunFor(1.6f);
+    EXPECT_EQ(engine::GameObject::Find("congratulations(Clone)"), nullptr);
+    EXPECT_TRUE(fonts->children().empty()) << "the praise word is destroyed at its end";
+}
+
 }  // namespace
 }  // namespace tovrane::test
