@@ -9,6 +9,8 @@
 
 namespace tovrane {
 
+struct BaseVO;
+
 struct PlayPort {
     TOVRANE_PORT(PlayPort, optional);
 
@@ -28,6 +30,17 @@ struct PlayPort {
     virtual void OpenGiftCardExchange() {}
     // The sprite path of the board card's country icon; empty leaves the icon the board has.
     virtual std::string PayPalIconSprite() { return {}; }
+    // A sound on a free extra channel, beside the one-shot one.
+    virtual void PlayParallelEffect(std::string_view name);
+    // A short vibration when the player allows it.
+    virtual void Vibrate();
+    // The player's PayPal cash in dollars (the PayPal special coin of the player info).
+    virtual double PayPalCash();
+    // A won PayPal amount as the board shows it ("$" and two decimals until the local form is
+    // reachable from here).
+    virtual std::string FormatLocalMoney(double dollars);
+    // The per-merge credit through the balance front, naming the table row behind it.
+    virtual void ChangePayPalCash(double dollars, const BaseVO* row, std::string_view field);
 
 private:
     int heldHighScore_ = 0;

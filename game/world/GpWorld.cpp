@@ -7,6 +7,7 @@
 #include "framework/object/HierarchyUtil.h"
 #include "game/world/BoardSceneView.h"
 #include "game/world/DiceEntity.h"
+#include "game/world/PlainBoardDriver.h"
 #include "game/world/BombEffectView.h"
 #include "platform/engine/LayerMask.h"
 #include "services/asset/DynamicAssetLoader.h"
@@ -67,7 +68,8 @@ void GpWorld::Init() {
     dicesRoot_ = CreateChild(root(), "[dicesRoot]")->gameObject();
     entitySys_.Init(*this);
     playSys_.Init(PlayWorld{});
-    animSys_.Init(playSys_);
+    animSys_.Init(*this);
+    flyIconSys_.Init(*this);
     entitySys_.InitSecond();
     playSys_.Init(PlayWorld{dicesEny_.get(), checkboardEny_.get(), &animSys_});
     playSys_.InitSecond();
@@ -87,7 +89,11 @@ void GpWorld::Update() {
     if (disposed_) return;
     if (checkboardEny_ && !checkboardEny_->disposed) checkboardEny_->Update();
     if (dicesEny_ && !dicesEny_->disposed) dicesEny_->Update();
-    animSys_.Update();
+    if (boardView_ == &animSys_) {
+        animSys_.OnUpdate();
+    } else if (auto* stand = dynamic_cast<PlainBoardDriver*>(boardView_)) {
+        stand->Update();
+    }
 }
 
 void GpWorld::Dispose() {
@@ -106,6 +112,7 @@ void GpWorld::Teardown() {
     entitySys_.Dispose();
     playSys_.Dispose();
     animSys_.Dispose();
+    flyIconSys_.Dispose();
     // The views hold pooled objects that go with delays of their own.
     if (dicesEny_) dicesEny_->Dispose();
     if (bombEny_) bombEny_->Dispose();

@@ -7,7 +7,8 @@
 
 #include "framework/object/WorldConst.h"
 #include "game/play/PlaySystem.h"
-#include "game/world/PlainBoardDriver.h"
+#include "game/world/FlyIconSystem.h"
+#include "game/world/GameBoardView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
@@ -55,9 +56,10 @@ public:
 
     EntitySystem& entitySys() { return entitySys_; }
     PlaySystem& playSys() { return playSys_; }
-    PlainBoardDriver& animSys() { return animSys_; }
-    // The board animation the rules and the drag input use: the plain driver unless another was
-    // put in its place (the built animation, a test's stand-in).
+    GameBoardView& animSys() { return animSys_; }
+    FlyIconSystem& flyIconSys() { return flyIconSys_; }
+    // The board animation the rules and the drag input use: the world's own unless a test's
+    // stand-in was put in its place.
     IGameBoardView& boardView() const { return *boardView_; }
     void UseBoardView(IGameBoardView* view);
     BoardSceneView* checkboardEny() const { return checkboardEny_.get(); }
@@ -88,7 +90,8 @@ private:
     engine::Vector3 hiddenPosition_;
     EntitySystem entitySys_;
     PlaySystem playSys_;
-    PlainBoardDriver animSys_;
+    GameBoardView animSys_;
+    FlyIconSystem flyIconSys_;
     IGameBoardView* boardView_ = &animSys_;
     std::unique_ptr<BoardSceneView> checkboardEny_;
     std::unique_ptr<DiceEntity> dicesEny_;

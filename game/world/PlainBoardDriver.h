@@ -1,5 +1,5 @@
 #pragma once
-// The board animation until its effects are built: every effect ends at once, and the per-frame
+// A stand-in board animation for tests: every effect ends at once, and the per-frame
 // pump asks the rules for a resolve step at least 0.5 s after the last one, so a drop still
 // unfolds into a chain the player can follow.
 #include "game/play/BoardViews.h"

@@ -92,6 +92,18 @@ protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SpriteRenderer>(*this); }
 };
 
+// A line of text in the world, centred on its object; `characterSize` is the height of a line in
+// world units.
+class TextMesh : public Renderer {
+public:
+    std::string text;
+    Color color;
+    float characterSize = 0.3f;
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TextMesh>(*this); }
+};
+
 class MeshRenderer : public Renderer {
 protected:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshRenderer>(*this); }

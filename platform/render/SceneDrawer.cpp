@@ -12,7 +12,9 @@
 namespace tovrane::render {
 
 struct SceneDrawer::Item {
-    const engine::SpriteRenderer* renderer;
+    const engine::Renderer* renderer;
+    const engine::SpriteRenderer* sprite;
+    const engine::TextMesh* text;
     int layer;
     float depth;
 };
@@ -48,7 +50,15 @@ void SceneDrawer::Draw() {
             if ((camera->cullingMask & (1 << r->gameObject()->layer())) == 0) continue;
             if (!engine::GeometryUtility::TestPlanesAABB(planes, engine::Bounds::Of(*r))) continue;
             const float depth = camera->WorldToViewportPoint(r->transform().position()).z;
-            items.push_back({r, LayerRank(r->sortingLayerName), depth});
+            items.push_back({r, r, nullptr, LayerRank(r->sortingLayerName), depth});
+        }
+        texts_.clear();
+        root->GetComponentsInChildren(texts_);
+        for (engine::TextMesh* t : texts_) {
+            if (!t->isActiveAndEnabled() || t->text.empty()) continue;
+            if ((camera->cullingMask & (1 << t->gameObject()->layer())) == 0) continue;
+            const float depth = camera->WorldToViewportPoint(t->transform().position()).z;
+            items.push_back({t, nullptr, t, LayerRank(t->sortingLayerName), depth});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -60,7 +70,11 @@ void SceneDrawer::Draw() {
     const float screenHeight = camera->pixelHeight();
     const std::string& root = engine::Resources::rootText();
     for (const Item& item : items) {
-        const engine::SpriteRenderer& r = *item.renderer;
+        if (item.text != nullptr) {
+            DrawText(*item.text, screenHeight);
+            continue;
+        }
+        const engine::SpriteRenderer& r = *item.sprite;
         const engine::Vector2 half{r.sprite->size.x * 0.5f, r.sprite->size.y * 0.5f};
         const engine::Vector3 corners[4] = {{-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}, {-half.x, -half.y, 0}};
         SDL_FPoint screen[4];
@@ -82,6 +96,25 @@ void SceneDrawer::Draw() {
         }
         canvas_.DrawPlaceholder(Affine{}, {x0, y0, x1 - x0, y1 - y0}, r.sprite->name, tint);
     }
+}
+
+void SceneDrawer::DrawText(const engine::TextMesh& t, float screenHeight) {
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 at = t.transform().position();
+    const engine::Vector3 p = camera->WorldToScreenPoint(at);
+    const engine::Vector3 up = camera->WorldToScreenPoint(at + engine::Vector3{0, t.characterSize * t.transform().lossyScale().y, 0});
+    const float size = std::max(1.0f, std::abs(up.y - p.y));
+    TextRequest request;
+    request.text = t.text;
+    request.source = t.text;
+    request.size = size;
+    request.color = ui::Color{t.color.r, t.color.g, t.color.b, t.color.a};
+    request.align = TextAlign::Center;
+    const float width = size * static_cast<float>(t.text.size());
+    request.boxWidth = width;
+    request.boxHeight = size * 1.4f;
+    request.verticalPlace = 0.5f;
+    canvas_.DrawText(Affine::Translate(p.x - width * 0.5f, screenHeight - p.y - size * 0.7f), &t, request, 1.0f);
 }
 
 }  // namespace tovrane::render

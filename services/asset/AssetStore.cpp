@@ -114,6 +114,12 @@ void ReadComponent(engine::GameObject& obj, engine::JsonReader r, StoreState& st
             sprite->size = ReadVector2(r, "size", sprite->size);
             renderer->sprite = std::move(sprite);
         }
+    } else if (*type == "TextMesh") {
+        auto* text = obj.AddComponent<engine::TextMesh>();
+        ReadRenderer(*text, r);
+        text->color = ReadColor(r, text->color);
+        text->text = r.String("text").value_or("");
+        text->characterSize = r.Float("characterSize").value_or(text->characterSize);
     } else if (*type == "MeshRenderer") {
         ReadRenderer(*obj.AddComponent<engine::MeshRenderer>(), r);
     } else if (*type == "BoxCollider") {

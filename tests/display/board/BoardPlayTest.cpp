@@ -116,6 +116,8 @@ TEST_F(BoardPlayTest, AGamePlayedWithTheMouse) {
     // A click on the turntable turns the pair upright: the 3 above the 5.
     MouseClick(scene().GetNowPosition());
     ASSERT_EQ(play().chess()->nowPieceState, 1);
+    // The turn plays for 0.2 s; a drag waits for it.
+    for (int i = 0; i < 10; ++i) Frame();
     MouseDrag(dice().CellPosition(1, 3) - Vector3{0, 0.6f, 0});
     ASSERT_TRUE(play().chess()->Cell(1, 3).has);
     EXPECT_EQ(play().chess()->Cell(1, 3).diceType, DiceType::dice_3);
@@ -143,7 +145,8 @@ TEST_F(BoardPlayTest, AFullBoardEndsTheGame) {
     Play({"12121", "21212", "12121", "21212", "1212."}, {DiceType::dice_3});
     for (int i = 0; i < 5; ++i) Frame();
     MouseDrag(dice().CellPosition(4, 4));
-    for (int i = 0; i < 90; ++i) Frame();
+    // The no-space banner (2.2 s) and the first flight to the score bar come before the window.
+    for (int i = 0; i < 180; ++i) Frame();
     EXPECT_EQ(gameOvers, 1);
 }
 

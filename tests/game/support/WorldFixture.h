@@ -4,6 +4,7 @@
 // the world created. Frames are stepped by hand.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/world/DiceEntity.h"
 #include "game/world/BombEffectView.h"
 #include "game/world/GpWorld.h"
+#include "game/world/PlainBoardDriver.h"
 #include "platform/engine/EventSystem.h"
 #include "services/camera/CameraMgr.h"
 #include "services/ui/reward/UIEffectUtil.h"
@@ -45,11 +47,13 @@ protected:
         GameTablesFixture::TearDown();
     }
 
-    // The Common rows (after the defaults) for a fresh world; `editArt` changes the copied art first.
-    void MakeWorld(std::string_view commonRows, const std::function<void()>& editArt = {}) {
+    // The Common rows (after the defaults) and DiceMerageReward rows for a fresh world; `editArt`
+    // changes the copied art first.
+    void MakeWorld(std::string_view commonRows, const std::function<void()>& editArt = {}, std::string_view rewardRows = "") {
         if (GpWorld* w = GpWorld::Me()) w->Dispose();
         std::string json = R"({"Common":[)";
-        json.append(commonRows).append(R"(],"Dice":[)").append(AllTypesDiceRows()).append(R"(],"DiceMerageReward":[]})");
+        json.append(commonRows).append(R"(],"Dice":[)").append(AllTypesDiceRows()).append(R"(],"DiceMerageReward":[)");
+        json.append(rewardRows).append("]}");
         LoadClient(json);
         CopyArt();
         if (editArt) editArt();
@@ -63,7 +67,7 @@ protected:
     // The packaged art the world loads, in the test's own resources folder.
     void CopyArt() const {
         namespace fs = std::filesystem;
-        for (const char* folder : {"Prefab", "Atlas/dice", "Sprite/dice", "Sprite/board", "Sprite/skeleton", "Skeleton"}) {
+        for (const char* folder : {"Prefab", "Atlas", "Sprite/dice", "Sprite/board", "Sprite/skeleton", "Sprite/fonts", "Sprite/fly", "Skeleton"}) {
             fs::create_directories(assetsDir() / folder);
             fs::copy(SourceAssetsDir() / folder, assetsDir() / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -99,8 +103,22 @@ protected:
     }
 
     struct QuietPlayPort final : PlayPort {
+        struct Credit {
+            double dollars;
+            const BaseVO* row;
+            std::string field;
+        };
         void PlayOnceEffect(std::string_view name) override { sounds.emplace_back(name); }
+        void PlayParallelEffect(std::string_view name) override { sounds.emplace_back(name); }
+        bool IsGiftsOpen() override { return giftsOpen ? *giftsOpen : PlayPort::IsGiftsOpen(); }
+        double PayPalCash() override { return cash; }
+        void ChangePayPalCash(double dollars, const BaseVO* row, std::string_view field) override {
+            credits.push_back({dollars, row, std::string(field)});
+        }
         std::vector<std::string> sounds;
+        std::optional<bool> giftsOpen;
+        double cash = 0;
+        std::vector<Credit> credits;
     };
     QuietPlayPort port_;
     GpWorld* world_ = nullptr;

@@ -93,8 +93,11 @@ TEST_F(DiceEntityTest, ReleasedOffTheBoardOrOnADieTheSetFliesBack) {
     Play({".....", ".....", "..4..", ".....", "....."}, {DiceType::dice_3});
     Drag(scene().GetNowPosition(), ReleaseFor(2, 2));
     EXPECT_EQ(play().chess()->Cell(2, 2).diceType, DiceType::dice_4);
+    // The way back takes 0.06 s.
+    Step(0.1f);
     EXPECT_LT(Vector3::Distance(NowPosition(0), scene().GetNowPosition()), 1e-4f);
     Drag(scene().GetNowPosition(), Vector3{scene().right + 0.5f, scene().bottom, 0});
+    Step(0.1f);
     EXPECT_LT(Vector3::Distance(NowPosition(0), scene().GetNowPosition()), 1e-4f);
     EXPECT_EQ(std::count(port_.sounds.begin(), port_.sounds.end(), "diceBack"), 2);
 }
@@ -104,6 +107,8 @@ TEST_F(DiceEntityTest, AClickOnTheTurntableTurnsAPairAQuarterTurn) {
     const auto& slots = scene().GetNowSlots();
     Click(scene().GetNowPosition());
     EXPECT_EQ(play().chess()->nowPieceState, 1);
+    // The turn takes 0.2 s.
+    for (int i = 0; i < 3; ++i) Step(0.1f);
     EXPECT_EQ(NowPosition(0), slots[1]);
     EXPECT_EQ(NowPosition(1), slots[3]);
 }

@@ -109,7 +109,8 @@ TEST_F(GpWorldTest, AFullBoardEndsTheGame) {
     }));
     Play({"12121", "21212", "12121", "21212", "1212."}, {DiceType::dice_3});
     Drag(scene().GetNowPosition(), dice().CellPosition(4, 4) - dice().GetLiftOffset());
-    for (int i = 0; i < 40; ++i) Step(0.1f);
+    // The no-space banner (2.2 s) and the first flight to the score bar come first.
+    for (int i = 0; i < 80; ++i) Step(0.1f);
     EXPECT_EQ(ui, (std::vector<UICtrlMsgId>{UICtrlMsg::OpenGameOverUI}));
 }
 

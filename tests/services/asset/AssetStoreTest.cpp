@@ -63,6 +63,22 @@ TEST_F(AssetStoreNumbersTest, IntegerFieldsAtTheirLimitsLoad) {
     EXPECT_EQ(mat->renderQueue, 2147483647);
 }
 
+TEST_F(AssetStoreNumbersTest, ATextMeshTakesItsTextColourSizeAndOrderAndCopiesWithItsObject) {
+    WriteAsset("Prefab/Text.prefab", R"({"components":[{"type":"TextMesh","text":"$1.25","color":[1,1,0,0.5],
+        "characterSize":0.4,"sortingOrder":201}]})");
+    auto* obj = AssetStore::Load("Prefab/Text").As<engine::GameObject>();
+    ASSERT_NE(obj, nullptr);
+    auto* text = obj->GetComponent<engine::TextMesh>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "$1.25");
+    EXPECT_EQ(text->color, (engine::Color{1, 1, 0, 0.5f}));
+    EXPECT_FLOAT_EQ(text->characterSize, 0.4f);
+    EXPECT_EQ(text->sortingOrder, 201);
+    auto* copy = engine::Object::Instantiate(obj)->GetComponent<engine::TextMesh>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text, "$1.25");
+}
+
 TEST_F(AssetStoreNumbersTest, ABoxCollider2DTakesItsOffsetAndSizeAndRefusesAWrongShape) {
     WriteAsset("Prefab/Box2D.prefab", R"({"components":[{"type":"BoxCollider2D","offset":[0.5,-1],"size":[2.4,1.2]}]})");
     auto* obj = AssetStore::Load("Prefab/Box2D").As<engine::GameObject>();
