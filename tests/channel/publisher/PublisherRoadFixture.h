@@ -118,6 +118,7 @@ protected:
         native::RuntimePlatform::Reset();
         AppConfig::NativeTag = savedTag_;
         AppSetting::AndroidPlayerClass = savedClass_;
+        savedSettings_.Restore();
         ChannelDispatcher::Instance().Clear();
         native::NativeMessenger::Instance().Reset();
         native::NativeObjects::Instance().Reset();
@@ -165,6 +166,7 @@ private:
     std::shared_ptr<RecordingCoreSDK> core_;
     tovrane::test::RecordingSend send_;
     std::string savedTag_, savedClass_;
+    SavedAppSetting savedSettings_;  // the phone's start sets the debug flag and the build type
 };
 
 }  // namespace tovrane::channel::test
