@@ -6,8 +6,6 @@
 #include "channel/game/ChannelMgr.h"
 #include "channel/game/ChannelTables.h"
 #include "channel/game/InterstitialCtrl.h"
-#include "channel/publisher/HalvenorSDKCtrl.h"
-#include "channel/publisher/PurchaseLogCtrl.h"
 #include "net/scene/MainScenePort.h"
 #include "services/module/ModuleFactory.h"
 
@@ -31,8 +29,6 @@ struct ChannelGameMainScene final : MainScenePort {
 void ChannelGameModules::Register() {
     ChannelTables::Supply();
     ModuleFactory::RegisterCtrl<InterstitialCtrl>(InterstitialCtrl::kName);
-    ModuleFactory::RegisterCtrl<HalvenorSDKCtrl>(HalvenorSDKCtrl::kName);
-    PurchaseLogCtrl::RegisterStandIn();
     Port<MainScenePort>::Install<ChannelGameMainScene>();
 }
 

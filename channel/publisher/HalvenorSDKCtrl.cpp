@@ -6,6 +6,7 @@
 #include "channel/core/Channel.h"
 #include "channel/core/ChannelTypes.h"
 #include "channel/publisher/SdkMgr.h"
+#include "framework/clock/TimeSource.h"
 #include "framework/log/LogUtil.h"
 #include "framework/message/Dispatchers.h"
 #include "framework/message/MsgParam.h"
@@ -13,7 +14,6 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/text/Format.h"
 #include "net/info/InfoModel.h"
-#include "platform/engine/Time.h"
 #include "services/module/ModuleMgr.h"
 
 namespace tovrane {
@@ -73,7 +73,7 @@ void HalvenorSDKCtrl::OnSceneEntered(const std::any& param) {
 void HalvenorSDKCtrl::OnGiftsStateRefresh(const std::any& /*param*/) {
     const bool on = IsGiftsSwitchOn();
     if (on) {
-        const std::string seconds = Format("{0}", engine::Time::realtimeSinceStartup());
+        const std::string seconds = Format("{0}", TimeSource::Realtime());
         channel::SdkMgr::SendCustomEvent(kGiftsSwitchDurationEvent, seconds);
         LogUtil::Log("[HalvenorSDKCtrl]HalvenorRedeemEvent: gifts_switch_open_duration " + seconds);
     }
