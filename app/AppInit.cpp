@@ -10,6 +10,7 @@
 #include "app/ReconnectWiring.h"
 #include "app/WeakNetworkWiring.h"
 #include "channel/game/ChannelGameModules.h"
+#include "channel/publisher/PublisherModules.h"
 #include "channel/game/ChannelMgr.h"
 #include "debug/tools/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
@@ -110,6 +111,8 @@ void AppInit::RegisterModules() {
     EconomyModules::Register();
     EconomyWiring::Wire();
     ChannelGameModules::Register();
+    // After the economy: the purchase listener stands in only while no purchase controller is there.
+    PublisherModules::Register();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.

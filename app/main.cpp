@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
             return tovrane::app::ParseWindowSize(v, display.width, display.height) ? "" : "not WxH";
         }, "WxH", "window size"));
     cli.add_option("--screenshot", display.screenshot, "write a PNG of the last frame before quitting");
+    std::string sdkList;
+    cli.add_option("--channel", sdkList, "the SDK list: base (the default channel) or halvenor (the publisher's, simulated)")
+        ->check(CLI::IsMember({"base", "halvenor"}));
     cli.add_flag("--play", tovrane::app::GameWiring::playAtStart, "press play once the main screen shows (the board, a new game unless one is resumed)");
     cli.add_flag("--console", tovrane::AppSetting::ShowConsoleAtStart, "open the debug console at start (not in release builds)");
     try {
@@ -58,7 +61,7 @@ int main(int argc, char** argv) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << "\n"
-                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR] [--headless] [--window WxH] [--screenshot FILE] [--play] [--console]\n";
+                  << "usage: tovrane [--frames N] [--assets DIR] [--data DIR] [--headless] [--window WxH] [--screenshot FILE] [--play] [--console] [--channel base|halvenor]\n";
         return 2;
     }
 
@@ -73,7 +76,7 @@ int main(int argc, char** argv) {
     tovrane::app::StopSignals::Install();
     tovrane::engine::Engine engine;
     tovrane::app::Display screen(display);
-    tovrane::app::Boot(assets, data);
+    tovrane::app::Boot(assets, data, sdkList);
 
     tovrane::app::SteadyFrameClock clock;
     tovrane::app::RunFrames(engine, clock, frames, &screen);

@@ -75,7 +75,7 @@
     X(S2C_common_raffle_history, Typed, S2CJsonProto) \
     X(S2C_common_raffle_pool_buy_ticket, Typed, S2CJsonProto) \
     X(S2C_common_raffle_pool_free_ticket, Typed, S2CJsonProto) \
-    X(S2C_consume_IAP_item, Typed, S2CJsonProto) \
+    X(S2C_consume_IAP_item, Own, S2CJsonProto) \
     X(S2C_create_order, Typed, S2CJsonProto) \
     X(S2C_credit2USD, Own, S2CJsonProto) \
     X(S2C_daily_check_in, Typed, S2CJsonProto) \

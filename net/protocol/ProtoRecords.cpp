@@ -45,6 +45,7 @@ TOVRANE_JSON_DEFINE(S2C_timer_add_data, timer_cnt)
 TOVRANE_JSON_DEFINE(S2C_timer_del_data, timer_cnt)
 TOVRANE_JSON_DEFINE(S2C_timer_out_data, id, timeout, data)
 TOVRANE_JSON_DEFINE(S2C_timer_sync_data, min_timeout, max_count, timers)
+TOVRANE_JSON_DEFINE(S2C_consume_IAP_item_data, productId, count, status)
 
 #define TOVRANE_PROTO_DATA_Typed(Name) TOVRANE_JSON_DEFINE(Name##_data)
 #define TOVRANE_PROTO_DATA_Other(Name)

@@ -326,6 +326,14 @@ struct S2C_timer_sync_data {
 };
 TOVRANE_JSON_DECLARE(S2C_timer_sync_data)
 
+// A purchase consumed (status 0) or not; the members a message left out stay absent.
+struct S2C_consume_IAP_item_data {
+    std::optional<std::string> productId;
+    std::optional<std::int32_t> count;
+    std::optional<std::int32_t> status;
+};
+TOVRANE_JSON_DECLARE(S2C_consume_IAP_item_data)
+
 #define TOVRANE_PROTO_DATA_Typed(Name) \
     struct Name##_data {};             \
     TOVRANE_JSON_DECLARE(Name##_data)

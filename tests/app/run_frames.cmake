@@ -1,7 +1,12 @@
 # Runs the executable for a few frames and checks that the launch lines come out in order.
-# The data folder starts empty: nothing an earlier run left is read.
+# The data folder starts empty: nothing an earlier run left is read. CHANNEL, when given, picks
+# the SDK list; the publisher's channel must also start its SDK.
+set(channel_args)
+if(DEFINED CHANNEL)
+  set(channel_args --channel "${CHANNEL}")
+endif()
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${TOVRANE}" --headless --frames 3 --assets "${ASSETS}" --data "${DATA}"
+execute_process(COMMAND "${TOVRANE}" --headless --frames 3 --assets "${ASSETS}" --data "${DATA}" ${channel_args}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE "${DATA}")
 if(NOT rc EQUAL 0)
@@ -25,6 +30,13 @@ set(expected
   "[Application]StartUpGameMain"
   "[GameMgr]InitialMain"
   "[SceneMgr]Start To Init Main Scene 0 Idx")
+if(CHANNEL STREQUAL "halvenor")
+  list(APPEND expected "[HalvenorSDK]InitSDK" "[HalvenorSDK]init success: {}")
+else()
+  if(out MATCHES "\\[HalvenorSDK\\]")
+    message(FATAL_ERROR "the default channel reached the publisher SDK:\n${out}")
+  endif()
+endif()
 set(rest "${out}")
 foreach(line IN LISTS expected)
   string(FIND "${rest}" "${line}" at)
