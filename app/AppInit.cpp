@@ -20,6 +20,7 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
 #include "economy/EconomyModules.h"
+#include "features/raffle/RaffleModules.h"
 #include "game/table/GameTables.h"
 #include "game/world/GpMgr.h"
 #include "net/config/ConfigTableRegistry.h"
@@ -110,6 +111,7 @@ void AppInit::RegisterModules() {
     EconomyModules::Register();
     EconomyWiring::Wire();
     ChannelGameModules::Register();
+    RaffleModules::Register();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.

@@ -17,6 +17,7 @@
 #include "net/protocol/LoginRecords.h"
 #include "net/protocol/ProtoNames.h"
 #include "net/protocol/PushRecords.h"
+#include "net/protocol/RaffleRecords.h"
 
 namespace tovrane {
 
