@@ -256,7 +256,9 @@ void PlayerStore::CheckMark() {
     // Its later tables are made by the schema as it opens; a store with all of them is ours as well.
     if (mark == 0 && version == 1 &&
         (tables == std::vector<std::string>{"players", "preferences", "timers"} ||
-         tables == std::vector<std::string>{"players", "preferences", "pushes", "referrers", "timers"}))
+         tables == std::vector<std::string>{"players", "preferences", "pushes", "referrers", "timers"} ||
+         tables == std::vector<std::string>{"players", "preferences", "pushes", "raffle_entries", "raffle_history",
+                                            "raffle_players", "raffle_pools", "referrers", "timers"}))
         return;
     if (mark != 0) throw StoreError("a database of another program (application id " + std::to_string(mark) + ")");
     throw StoreError("an SQLite database without this server's mark (" + std::to_string(tables.size()) +
