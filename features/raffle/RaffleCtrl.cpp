@@ -1,6 +1,8 @@
 #include "features/raffle/RaffleCtrl.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "channel/game/ChannelMgr.h"
 #include "features/raffle/RaffleConf.h"
@@ -33,6 +35,15 @@ const auto* PayloadOf(const BaseS2CJsonProto& base, const char* name) {
         return static_cast<decltype(&*message->data)>(nullptr);
     }
     return &*message->data;
+}
+
+// The ticket pack at that shop index of the held configuration; none past the shop.
+std::optional<RaffleTicket> PackAt(int index) {
+    const Conf* conf = RaffleConf::Current();
+    if (conf == nullptr || index < 0) return std::nullopt;
+    std::vector<RaffleTicket> shop = RaffleConf::Shop(*conf);
+    if (static_cast<std::size_t>(index) >= shop.size()) return std::nullopt;
+    return shop[static_cast<std::size_t>(index)];
 }
 }  // namespace
 
@@ -147,12 +158,10 @@ void RaffleCtrl::BuyTicket(const std::any& param) {
         return;
     }
     buyIndex = *index;
-    const Conf* conf = RaffleConf::Current();
-    const std::vector<RaffleTicket> shop = conf != nullptr ? RaffleConf::Shop(*conf) : std::vector<RaffleTicket>{};
-    if (buyIndex < 0 || static_cast<std::size_t>(buyIndex) >= shop.size()) return;
-    const RaffleTicket& pack = shop[static_cast<std::size_t>(buyIndex)];
-    ChannelMgr::Instance()->LogEventParam(kBuyEvent, std::to_string(pack.tickets));
-    if (CommonHelper::Instance()->Diamonds() < pack.price) {
+    const std::optional<RaffleTicket> pack = PackAt(buyIndex);
+    if (!pack) return;
+    ChannelMgr::Instance()->LogEventParam(kBuyEvent, std::to_string(pack->tickets));
+    if (CommonHelper::Instance()->Diamonds() < pack->price) {
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTipsUI, std::any(std::string(kNotEnoughDiamonds)));
         return;
     }
@@ -164,11 +173,8 @@ void RaffleCtrl::BuyTicket(const std::any& param) {
 
 void RaffleCtrl::OnS2C_common_raffle_pool_buy_ticket(const BaseS2CJsonProto& base) {
     if (Refused(base)) return;
-    const Conf* conf = RaffleConf::Current();
-    const std::vector<RaffleTicket> shop = conf != nullptr ? RaffleConf::Shop(*conf) : std::vector<RaffleTicket>{};
-    if (buyIndex >= 0 && static_cast<std::size_t>(buyIndex) < shop.size()) {
-        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTicketBannerUI,
-                                              std::any(shop[static_cast<std::size_t>(buyIndex)].tickets));
+    if (const std::optional<RaffleTicket> pack = PackAt(buyIndex)) {
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTicketBannerUI, std::any(pack->tickets));
     } else {
         LogUtil::LogWarningFormat("[RaffleCtrl]bought pack {0} is not in the shop; no banner", buyIndex);
     }
