@@ -82,6 +82,7 @@ TEST_F(RaffleCtrlTest, BuyingAPackChecksTheFullPriceAndLogsTheClickEitherWay) {
         {"one diamond short", 0, 24, {}, {"tips:NOT ENOUGH DIAMONDS"}, true},
         {"the second pack", 1, 100, {R"({"type":"C2S_common_raffle_pool_buy_ticket","data":{"price_type":1}})"}, {}, true},
         {"an index past the shop", 3, 1000, {}, {}, false},
+        {"a negative index", -1, 1000, {}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
