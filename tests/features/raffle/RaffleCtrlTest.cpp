@@ -106,6 +106,18 @@ TEST_F(RaffleCtrlTest, TheBuyAnswerAnnouncesThePacksTicketsThenAsksForExtraInfo)
     EXPECT_EQ(Take(), Strings{kExtraInfoRequest});
 }
 
+TEST_F(RaffleCtrlTest, ABuyAnswerForAPackNoLongerInTheShopShowsNoBannerAndStillAsksForExtraInfo) {
+    PlayerBalances::Instance().SetCredit(100);
+    Ctrl(CtrlMsg::RaffleBuyTicket, std::any(2));
+    Take();
+    SetLoginData(R"({"conf":{"shop":[{"price":25,"tickets":10}]}})");
+    CaptureLog log;
+    Answer(R"({"type":"S2C_common_raffle_pool_buy_ticket","id":3,"data":{}})");
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_TRUE(log.Contains("[RaffleCtrl]bought pack 2 is not in the shop; no banner"));
+    EXPECT_EQ(Take(), Strings{kExtraInfoRequest});
+}
+
 TEST_F(RaffleCtrlTest, FreeTicketsSendTheAdFlagAndAnnounceOneTicket) {
     Ctrl(CtrlMsg::RaffleFreeTicket);
     Ctrl(CtrlMsg::RaffleFreeTicket, std::any(true));
