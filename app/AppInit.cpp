@@ -21,6 +21,7 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimerMgr.h"
 #include "economy/EconomyModules.h"
+#include "features/raffle/RaffleModules.h"
 #include "game/table/GameTables.h"
 #include "game/world/GpMgr.h"
 #include "net/config/ConfigTableRegistry.h"
@@ -113,6 +114,7 @@ void AppInit::RegisterModules() {
     ChannelGameModules::Register();
     // After the economy: the purchase listener stands in only while no purchase controller is there.
     PublisherModules::Register();
+    RaffleModules::Register();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.

@@ -270,10 +270,18 @@ void GameServer::Impl::Accept() {
         if (stopping) return;
         if (ec) {
             LogUtil::LogWarningFormat("[GameServer]accept failed: {0}", ec.message());
-        } else if (ssl) {
-            Add(std::make_shared<WsConnection<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), *ssl));
         } else {
-            Add(std::make_shared<WsConnection<beast::tcp_stream>>(*this, std::move(socket)));
+            error_code peerError;
+            const tcp::endpoint peer = socket.remote_endpoint(peerError);
+            const bool loopback = !peerError && peer.address().is_loopback();
+            std::shared_ptr<Connection> c;
+            if (ssl) {
+                c = std::make_shared<WsConnection<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), *ssl);
+            } else {
+                c = std::make_shared<WsConnection<beast::tcp_stream>>(*this, std::move(socket));
+            }
+            c->client.loopbackPeer = loopback;
+            Add(std::move(c));
         }
         Accept();
     });

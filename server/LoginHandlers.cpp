@@ -21,14 +21,18 @@ constexpr std::size_t kMaxDeviceId = 256;
 // The operation configuration; its hash lets a client that holds it skip it. Cash is paid in US
 // dollars at par, and one card coin is worth one dollar on each card.
 const json& Conf() {
-    static const json conf = {
-        {"redeem_cash", {{"country", "US"}, {"currency", "$"}, {"currency_code", "USD"}, {"USD_rate", 1.0}}},
-        {"spec_coins", {{"PP", {{"each_coins", 1.0}}}, {"GP", {{"each_coins", 1.0}}}, {"AWS", {{"each_coins", 1.0}}}}},
-        {"modules_conf", {{"enable_funs", true}}},
-        // The invite code goes right after either link.
-        {"share_links",
-         {{"whatsapp", "https://play.google.com/store/apps/details?id=com.ostravane.tovrane&referrer=utm_source%3Dwhatsapp%26code%3D"},
-          {"more", "https://play.google.com/store/apps/details?id=com.ostravane.tovrane&referrer=utm_source%3Dshare%26code%3D"}}}};
+    static const json conf = [] {
+        json members = {
+            {"redeem_cash", {{"country", "US"}, {"currency", "$"}, {"currency_code", "USD"}, {"USD_rate", 1.0}}},
+            {"spec_coins", {{"PP", {{"each_coins", 1.0}}}, {"GP", {{"each_coins", 1.0}}}, {"AWS", {{"each_coins", 1.0}}}}},
+            {"modules_conf", {{"enable_funs", true}}},
+            // The invite code goes right after either link.
+            {"share_links",
+             {{"whatsapp", "https://play.google.com/store/apps/details?id=com.ostravane.tovrane&referrer=utm_source%3Dwhatsapp%26code%3D"},
+              {"more", "https://play.google.com/store/apps/details?id=com.ostravane.tovrane&referrer=utm_source%3Dshare%26code%3D"}}}};
+        members.update(RaffleConfMembers());
+        return members;
+    }();
     return conf;
 }
 

@@ -50,8 +50,10 @@ void MessageRouter::Add(std::string name, Handler handler, bool needsLogin) {
 }
 
 std::int64_t MessageRouter::Now() const {
-    if (options_.clock) return options_.clock();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::int64_t shift = options_.clockShift ? options_.clockShift->load() : 0;
+    if (options_.clock) return options_.clock() + shift;
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() +
+           shift;
 }
 
 std::optional<json> MessageRouter::ParseMessage(std::string_view text, std::string& why) {

@@ -27,6 +27,8 @@ using nlohmann::json;
 struct ClientState {
     std::string uid;
     bool loggedIn = false;
+    // The peer's address is a loopback one (the test switch answers only those).
+    bool loopbackPeer = false;
 };
 
 struct Outgoing {
@@ -114,6 +116,9 @@ void AddVerifyCodeHandlers(MessageRouter& router);
 void AddUserEventHandlers(MessageRouter& router);
 void AddPushHandlers(MessageRouter& router);
 void AddRedeemHandlers(MessageRouter& router);
+void AddRaffleHandlers(MessageRouter& router);
+// The raffle's members of the login configuration (prizes, ticket packs, discounts, waits).
+const json& RaffleConfMembers();
 inline void AddAllHandlers(MessageRouter& router) {
     AddLoginHandlers(router);
     AddPreferenceHandlers(router);
@@ -123,6 +128,7 @@ inline void AddAllHandlers(MessageRouter& router) {
     AddUserEventHandlers(router);
     AddPushHandlers(router);
     AddRedeemHandlers(router);
+    AddRaffleHandlers(router);
 }
 
 // The timers of a logged-in client that are due now, taken out of the store, as S2C_timer_out

@@ -65,6 +65,42 @@ CREATE TABLE IF NOT EXISTS pushes (
   interval INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (uid, type)
 );
+CREATE TABLE IF NOT EXISTS raffle_pools (
+  no INTEGER PRIMARY KEY,
+  reveal_time INTEGER NOT NULL DEFAULT 0,
+  drawn INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS raffle_entries (
+  no INTEGER NOT NULL REFERENCES raffle_pools(no),
+  uid TEXT NOT NULL REFERENCES players(uid),
+  tickets INTEGER NOT NULL DEFAULT 0,
+  buy0 INTEGER NOT NULL DEFAULT 0,
+  buy1 INTEGER NOT NULL DEFAULT 0,
+  buy2 INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (no, uid)
+);
+CREATE TABLE IF NOT EXISTS raffle_players (
+  uid TEXT PRIMARY KEY REFERENCES players(uid),
+  free_day INTEGER NOT NULL,
+  ad_day INTEGER NOT NULL,
+  ad_used INTEGER NOT NULL,
+  last_ad_buy_time INTEGER NOT NULL,
+  rank INTEGER NOT NULL,
+  last_reward INTEGER NOT NULL,
+  reward_type INTEGER NOT NULL,
+  credit INTEGER NOT NULL,
+  usds INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS raffle_history (
+  no INTEGER PRIMARY KEY,
+  uid TEXT NOT NULL,
+  name TEXT NOT NULL,
+  icon TEXT NOT NULL,
+  country TEXT NOT NULL,
+  revealed_time INTEGER NOT NULL,
+  ticket INTEGER NOT NULL,
+  price INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS referrers (
   uid TEXT PRIMARY KEY REFERENCES players(uid),
   referrer TEXT NOT NULL,
@@ -241,9 +277,9 @@ void PlayerStore::CheckMark() {
     // A store of this server from before it carried its mark: the same tables at schema 1.
     // Its later tables are added on open, so only the first three must be there.
     static const std::vector<std::string> first = {"players", "preferences", "timers"};
-    static const std::vector<std::string> ours = {"answered_requests", "applied_changes", "players",
-                                                  "preferences",       "pushes",          "redeem_orders",
-                                                  "referrers",         "timers"};
+    static const std::vector<std::string> ours = {
+        "answered_requests", "applied_changes", "players",        "preferences",   "pushes",     "raffle_entries",
+        "raffle_history",    "raffle_players",  "raffle_pools",   "redeem_orders", "referrers",  "timers"};
     const auto isOurs = [](const std::string& t) { return std::binary_search(ours.begin(), ours.end(), t); };
     if (mark == 0 && version == 1 && std::includes(tables.begin(), tables.end(), first.begin(), first.end()) &&
         std::all_of(tables.begin(), tables.end(), isOurs)) {
@@ -515,6 +551,117 @@ bool PlayerStore::SetReferrerOnce(std::string_view uid, std::string_view referre
     Statement s(*this, "INSERT INTO referrers (uid, referrer, time) VALUES (?1, ?2, ?3) ON CONFLICT (uid) DO NOTHING");
     s.Bind(1, uid).Bind(2, referrer).Bind(3, now).Run();
     return s.Changes() > 0;
+}
+
+// ---- the raffle
+
+RafflePool PlayerStore::OpenRafflePool() {
+    {
+        Statement s(*this, "SELECT no, reveal_time FROM raffle_pools WHERE drawn = 0 ORDER BY no LIMIT 1");
+        if (s.Step()) return {sqlite3_column_int64(s.get(), 0), sqlite3_column_int64(s.get(), 1)};
+    }
+    Statement insert(*this, "INSERT INTO raffle_pools (reveal_time, drawn) VALUES (0, 0)");
+    insert.Run();
+    return {sqlite3_last_insert_rowid(db_), 0};
+}
+
+void PlayerStore::SetRaffleReveal(std::int64_t no, std::int64_t revealTime) {
+    Statement s(*this, "UPDATE raffle_pools SET reveal_time = ?2 WHERE no = ?1");
+    s.Bind(1, no).Bind(2, revealTime).Run();
+}
+
+void PlayerStore::SetRaffleDrawn(std::int64_t no) {
+    Statement s(*this, "UPDATE raffle_pools SET drawn = 1 WHERE no = ?1");
+    s.Bind(1, no).Run();
+}
+
+std::vector<RaffleEntry> PlayerStore::RaffleEntries(std::int64_t no) {
+    Statement s(*this, "SELECT uid, tickets, buy0, buy1, buy2 FROM raffle_entries WHERE no = ?1 ORDER BY uid");
+    s.Bind(1, no);
+    std::vector<RaffleEntry> out;
+    while (s.Step()) {
+        RaffleEntry e;
+        e.uid = ColumnText(s.get(), 0);
+        e.tickets = sqlite3_column_int64(s.get(), 1);
+        for (int i = 0; i < 3; ++i) e.buy[i] = sqlite3_column_int64(s.get(), 2 + i);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+RaffleEntry PlayerStore::RaffleEntryOf(std::int64_t no, std::string_view uid) {
+    Statement s(*this, "SELECT tickets, buy0, buy1, buy2 FROM raffle_entries WHERE no = ?1 AND uid = ?2");
+    s.Bind(1, no).Bind(2, uid);
+    RaffleEntry e;
+    e.uid = std::string(uid);
+    if (s.Step()) {
+        e.tickets = sqlite3_column_int64(s.get(), 0);
+        for (int i = 0; i < 3; ++i) e.buy[i] = sqlite3_column_int64(s.get(), 1 + i);
+    }
+    return e;
+}
+
+void PlayerStore::PutRaffleEntry(std::int64_t no, const RaffleEntry& e) {
+    Statement s(*this,
+                "INSERT INTO raffle_entries (no, uid, tickets, buy0, buy1, buy2) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+                "ON CONFLICT (no, uid) DO UPDATE SET tickets = excluded.tickets, buy0 = excluded.buy0, "
+                "buy1 = excluded.buy1, buy2 = excluded.buy2");
+    s.Bind(1, no).Bind(2, e.uid).Bind(3, e.tickets).Bind(4, e.buy[0]).Bind(5, e.buy[1]).Bind(6, e.buy[2]).Run();
+}
+
+RafflePlayer PlayerStore::RafflePlayerOf(std::string_view uid) {
+    Statement s(*this,
+                "SELECT free_day, ad_day, ad_used, last_ad_buy_time, rank, last_reward, reward_type, credit, usds "
+                "FROM raffle_players WHERE uid = ?1");
+    s.Bind(1, uid);
+    RafflePlayer p;
+    if (s.Step()) {
+        std::int64_t* fields[] = {&p.freeDay, &p.adDay,      &p.adUsed,     &p.lastAdBuyTime, &p.rank,
+                                  &p.lastReward, &p.rewardType, &p.credit, &p.usds};
+        for (int i = 0; i < 9; ++i) *fields[i] = sqlite3_column_int64(s.get(), i);
+    }
+    return p;
+}
+
+void PlayerStore::PutRafflePlayer(std::string_view uid, const RafflePlayer& p) {
+    Statement s(*this,
+                "INSERT INTO raffle_players (uid, free_day, ad_day, ad_used, last_ad_buy_time, rank, last_reward, "
+                "reward_type, credit, usds) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) "
+                "ON CONFLICT (uid) DO UPDATE SET free_day = excluded.free_day, ad_day = excluded.ad_day, "
+                "ad_used = excluded.ad_used, last_ad_buy_time = excluded.last_ad_buy_time, rank = excluded.rank, "
+                "last_reward = excluded.last_reward, reward_type = excluded.reward_type, credit = excluded.credit, "
+                "usds = excluded.usds");
+    s.Bind(1, uid).Bind(2, p.freeDay).Bind(3, p.adDay).Bind(4, p.adUsed).Bind(5, p.lastAdBuyTime).Bind(6, p.rank);
+    s.Bind(7, p.lastReward).Bind(8, p.rewardType).Bind(9, p.credit).Bind(10, p.usds).Run();
+}
+
+void PlayerStore::AddRaffleDraw(const RaffleDraw& d) {
+    Statement s(*this,
+                "INSERT INTO raffle_history (no, uid, name, icon, country, revealed_time, ticket, price) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    s.Bind(1, d.no).Bind(2, d.uid).Bind(3, d.name).Bind(4, d.icon).Bind(5, d.country).Bind(6, d.revealedTime);
+    s.Bind(7, d.ticket).Bind(8, d.price).Run();
+}
+
+std::vector<RaffleDraw> PlayerStore::RaffleHistory(std::int64_t limit) {
+    Statement s(*this,
+                "SELECT no, uid, name, icon, country, revealed_time, ticket, price FROM "
+                "(SELECT * FROM raffle_history ORDER BY no DESC LIMIT ?1) ORDER BY no");
+    s.Bind(1, limit);
+    std::vector<RaffleDraw> out;
+    while (s.Step()) {
+        RaffleDraw d;
+        d.no = sqlite3_column_int64(s.get(), 0);
+        d.uid = ColumnText(s.get(), 1);
+        d.name = ColumnText(s.get(), 2);
+        d.icon = ColumnText(s.get(), 3);
+        d.country = ColumnText(s.get(), 4);
+        d.revealedTime = sqlite3_column_int64(s.get(), 5);
+        d.ticket = sqlite3_column_int64(s.get(), 6);
+        d.price = sqlite3_column_int64(s.get(), 7);
+        out.push_back(std::move(d));
+    }
+    return out;
 }
 
 }  // namespace tovrane::server

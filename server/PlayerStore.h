@@ -78,6 +78,42 @@ struct RedeemOrder {
     std::int64_t time = 0;
 };
 
+// The raffle: the open pool (`revealTime` 0 while it fills), one player's tickets and purchases
+// in a pool, one player's raffle state, and one past draw with its first-place winner.
+struct RafflePool {
+    std::int64_t no = 0;
+    std::int64_t revealTime = 0;
+};
+
+struct RaffleEntry {
+    std::string uid;
+    std::int64_t tickets = 0;
+    std::int64_t buy[3] = {0, 0, 0};
+};
+
+struct RafflePlayer {
+    std::int64_t freeDay = -1;  // server day (UTC days since 1970) of the last free ticket
+    std::int64_t adDay = -1;    // server day that `adUsed` counts
+    std::int64_t adUsed = 0;
+    std::int64_t lastAdBuyTime = 0;
+    std::int64_t rank = 0;
+    std::int64_t lastReward = 0;
+    std::int64_t rewardType = 0;
+    std::int64_t credit = 0;
+    std::int64_t usds = 0;
+};
+
+struct RaffleDraw {
+    std::int64_t no = 0;
+    std::string uid;
+    std::string name;
+    std::string icon;
+    std::string country;
+    std::int64_t revealedTime = 0;
+    std::int64_t ticket = 0;
+    std::int64_t price = 0;
+};
+
 class PlayerStore {
 public:
     static constexpr std::string_view kFileName = "players.sqlite";
@@ -146,6 +182,19 @@ public:
 
     void AddRedeemOrder(std::string_view uid, const RedeemOrder& order);
     std::vector<RedeemOrder> RedeemOrders(std::string_view uid);
+
+    // The pool not yet drawn, opened when there is none.
+    RafflePool OpenRafflePool();
+    void SetRaffleReveal(std::int64_t no, std::int64_t revealTime);
+    void SetRaffleDrawn(std::int64_t no);
+    std::vector<RaffleEntry> RaffleEntries(std::int64_t no);
+    RaffleEntry RaffleEntryOf(std::int64_t no, std::string_view uid);  // no tickets when absent
+    void PutRaffleEntry(std::int64_t no, const RaffleEntry& entry);
+    RafflePlayer RafflePlayerOf(std::string_view uid);  // the starting state when absent
+    void PutRafflePlayer(std::string_view uid, const RafflePlayer& player);
+    void AddRaffleDraw(const RaffleDraw& draw);
+    // The latest `limit` draws, oldest first.
+    std::vector<RaffleDraw> RaffleHistory(std::int64_t limit);
 
 private:
     class Statement;

@@ -1,9 +1,11 @@
 #pragma once
 // What the command line sets. The clock is seconds since 1970 (UTC); tests drive their own.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tovrane::server {
@@ -52,6 +54,16 @@ struct ServerOptions {
     // How often due timers are looked for, in seconds of real time (0: only when asked).
     double timerScanSeconds = 1.0;
     std::function<std::int64_t()> clock;
+    // Seconds added to the clock; the raffle's test switch moves it. Copies of the options share it.
+    std::shared_ptr<std::atomic<std::int64_t>> clockShift = std::make_shared<std::atomic<std::int64_t>>(0);
+
+    // The raffle: a pool fills up to this many tickets, then draws this many seconds later; the
+    // draws' random order starts from this seed and the pool's number.
+    std::int64_t raffleTarget = 100;
+    std::int64_t raffleDelaySeconds = 3600;
+    std::uint64_t raffleSeed = 20261231;
+    // Answers "C2S_test_raffle_clock" (moves the clock, draws now) from loopback peers; off unless set.
+    bool raffleTestSwitch = false;
 
     std::filesystem::path DbPath() const { return dbFile.empty() ? dataDir / "players.sqlite" : dbFile; }
     std::filesystem::path GiftListsPath() const { return giftListsFile.empty() ? dataDir / "gift_lists.json" : giftListsFile; }

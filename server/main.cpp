@@ -75,6 +75,15 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     cli.add_option("--max-profile-text", options.maxProfileTextBytes, "largest personal text (nick, e-mail ...)")
         ->capture_default_str();
+    cli.add_option("--raffle-target", options.raffleTarget, "tickets that fill a raffle pool")
+        ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 40))
+        ->capture_default_str();
+    cli.add_option("--raffle-delay", options.raffleDelaySeconds, "seconds from a full pool to its draw")
+        ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 40))
+        ->capture_default_str();
+    cli.add_option("--raffle-seed", options.raffleSeed, "seed of the raffle draws")->capture_default_str();
+    cli.add_flag("--raffle-test-switch", options.raffleTestSwitch,
+                 "answer C2S_test_raffle_clock from loopback peers: move the clock, draw now (tests only)");
     std::string assetRoot;
     std::uint16_t assetPort = 0;
     cli.add_option("--asset-root", assetRoot, "serve this folder over HTTP for the version update")->check(CLI::ExistingDirectory);

@@ -20,6 +20,9 @@ public:
     // Next after that many seconds of scaled time. Asking again before it fires moves the due time.
     void NextDelay(float seconds);
     void Release();
+    // The names the feature flows use for the same operations.
+    void NextAfter(float seconds) { NextDelay(seconds); }
+    void Dispose() { Release(); }
 
     TaskSequence* sequence() const { return sequence_; }
     const Function& function() const { return function_; }
@@ -84,5 +87,9 @@ private:
     std::vector<SequenceTaskPtr> steps_;
     bool closed_ = false;
 };
+
+// The names the feature flows use for a step and its runner.
+using SequenceStep = SequenceTask;
+using StepSequence = TaskSequence;
 
 }  // namespace tovrane

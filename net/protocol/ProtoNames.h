@@ -13,10 +13,10 @@
     X(C2S_app_promo_task, Typed, C2SJsonProto) \
     X(C2S_broadcast, Typed, C2SJsonProto) \
     X(C2S_clear_push, Own, C2SJsonProto) \
-    X(C2S_common_raffle_extra_info, Typed, C2SJsonProto) \
-    X(C2S_common_raffle_history, Typed, C2SJsonProto) \
-    X(C2S_common_raffle_pool_buy_ticket, Typed, C2SJsonProto) \
-    X(C2S_common_raffle_pool_free_ticket, Typed, C2SJsonProto) \
+    X(C2S_common_raffle_extra_info, Own, C2SJsonProto) \
+    X(C2S_common_raffle_history, Own, C2SJsonProto) \
+    X(C2S_common_raffle_pool_buy_ticket, Own, C2SJsonProto) \
+    X(C2S_common_raffle_pool_free_ticket, Own, C2SJsonProto) \
     X(C2S_consume_IAP_item, Typed, C2SJsonProto) \
     X(C2S_create_order, Typed, C2SJsonProto) \
     X(C2S_credit2USD, Own, C2SJsonProto) \
@@ -26,7 +26,7 @@
     X(C2S_friends_info, Typed, C2SJsonProto) \
     X(C2S_game_data, Map, C2SJsonProto) \
     X(C2S_game_finish, Typed, C2SJsonProto) \
-    X(C2S_get_common_raffle_reward, Typed, C2SJsonProto) \
+    X(C2S_get_common_raffle_reward, Own, C2SJsonProto) \
     X(C2S_get_counter, Own, C2SJsonProto) \
     X(C2S_get_counter_list, Own, C2SJsonProto) \
     X(C2S_get_order, Typed, C2SJsonProto) \
@@ -71,10 +71,10 @@
 #define TOVRANE_S2C_PROTOS(X) \
     X(S2C_app_promo_task, Typed, S2CJsonProto) \
     X(S2C_broadcast, Typed, S2CJsonProto) \
-    X(S2C_common_raffle_extra_info, Typed, S2CJsonProto) \
-    X(S2C_common_raffle_history, Typed, S2CJsonProto) \
-    X(S2C_common_raffle_pool_buy_ticket, Typed, S2CJsonProto) \
-    X(S2C_common_raffle_pool_free_ticket, Typed, S2CJsonProto) \
+    X(S2C_common_raffle_extra_info, Own, S2CJsonProto) \
+    X(S2C_common_raffle_history, Own, S2CJsonProto) \
+    X(S2C_common_raffle_pool_buy_ticket, Own, S2CJsonProto) \
+    X(S2C_common_raffle_pool_free_ticket, Own, S2CJsonProto) \
     X(S2C_consume_IAP_item, Own, S2CJsonProto) \
     X(S2C_create_order, Typed, S2CJsonProto) \
     X(S2C_credit2USD, Own, S2CJsonProto) \
@@ -84,7 +84,7 @@
     X(S2C_free_chest, Typed, S2CJsonProto) \
     X(S2C_friends_info, Typed, S2CJsonProto) \
     X(S2C_game_award_times, Typed, S2CJsonProto) \
-    X(S2C_get_common_raffle_reward, Typed, S2CJsonProto) \
+    X(S2C_get_common_raffle_reward, Own, S2CJsonProto) \
     X(S2C_get_counter, Own, S2CJsonProto) \
     X(S2C_get_counter_list, Own, S2CJsonProto) \
     X(S2C_get_order, Typed, S2CJsonProto) \

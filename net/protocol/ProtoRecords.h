@@ -18,6 +18,7 @@
 #include "net/protocol/ProtoNames.h"
 #include "net/protocol/PushRecords.h"
 #include "net/protocol/RedeemRecords.h"
+#include "net/protocol/RaffleRecords.h"
 
 namespace tovrane {
 
