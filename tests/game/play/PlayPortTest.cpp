@@ -6,6 +6,7 @@
 
 #include "game/play/PlayPort.h"
 #include "net/config/AppTables.h"
+#include "net/info/PlayerBalances.h"
 #include "services/table/BaseVO.h"
 #include "tests/net/info/InfoTestSupport.h"
 
@@ -21,8 +22,12 @@ TEST_F(PlayPortTest, ThePerMergeCreditIsASpecialCoinRequestOfTheBalanceFront) {
     row.index = 3;
     PlayPort port;
     port.ChangePayPalCash(0.25, &row, "ppCardValue");
+    // Kept by the front under its own id until the server's answer echoes it.
+    const auto& kept = PlayerBalances::Instance().KeptCredits();
+    ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(sent, (std::vector<std::string>{
-                        R"({"type":"C2S_update_spec_coin","data":{"change":0.25,"from":"ModuleControl_3_ppCardValue","conf_pos":["ModuleControl",3,"ppCardValue"]}})"}));
+                        R"({"type":"C2S_update_spec_coin","data":{"change":0.25,"from":"ModuleControl_3_ppCardValue","detail":")" +
+                        kept.back().id + R"(","conf_pos":["ModuleControl",3,"ppCardValue"]}})"}));
 }
 
 TEST_F(PlayPortTest, AWonAmountShowsAsDollarsWithTwoDecimals) {
