@@ -10,6 +10,7 @@
 #include "app/ReconnectWiring.h"
 #include "app/WeakNetworkWiring.h"
 #include "channel/game/ChannelGameModules.h"
+#include "features/invite/InviteModules.h"
 #include "channel/game/ChannelMgr.h"
 #include "debug/console/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
@@ -110,6 +111,7 @@ void AppInit::RegisterModules() {
     EconomyModules::Register();
     EconomyWiring::Wire();
     ChannelGameModules::Register();
+    InviteModules::Register();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.

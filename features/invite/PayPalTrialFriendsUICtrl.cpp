@@ -1,0 +1,33 @@
+#include "features/invite/PayPalTrialFriendsUICtrl.h"
+
+#include "features/invite/InviteSwitches.h"
+#include "framework/log/LogUtil.h"
+#include "framework/message/Dispatchers.h"
+#include "framework/message/ids/UICtrlMsg.h"
+
+namespace tovrane {
+
+void PayPalTrialFriendsUICtrl::Init() {
+    if (!InviteSwitches::payPalTrial) return;
+    started_ = true;
+    BaseUICtrl::Init();
+}
+
+void PayPalTrialFriendsUICtrl::Dispose() {
+    if (!started_) return;
+    started_ = false;
+    BaseUICtrl::Dispose();
+}
+
+void PayPalTrialFriendsUICtrl::OpenUI(const std::any& /*data*/) {
+    LogUtil::LogError("[PayPalTrialFriendsUICtrl]the trial friends window is not part of this build; not opened");
+}
+
+void PayPalTrialFriendsUICtrl::CloseUI(const std::any& /*data*/) {}
+
+void PayPalTrialFriendsUICtrl::Listen(Subscriptions& on) {
+    on.To<&PayPalTrialFriendsUICtrl::OpenUI>(*uiCtrlDispatcher, UICtrlMsg::OpenPayPalTrialFriendsUI, this);
+    on.To<&PayPalTrialFriendsUICtrl::CloseUI>(*uiCtrlDispatcher, UICtrlMsg::ClosePayPalTrialFriendsUI, this);
+}
+
+}  // namespace tovrane
