@@ -26,17 +26,7 @@ bool LoginB() {
 }
 }  // namespace
 
-void InviteUICtrl::Init() {
-    if (!InviteSwitches::invite) return;
-    started_ = true;
-    BaseUICtrl::Init();
-}
-
-void InviteUICtrl::Dispose() {
-    if (!started_) return;
-    started_ = false;
-    BaseUICtrl::Dispose();
-}
+InviteUICtrl::InviteUICtrl() : SwitchedUICtrl(InviteSwitches::invite) {}
 
 void InviteUICtrl::OpenUI(const std::any& /*data*/) {
     LogUtil::LogError("[InviteUICtrl]the invite window is not part of this build; not opened");

@@ -4,20 +4,18 @@
 // itself comes with the invite windows, not built yet, so an open is refused with an error line.
 #include <any>
 
-#include "services/module/BaseUICtrl.h"
+#include "features/invite/SwitchedUICtrl.h"
 
 namespace tovrane {
 
-class InviteUICtrl : public BaseUICtrl {
+class InviteUICtrl : public SwitchedUICtrl {
 public:
+    InviteUICtrl();
     static constexpr const char* kCodeCopied = "copy code succeed!";
     static constexpr const char* kLinkCopied = "copy link succeed!";
 
-    void Init() override;
-    void Dispose() override;
     void OpenUI(const std::any& data) override;
     void CloseUI(const std::any& data) override;
-    bool IsStarted() const { return started_; }
 
     void CopyInviteCode();
     void CopyInviteLink();
@@ -26,12 +24,7 @@ public:
     void OnInfoUpdated(const std::any& param);
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override {}
     void Listen(Subscriptions& on) override;
-
-private:
-    bool started_ = false;
 };
 
 }  // namespace tovrane

@@ -7,17 +7,7 @@
 
 namespace tovrane {
 
-void PayPalTrialFriendsUICtrl::Init() {
-    if (!InviteSwitches::payPalTrial) return;
-    started_ = true;
-    BaseUICtrl::Init();
-}
-
-void PayPalTrialFriendsUICtrl::Dispose() {
-    if (!started_) return;
-    started_ = false;
-    BaseUICtrl::Dispose();
-}
+PayPalTrialFriendsUICtrl::PayPalTrialFriendsUICtrl() : SwitchedUICtrl(InviteSwitches::payPalTrial) {}
 
 void PayPalTrialFriendsUICtrl::OpenUI(const std::any& /*data*/) {
     LogUtil::LogError("[PayPalTrialFriendsUICtrl]the trial friends window is not part of this build; not opened");

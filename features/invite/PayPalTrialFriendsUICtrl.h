@@ -3,26 +3,19 @@
 // the cash-out windows, not built yet: an open is refused with an error line.
 #include <any>
 
-#include "services/module/BaseUICtrl.h"
+#include "features/invite/SwitchedUICtrl.h"
 
 namespace tovrane {
 
-class PayPalTrialFriendsUICtrl : public BaseUICtrl {
+class PayPalTrialFriendsUICtrl : public SwitchedUICtrl {
 public:
-    void Init() override;
-    void Dispose() override;
+    PayPalTrialFriendsUICtrl();
     void OpenUI(const std::any& data) override;
     void CloseUI(const std::any& data) override;
     void OnCloseClick() { CloseUI({}); }
-    bool IsStarted() const { return started_; }
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override {}
     void Listen(Subscriptions& on) override;
-
-private:
-    bool started_ = false;
 };
 
 }  // namespace tovrane

@@ -3,35 +3,14 @@
 // the player's progress written by the trial window's controller, and the rules read from both.
 // Keeps no saved data.
 #include <cstdint>
+#include <any>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "framework/util/JsonRecordDecl.h"
+#include "features/invite/PayPalTrialRecords.h"
 #include "services/module/BaseModel.h"
 
 namespace tovrane {
-
-// `paypal_trial` of the login configuration.
-struct PayPalTrialConf {
-    std::int32_t ads_cooldown_time = 0;
-    std::int32_t ads_daily_limit = 0;
-    float ads_cooling_time_threshold = 0;
-    float ads_reduce_time = 0;
-    std::int32_t first_redeem_usd = 0;
-    std::int32_t require_friends_count = 0;
-    float require_online_time = 0;
-};
-TOVRANE_JSON_DECLARE(PayPalTrialConf)
-
-// One invited friend with the friend's counted online time.
-struct PayPalTrialFriend {
-    std::string uid;
-    std::string icon;
-    std::string nick;
-    std::string note;
-    std::int32_t validOnlineTime = 0;
-};
 
 class PayPalTrialModel : public BaseModel {
 public:
