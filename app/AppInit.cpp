@@ -11,6 +11,7 @@
 #include "app/WeakNetworkWiring.h"
 #include "channel/game/ChannelGameModules.h"
 #include "channel/publisher/PublisherModules.h"
+#include "features/invite/InviteModules.h"
 #include "channel/game/ChannelMgr.h"
 #include "debug/tools/ConsoleMgr.h"
 #include "debug/tools/DebugMgrs.h"
@@ -115,6 +116,7 @@ void AppInit::RegisterModules() {
     // After the economy: the purchase listener stands in only while no purchase controller is there.
     PublisherModules::Register();
     RaffleModules::Register();
+    InviteModules::Register();
     ConfigTableRegistry::RegisterAll();
     ProtoRegistry::RegisterAll();
     // The framework's own module classes go into the factory before the table is walked.

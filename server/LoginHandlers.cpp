@@ -26,6 +26,12 @@ const json& Conf() {
             {"redeem_cash", {{"country", "US"}, {"currency", "$"}, {"currency_code", "USD"}, {"USD_rate", 1.0}}},
             {"spec_coins", {{"PP", {{"each_coins", 1.0}}}, {"GP", {{"each_coins", 1.0}}}, {"AWS", {{"each_coins", 1.0}}}}},
             {"modules_conf", {{"enable_funs", true}}},
+            // Diamonds for entering an inviter's code; dollars per invited friend.
+            {"invite", {{"credit", 0}, {"USD", 0.1}, {"invited_credit", 500}}},
+            {"paypal_trial",
+             {{"ads_cooldown_time", 300}, {"ads_daily_limit", 5}, {"ads_cooling_time_threshold", 0.1},
+              {"ads_reduce_time", 0.5}, {"first_redeem_usd", 1}, {"require_friends_count", 3},
+              {"require_online_time", 1.5}}},
             // The invite code goes right after either link.
             {"share_links",
              {{"whatsapp", "https://play.google.com/store/apps/details?id=com.ostravane.tovrane&referrer=utm_source%3Dwhatsapp%26code%3D"},

@@ -378,7 +378,7 @@ std::string PlayerStore::FreshToken(const char* sqlExists, std::size_t length, s
 Player PlayerStore::Create(std::string_view device, std::int64_t now) {
     Player p;
     p.uid = FreshToken("SELECT 1 FROM players WHERE uid = ?1", 16, "0123456789abcdef");
-    p.inviteCode = FreshToken("SELECT 1 FROM players WHERE invite_code = ?1", 8, "ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+    p.inviteCode = FreshToken("SELECT 1 FROM players WHERE invite_code = ?1", 7, "ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
     p.device = std::string(device);
     p.regTime = now;
     Statement s(*this, "INSERT INTO players (uid, device, invite_code, reg_time) VALUES (?1, ?2, ?3, ?4)");

@@ -530,6 +530,11 @@ std::string ExchangeCardUtil::MaskEmail(std::string_view text) {
     return out;
 }
 
+std::vector<std::int32_t>& ExchangeCardUtil::ClaimedInviteIds() {
+    static std::vector<std::int32_t> ids;
+    return ids;
+}
+
 std::vector<std::int32_t> ExchangeCardUtil::GetInviteIds() {
     std::vector<std::int32_t> ids;
     const InfoModel* info = InfoModel::Current();

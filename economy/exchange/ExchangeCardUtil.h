@@ -134,6 +134,9 @@ public:
     // The `id` of each entry of `INVITE` in `REDEEM_INVITEs` of the player info's `basic`, in
     // order; an entry without a whole-number id is skipped.
     static std::vector<std::int32_t> GetInviteIds();
+    // Invite cards whose exchange was confirmed in this run, before any server answer; kept for
+    // the process.
+    static std::vector<std::int32_t>& ClaimedInviteIds();
     static void OpenGiftCardExchange();
     static void OpenAmazonExchange();
     static void OpenOrderRecords();

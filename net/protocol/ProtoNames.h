@@ -37,7 +37,7 @@
     X(C2S_heartbeat, Typed, C2SJsonProto) \
     X(C2S_iap_verify_token, Typed, C2SJsonProto) \
     X(C2S_info, Class, C2SJsonProto) \
-    X(C2S_invited, Typed, C2SJsonProto) \
+    X(C2S_invited, Own, C2SJsonProto) \
     X(C2S_invite_wakeup, Typed, C2SJsonProto) \
     X(C2S_invite_wakeup_collect, Typed, C2SJsonProto) \
     X(C2S_lucky_spin, Typed, C2SJsonProto) \

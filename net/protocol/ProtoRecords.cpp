@@ -18,6 +18,7 @@ TOVRANE_JSON_DEFINE(S2C_info_data, invite, invite_wakeup, basic, personal, paypa
 TOVRANE_JSON_DEFINE(C2S_info_data, fields)
 TOVRANE_JSON_DEFINE_DERIVED(C2S_info, C2SJsonProto<C2S_info_data>)
 TOVRANE_JSON_DEFINE(C2S_set_personal_data, nick, icon, sex, mobile, email, firebase_token)
+TOVRANE_JSON_DEFINE(C2S_invited_data, code)
 TOVRANE_JSON_DEFINE(S2C_invited_data, invited, credit)
 TOVRANE_JSON_DEFINE(C2S_update_usd_data, change, times, from, detail, conf_pos, day_limit_conf_pos,
                     total_limit_conf_pos)

@@ -153,6 +153,12 @@ struct C2S_set_personal_data {
 };
 TOVRANE_JSON_DECLARE(C2S_set_personal_data)
 
+// The inviter's code as the player typed it.
+struct C2S_invited_data {
+    std::string code;
+};
+TOVRANE_JSON_DECLARE(C2S_invited_data)
+
 struct S2C_invited_data {
     std::int32_t invited = 0;
     std::int32_t credit = 0;

@@ -17,7 +17,10 @@ TEST_F(LoginTest, NewDeviceGetsNewPlayerWithFullAnswer) {
     EXPECT_EQ(d["login_days"], 1);
     EXPECT_EQ(d["now"], kStart);
     EXPECT_EQ(d["reg_time"], kStart);
-    EXPECT_FALSE(d.value("invite_code", "").empty());
+    // Seven characters: the length the invite windows accept.
+    EXPECT_EQ(d.value("invite_code", "").size(), 7u);
+    EXPECT_EQ(d["conf"]["invite"]["invited_credit"], 500);
+    EXPECT_EQ(d["conf"]["paypal_trial"]["require_online_time"], 1.5);
     EXPECT_EQ(d["conf"]["modules_conf"]["enable_funs"], true);
     EXPECT_EQ(d["conf"]["redeem_cash"]["currency"], "$");
     EXPECT_EQ(d["conf"]["redeem_cash"]["USD_rate"], 1.0);

@@ -1,6 +1,7 @@
 // Each package binder registers its URLs in a fixed order; the factory keeps the last class per URL.
 #include "services/ui/binder/A000_common.h"
 #include "services/ui/binder/A001_common_newMakeup.h"
+#include "services/ui/binder/C501_invite.h"
 #include "services/ui/binder/C505_tips.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 #include "services/ui/binder/CS608_loading.h"
@@ -84,6 +85,11 @@ void CS613_pp_redeemBinder::BindAll() {
     using namespace CS613_pp_redeem;
     RegisterAll<com_player, btn_invite, com_giftWallet, com_pp_redeem, com_pp_login, com_giftRedeem,
                 com_cashRedeem, btn_faceBook>();
+}
+
+void CS610_paypalTrialBinder::BindAll() {
+    using namespace CS610_paypalTrial;
+    RegisterAll<com_paypalTrial, btn_cutTime, com_paypalTrialFriends, com_friendItem>();
 }
 
 void C501_inviteBinder::BindAll() {

@@ -24,12 +24,18 @@ TOVRANE_PLAIN_BINDING("CS613_pp_redeem", "r9xxqyvy", "unhv2d", com_cashRedeem)
 TOVRANE_PLAIN_BINDING("CS613_pp_redeem", "r9xxqyvy", "xphm1v", btn_faceBook, ui::GButton)
 }  // namespace tovrane::CS613_pp_redeem
 
+namespace tovrane::CS610_paypalTrial {
+TOVRANE_PLAIN_BINDING("CS610_paypalTrial", "nbv7hwyr", "gcgk0", com_paypalTrial)
+TOVRANE_PLAIN_BINDING("CS610_paypalTrial", "nbv7hwyr", "gcgk8", btn_cutTime, ui::GButton)
+TOVRANE_PLAIN_BINDING("CS610_paypalTrial", "nbv7hwyr", "gcgkb", com_paypalTrialFriends)
+TOVRANE_PLAIN_BINDING("CS610_paypalTrial", "nbv7hwyr", "gcgkh", com_friendItem)
+}  // namespace tovrane::CS610_paypalTrial
+
 namespace tovrane::C501_invite {
 TOVRANE_PLAIN_BINDING("C501_invite", "bkhvv87f", "mmo11e", com_inviteCode)
 TOVRANE_PLAIN_BINDING("C501_invite", "bkhvv87f", "mmo11f", com_inviteLink)
 TOVRANE_PLAIN_BINDING("C501_invite", "bkhvv87f", "mmo1m", com_invite)
 TOVRANE_PLAIN_BINDING("C501_invite", "bkhvv87f", "ri1d1z", com_invitedStatus)
-TOVRANE_PLAIN_BINDING("C501_invite", "bkhvv87f", "rog61v", com_referralCodePop)
 }  // namespace tovrane::C501_invite
 
 namespace tovrane::C506_rewardAni {
@@ -98,6 +104,9 @@ struct CS607_broadcastBinder {
     static void BindAll();
 };
 struct CS613_pp_redeemBinder {
+    static void BindAll();
+};
+struct CS610_paypalTrialBinder {
     static void BindAll();
 };
 struct C501_inviteBinder {

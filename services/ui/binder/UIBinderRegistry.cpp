@@ -28,7 +28,7 @@ const std::array<UIBinderRegistry::PackageBinder, 43>& UIBinderRegistry::Binders
         {"C503_redeem", &BindsNothingYet},
         {"CS608_loading", &CS608_loadingBinder::BindAll},
         {"CS609_basicInfo", &CS609_basicInfoBinder::BindAll},
-        {"CS610_paypalTrial", &BindsNothingYet},
+        {"CS610_paypalTrial", &CS610_paypalTrialBinder::BindAll},
         {"CS613_pp_redeem", &CS613_pp_redeemBinder::BindAll},
         {"A000_common", &A000_commonBinder::BindAll},
         {"A001_common_newMakeup", &A001_common_newMakeupBinder::BindAll},

@@ -9,6 +9,7 @@
 #include "platform/ui/UIObjectFactory.h"
 #include "services/ui/binder/A000_common.h"
 #include "services/ui/binder/A001_common_newMakeup.h"
+#include "services/ui/binder/C501_invite.h"
 #include "services/ui/binder/C505_tips.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 #include "services/ui/binder/CS608_loading.h"
