@@ -2,7 +2,9 @@
 
 #include "channel/core/BaseChannel.h"
 #include "channel/core/Channel.h"
+#include "economy/exchange/ExchangeCardUtil.h"
 #include "economy/exchange/ExchangePort.h"
+#include "game/play/PlayPort.h"
 
 namespace tovrane::app {
 
@@ -16,8 +18,18 @@ public:
     }
 };
 
+// The board's money in the player's local form, as the cash-out screens show it.
+class LocalMoneyPlay final : public PlayPort {
+public:
+    std::string FormatLocalMoney(double dollars) override { return ExchangeCardUtil::FormatLocalMoney(dollars, false); }
+    std::string FormatPayPalBalance() override { return ExchangeCardUtil::FormatPayPalBalance(); }
+};
+
 }  // namespace
 
-void EconomyWiring::Wire() { Port<ExchangePort>::Install<ChannelExchange>(); }
+void EconomyWiring::Wire() {
+    Port<ExchangePort>::Install<ChannelExchange>();
+    Port<PlayPort>::Install<LocalMoneyPlay>();
+}
 
 }  // namespace tovrane::app

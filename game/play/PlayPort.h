@@ -36,8 +36,8 @@ struct PlayPort {
     virtual void Vibrate();
     // The player's PayPal cash in dollars (the PayPal special coin of the player info).
     virtual double PayPalCash();
-    // A won PayPal amount as the board shows it ("$" and two decimals until the local form is
-    // reachable from here).
+    // A won PayPal amount as the board shows it: "$" and two decimals here; the app fills in the
+    // player's local money form.
     virtual std::string FormatLocalMoney(double dollars);
     // The per-merge credit through the balance front, naming the table row behind it.
     virtual void ChangePayPalCash(double dollars, const BaseVO* row, std::string_view field);

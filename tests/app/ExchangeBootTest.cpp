@@ -6,6 +6,7 @@
 #include "economy/exchange/ExchangeCardUtil.h"
 #include "economy/exchange/Exchange_CommonModel.h"
 #include "framework/time/Timer.h"
+#include "game/play/PlayPort.h"
 #include "platform/engine/Rendering.h"
 #include "services/app/AppFacade.h"
 #include "tests/app/BootFixture.h"
@@ -36,6 +37,17 @@ TEST_F(ExchangeBootTest, TheBootedGameHasTheExchangeModelItsTimerAndTheShippedCa
     int landed = 0;
     U::ShowPayPalRewardAnim([&landed] { ++landed; }, Money::FromCents(125));
     EXPECT_EQ(landed, 1);
+}
+
+// The board's won amounts and its PayPal card read as the cash-out screens write money: the
+// country's currency and local amount, never a bare "$" form.
+TEST_F(ExchangeBootTest, TheBoardWritesMoneyInTheLocalForm) {
+    Boot();
+    RunFrames(240);
+    ASSERT_EQ(AppFacade::CurrentLoadStep(), LoadStep::ShowScene);
+    EXPECT_EQ(Port<PlayPort>::Get().FormatLocalMoney(0.25), ExchangeCardUtil::FormatLocalMoney(0.25, false));
+    EXPECT_EQ(Port<PlayPort>::Get().FormatLocalMoney(0.25).rfind(ExchangeCardUtil::GetCardLocal().currency + " ", 0), 0u);
+    EXPECT_EQ(Port<PlayPort>::Get().FormatPayPalBalance(), ExchangeCardUtil::FormatPayPalBalance());
 }
 
 }  // namespace
