@@ -4,12 +4,14 @@
 #include "economy/exchange/Exchange_CommonModel.h"
 #include "economy/procedure/ProcedureModules.h"
 #include "economy/table/ExchangeTables.h"
+#include "economy/table/ScratchTables.h"
 #include "services/module/ModuleFactory.h"
 
 namespace tovrane {
 
 void EconomyModules::Register() {
     ExchangeTables::Supply();
+    ScratchTables::Supply();
     ModuleFactory::RegisterModel<Exchange_CommonModel>("Exchange_CommonModel");
     ModuleFactory::RegisterCtrl<Exchange_CommonCtrl>("Exchange_CommonCtrl");
     ProcedureModules::Register();
