@@ -108,6 +108,7 @@ private:
 // The handlers of this server, by area.
 void AddLoginHandlers(MessageRouter& router);
 void AddPreferenceHandlers(MessageRouter& router);
+void AddGameDataHandlers(MessageRouter& router);
 void AddInfoHandlers(MessageRouter& router);
 void AddTimerHandlers(MessageRouter& router);
 void AddVerifyCodeHandlers(MessageRouter& router);
@@ -117,6 +118,7 @@ void AddRedeemHandlers(MessageRouter& router);
 inline void AddAllHandlers(MessageRouter& router) {
     AddLoginHandlers(router);
     AddPreferenceHandlers(router);
+    AddGameDataHandlers(router);
     AddInfoHandlers(router);
     AddTimerHandlers(router);
     AddVerifyCodeHandlers(router);
