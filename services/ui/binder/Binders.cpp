@@ -2,6 +2,7 @@
 #include "services/ui/binder/A000_common.h"
 #include "services/ui/binder/A001_common_newMakeup.h"
 #include "services/ui/binder/C505_tips.h"
+#include "services/ui/binder/CS602_rateUs.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 #include "services/ui/binder/CS608_loading.h"
 #include "services/ui/binder/CS609_basicInfo.h"
@@ -57,6 +58,11 @@ void G004_settingBinder::BindAll() {
 }
 
 void G015_privacyNoticeBinder::BindAll() { RegisterAll<G015_privacyNotice::com_privacyNotice>(); }
+
+void CS602_rateUsBinder::BindAll() {
+    using namespace CS602_rateUs;
+    RegisterAll<btn_star, btn_feedback, com_rateUs, com_fullRate, com_feedBack>();
+}
 
 void CS609_basicInfoBinder::BindAll() {
     using namespace CS609_basicInfo;
