@@ -69,11 +69,10 @@ void CS609_basicInfoBinder::BindAll() {
     RegisterAll<btn_lv, com_propertyInfo, com_basicInfo>();
 }
 
-// The get-code window's own classes (lvso0 … lvso3, the country list button) come with the exchange
-// windows.
 void CS612_amazon_snsBinder::BindAll() {
     using namespace CS612_amazon_sns;
-    RegisterAll<btn_terms, btn_privacy, com_verify_code_2>();
+    RegisterAll<btn_terms, btn_privacy, com_verify_code_2, btn_send_sms, com_get_verify_code, com_country_item,
+                com_list_dialog>();
 }
 
 void CS605_congratulationBinder::BindAll() {
