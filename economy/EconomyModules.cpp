@@ -5,7 +5,6 @@
 #include "economy/procedure/ProcedureModules.h"
 #include "economy/scroll/ExchangeScroll_CommonModel.h"
 #include "economy/table/ExchangeTables.h"
-#include "economy/table/ScratchTables.h"
 #include "services/module/ModuleFactory.h"
 
 namespace tovrane {

@@ -1,4 +1,4 @@
-#include "economy/table/ScratchTables.h"
+#include "economy/table/ExchangeTables.h"
 
 #include "net/config/ConfigTableRegistry.h"
 

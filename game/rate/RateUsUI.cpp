@@ -60,32 +60,26 @@ void RateUsUI::SetStars(int index) {
     }
 }
 
+namespace {
+// The action button calls `act` on the controller, the close button closes through it.
+template <class Ctrl, class Button>
+void BindButtons(Ctrl*& ctrl, const std::shared_ptr<Button>& action, void (Ctrl::*act)(),
+                 const std::shared_ptr<ui::GButton>& close) {
+    if (action) action->onClick.AddFunction([&ctrl, act](ui::EventContext&) {
+        if (ctrl) (ctrl->*act)();
+    });
+    if (close) close->onClick.AddFunction([&ctrl](ui::EventContext&) {
+        if (ctrl) ctrl->CloseUI({});
+    });
+}
+}  // namespace
+
 void FullRateUI::OnCreate() {
-    if (!view) return;
-    if (view->btn_rate) {
-        view->btn_rate->onClick.AddFunction([this](ui::EventContext&) {
-            if (ctrl) ctrl->RateNow();
-        });
-    }
-    if (view->btn_close) {
-        view->btn_close->onClick.AddFunction([this](ui::EventContext&) {
-            if (ctrl) ctrl->CloseUI({});
-        });
-    }
+    if (view) BindButtons(ctrl, view->btn_rate, &FullRateUICtrl::RateNow, view->btn_close);
 }
 
 void FeedBackUI::OnCreate() {
-    if (!view) return;
-    if (view->btn_feedback_) {
-        view->btn_feedback_->onClick.AddFunction([this](ui::EventContext&) {
-            if (ctrl) ctrl->SendFeedback();
-        });
-    }
-    if (view->btn_close) {
-        view->btn_close->onClick.AddFunction([this](ui::EventContext&) {
-            if (ctrl) ctrl->CloseUI({});
-        });
-    }
+    if (view) BindButtons(ctrl, view->btn_feedback_, &FeedBackUICtrl::SendFeedback, view->btn_close);
 }
 
 }  // namespace tovrane

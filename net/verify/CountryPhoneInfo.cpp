@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <regex>
 
+#include "framework/text/StringUtil.h"
+
 namespace tovrane {
 
 namespace {
@@ -69,14 +71,6 @@ constexpr Separator kSeparators[] = {
     {"55", 7, 6, ' '},  {"55", 12, 11, '-'},
 };
 
-std::string Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
-}
 
 }  // namespace
 
@@ -109,7 +103,7 @@ std::optional<CountryPhoneInfo> CountryPhoneTable::Detect(std::string_view input
     for (char c : input) {
         if (c != '+') digits += c;
     }
-    const std::string s = Trim(digits);
+    const std::string s(StringUtil::Trim(digits));
     if (s.empty()) return std::nullopt;
     for (CountryPhoneInfo& info : GetCountryList()) {
         // A text shorter than a prefix is compared as far as it goes.
@@ -133,7 +127,7 @@ std::optional<std::string> CountryPhoneTable::Sendable(std::string_view input) {
     for (char c : input) {
         if (c != ' ' && c != '-') compact += c;
     }
-    compact = Trim(compact);
+    compact = std::string(StringUtil::Trim(compact));
     static const std::regex pattern(R"(^[+]*[(]{0,1}[0-9]{1,4}[)]{0,1}[-\s\./0-9]*$)");
     if (!std::regex_match(compact, pattern)) return std::nullopt;
     return compact;

@@ -13,7 +13,6 @@
 #include "economy/exchange/Exchange_CommonModel.h"
 #include "economy/table/ExchangeCommonVOStatic.h"
 #include "economy/table/ExchangeTables.h"
-#include "economy/table/ScratchTables.h"
 #include "framework/util/JsonUtil.h"
 #include "net/info/InfoPorts.h"
 #include "net/info/InfoModel.h"

@@ -6,7 +6,6 @@
 #include "economy/EconomyModules.h"
 #include "economy/table/ExchangeCommonVOStatic.h"
 #include "economy/table/ExchangeTables.h"
-#include "economy/table/ScratchTables.h"
 #include "framework/launch/AppConst.h"
 #include "framework/util/AesUtil.h"
 #include "net/config/ConfigTableRegistry.h"

@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollPane.h"
 #include "services/ui/icon/NationIconHelper.h"
 #include "tests/net/settings/FeatureWindowFixture.h"
+#include "tests/net/verify/RecordingInfoSession.h"
 #include "tests/support/CaptureLog.h"
 
 namespace tovrane {
@@ -63,16 +64,7 @@ protected:
     std::vector<std::string> raised;
 
 private:
-    struct Session final : InfoSessionPort {
-        explicit Session(std::vector<std::string>& sent) : sent(sent) {}
-        bool Send(const BaseC2SJsonProto& message) override {
-            auto text = ProtoCodec::ToJsonText(message);
-            sent.push_back(text ? *text : std::string("<unregistered>"));
-            return true;
-        }
-        std::vector<std::string>& sent;
-    };
-    Session session_{sent};
+    test::RecordingInfoSession session_{sent};
 };
 
 TEST_F(GetVerifyCodeTest, OpeningShowsChinaAndTypingAfterANorthAmericanCodeGroupsTheNumber) {
