@@ -23,6 +23,7 @@
 #include "framework/time/TimerMgr.h"
 #include "economy/EconomyModules.h"
 #include "features/raffle/RaffleModules.h"
+#include "game/data/GameDataMgr.h"
 #include "game/table/GameTables.h"
 #include "game/world/GpMgr.h"
 #include "net/config/ConfigTableRegistry.h"
@@ -99,7 +100,7 @@ void AppInit::RegisterManagers() {
     g->Register(VersionUpdateMgr::Instance());
     g->Register(WorldSpaceMgr::Instance());
     g->Register(ChannelMgr::Instance());
-    g->RegisterPlaceholder("GameDataMgr");
+    g->Register(GameDataMgr::Instance());
     g->Register(PreferencesMgr::Instance());
     g->Register(TestMgr_Logic::Instance());
 }

@@ -6,6 +6,7 @@
 #include "framework/message/ids/CtrlMsg.h"
 #include "framework/message/ids/GameMsg.h"
 #include "game/item/ChooseItemModel.h"
+#include "game/rate/RateModules.h"
 #include "game/world/GameScene.h"
 #include "game/world/GpWorld.h"
 #include "services/app/SceneMgr.h"
@@ -26,6 +27,7 @@ void PlayOnce(const std::any&) {
 void GameWiring::Wire() {
     SceneRegister::Supply(SceneNames::Game, [] { return std::make_unique<GameScene>(); });
     ModuleFactory::RegisterModel<ChooseItemModel>(ChooseItemModel::kName);
+    RateModules::Register();
     // Late, so the world and its resume decision come first.
     if (playAtStart) {
         CtrlDispatcher::Instance().AddLateListener(CtrlMsg::MainSceneShownLate, CtrlDispatcher::Listener::Bind<&PlayOnce>());

@@ -48,6 +48,7 @@ struct ChannelLogin final : LoginChannelPort {
         else if (call == "setTrackEventTokenMap") c->SetTrackEventTokenMap(text);
         else if (call == "updateApp") c->UpdateApp(text);
         else if (call == "feedback") c->Feedback(text);
+        else if (call == "openAppInStore") c->OpenAppInStore();
     }
 
     void SetInterstitialAdInterval(std::int32_t seconds) override {

@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "framework/log/LogUtil.h"
 #include "server/MessageRouter.h"
@@ -57,6 +58,18 @@ std::string ConfHash() {
         return hex;
     }();
     return hash;
+}
+
+// None before the first upload, or when the stored text is no longer a JSON object.
+std::optional<json> GameDataOf(PlayerStore& store, const Player& player) {
+    auto text = store.GetGameData(player.uid);
+    if (!text) return std::nullopt;
+    json record = json::parse(*text, nullptr, false);
+    if (!record.is_object()) {
+        LogUtil::LogErrorFormat("[LoginHandlers]{0}: stored game record is not a JSON object; left out", player.uid);
+        return std::nullopt;
+    }
+    return record;
 }
 
 json PreferencesOf(PlayerStore& store, const Player& player) {
@@ -155,6 +168,7 @@ void Login(HandlerContext& ctx) {
                    {"personal", PersonalOf(profile)},
                    {"preferences", PreferencesOf(ctx.store, *player)},
                    {"conf_hash", ConfHash()}};
+    if (auto gameData = GameDataOf(ctx.store, *player)) answer["game_data"] = std::move(*gameData);
     if (wire::Text(data, "conf_hash").value_or("") != ConfHash()) answer["conf"] = Conf();
     if (!ctx.options.gameSettingsUrl.empty()) answer["game_settings_url"] = ctx.options.gameSettingsUrl;
     const auto extra = ExtraFields(data);

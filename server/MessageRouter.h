@@ -110,6 +110,7 @@ private:
 // The handlers of this server, by area.
 void AddLoginHandlers(MessageRouter& router);
 void AddPreferenceHandlers(MessageRouter& router);
+void AddGameDataHandlers(MessageRouter& router);
 void AddInfoHandlers(MessageRouter& router);
 void AddTimerHandlers(MessageRouter& router);
 void AddVerifyCodeHandlers(MessageRouter& router);
@@ -122,6 +123,7 @@ const json& RaffleConfMembers();
 inline void AddAllHandlers(MessageRouter& router) {
     AddLoginHandlers(router);
     AddPreferenceHandlers(router);
+    AddGameDataHandlers(router);
     AddInfoHandlers(router);
     AddTimerHandlers(router);
     AddVerifyCodeHandlers(router);

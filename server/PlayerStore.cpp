@@ -47,6 +47,10 @@ CREATE TABLE IF NOT EXISTS preferences (
   value TEXT NOT NULL,
   PRIMARY KEY (uid, key)
 );
+CREATE TABLE IF NOT EXISTS game_data (
+  uid TEXT PRIMARY KEY REFERENCES players(uid),
+  record TEXT NOT NULL
+);
 CREATE TABLE IF NOT EXISTS timers (
   uid TEXT NOT NULL REFERENCES players(uid),
   id TEXT NOT NULL,
@@ -278,8 +282,9 @@ void PlayerStore::CheckMark() {
     // Its later tables are added on open, so only the first three must be there.
     static const std::vector<std::string> first = {"players", "preferences", "timers"};
     static const std::vector<std::string> ours = {
-        "answered_requests", "applied_changes", "players",        "preferences",   "pushes",     "raffle_entries",
-        "raffle_history",    "raffle_players",  "raffle_pools",   "redeem_orders", "referrers",  "timers"};
+        "answered_requests", "applied_changes", "game_data",      "players",        "preferences",
+        "pushes",            "raffle_entries",  "raffle_history", "raffle_players", "raffle_pools",
+        "redeem_orders",     "referrers",       "timers"};
     const auto isOurs = [](const std::string& t) { return std::binary_search(ours.begin(), ours.end(), t); };
     if (mark == 0 && version == 1 && std::includes(tables.begin(), tables.end(), first.begin(), first.end()) &&
         std::all_of(tables.begin(), tables.end(), isOurs)) {
@@ -462,6 +467,20 @@ std::int64_t PlayerStore::PreferencesSize(std::string_view uid) {
                        "FROM preferences WHERE uid = ?1");
     s.Bind(1, uid);
     return s.Step() ? sqlite3_column_int64(s.get(), 0) : 0;
+}
+
+std::optional<std::string> PlayerStore::GetGameData(std::string_view uid) {
+    Statement s(*this, "SELECT record FROM game_data WHERE uid = ?1");
+    s.Bind(1, uid);
+    if (!s.Step()) return std::nullopt;
+    return ColumnText(s.get(), 0);
+}
+
+void PlayerStore::PutGameData(std::string_view uid, std::string_view json) {
+    Statement s(*this,
+                "INSERT INTO game_data (uid, record) VALUES (?1, ?2) "
+                "ON CONFLICT (uid) DO UPDATE SET record = excluded.record");
+    s.Bind(1, uid).Bind(2, json).Run();
 }
 
 std::vector<StoredTimer> PlayerStore::Timers(std::string_view uid) {

@@ -158,6 +158,10 @@ public:
     // Bytes of the player's stored keys and values together.
     std::int64_t PreferencesSize(std::string_view uid);
 
+    // The player's game record as one JSON text; none before its first upload.
+    std::optional<std::string> GetGameData(std::string_view uid);
+    void PutGameData(std::string_view uid, std::string_view json);
+
     std::vector<StoredTimer> Timers(std::string_view uid);
     std::optional<StoredTimer> FindTimer(std::string_view uid, std::string_view id);
     void PutTimer(std::string_view uid, const StoredTimer& timer);

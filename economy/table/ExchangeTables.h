@@ -3,8 +3,8 @@
 // read into ExchangeCommonVOStatic), the player's local currency (CardLocal), the gift cards and
 // their missions, the Amazon value cards, the phases of an exchanged card, the random cash rewards
 // of play, the diamond rewards and offers, sample e-mail addresses and a card table nobody reads
-// (FastCard). Rows the checks at load refuse to trust are logged with their table and row; they
-// stay loaded, and the readers fall back where a row cannot be used.
+// (FastCard); and the two scratch-card tables. Rows the checks at load refuse to trust are logged
+// with their table and row; they stay loaded, and the readers fall back where a row cannot be used.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -367,6 +367,52 @@ public:
 class ExchangeTables {
 public:
     // Hands the twelve models to the table registry; call before it registers the tables.
+    static void Supply();
+};
+
+// ---- The scratch-card activity's tables: nothing reads them; the condition table loads with the
+// others (its model is handed to the registry), the scratch table is only defined.
+struct ScratchCondVOField {
+    static constexpr std::string_view ppCardValue = "ppCardValue";
+    static constexpr std::string_view GoldCash = "GoldCash";
+    static constexpr std::string_view Probability = "Probability";
+    static constexpr std::string_view PpShow = "PpShow";
+    static constexpr std::string_view AmazonShow = "AmazonShow";
+    static constexpr std::string_view winValue = "winValue";
+    static constexpr std::string_view checkValue = "checkValue";
+};
+struct ScratchCondVO : BaseVO {
+    float ppCardValue = 0;
+    std::vector<std::int32_t> GoldCash;
+    std::vector<float> Probability;
+    std::vector<std::int32_t> PpShow;
+    std::vector<std::int32_t> AmazonShow;
+    std::int32_t winValue = 0;
+    std::vector<std::int32_t> checkValue;
+};
+TOVRANE_JSON_RECORD_DERIVED(ScratchCondVO, BaseVO, ppCardValue, GoldCash, Probability, PpShow, AmazonShow, winValue,
+                            checkValue)
+
+class ScratchCondVOModel : public ExchangeVOModel<ScratchCondVOModel, ScratchCondVO> {
+public:
+    std::string_view DescName() const override { return "_Excel/通用活动表/H_活动刮刮卡条件表_A.xlsx"; }
+    std::string_view VOName() const override { return "ScratchCond"; }
+    const std::vector<std::string>& HeadFields() const override;
+};
+
+struct ScratchVO : BaseVO {};
+TOVRANE_JSON_RECORD_DERIVED(ScratchVO, BaseVO)
+
+class ScratchVOModel : public ExchangeVOModel<ScratchVOModel, ScratchVO> {
+public:
+    std::string_view DescName() const override { return "_Excel/通用活动表/H_活动刮刮乐_A.xlsx"; }
+    std::string_view VOName() const override { return "Scratch"; }
+    const std::vector<std::string>& HeadFields() const override;
+};
+
+class ScratchTables {
+public:
+    // Hands the condition table's model to the table registry; call before it registers the tables.
     static void Supply();
 };
 

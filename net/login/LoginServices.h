@@ -23,7 +23,7 @@ struct LoginChannelPort {
     // A channel value by its key ("pg", "ver_code", "debug", "aid", "ids" …); none when unknown.
     virtual std::optional<std::string> Value(std::string_view /*key*/) { return std::nullopt; }
     // A channel call with one text argument: "sendUID", "onProfileSignIn", "setAdLimitConfig",
-    // "setAdConfig", "setTrackEventTokenMap"; the windows' "updateApp" and "feedback".
+    // "setAdConfig", "setTrackEventTokenMap"; the windows' "updateApp", "feedback" and "openAppInStore".
     virtual void Call(std::string_view /*call*/, const std::string& /*text*/) {}
     virtual void SetInterstitialAdInterval(std::int32_t /*seconds*/) {}
     // The channel manager's timing: the start in milliseconds under a name, then the elapsed time

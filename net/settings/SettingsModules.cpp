@@ -6,6 +6,7 @@
 #include "net/settings/SettingModel.h"
 #include "net/settings/SettingUI.h"
 #include "net/settings/SettingUICtrl.h"
+#include "net/verify/GetVerifyCodeUICtrl.h"
 #include "net/verify/VerifyCodeUI.h"
 #include "net/verify/VerifyCodeUICtrl.h"
 #include "services/module/ModuleFactory.h"
@@ -21,6 +22,10 @@ void SettingsModules::Register() {
     ModuleFactory::RegisterUICtrl<BasicInfoUICtrl>("BasicInfoUICtrl");
     ModuleFactory::RegisterUIType<VerifyCodeUI>();
     ModuleFactory::RegisterUICtrl<VerifyCodeUICtrl>("VerifyCodeUICtrl");
+    ModuleFactory::RegisterUIType<GetVerifyCodeUI>();
+    ModuleFactory::RegisterUIType<CountryListDialogUI>();
+    ModuleFactory::RegisterUICtrl<GetVerifyCodeUICtrl>("GetVerifyCodeUICtrl");
+    ModuleFactory::RegisterUICtrl<CountryListDialogUICtrl>("CountryListDialogUICtrl");
 }
 
 }  // namespace tovrane

@@ -228,5 +228,26 @@ TEST_F(PlayerDataTest, SetPersonalStoresTheProfileAndLogsNoSecret) {
     engine::LogSink::Instance().SetCapture(false);
 }
 
+TEST_F(PlayerDataTest, TheGameRecordIsKeptAndComesBackAtLogin) {
+    {
+        json first;
+        auto client = LoggedIn("device-1", &first);
+        EXPECT_FALSE(first["data"].contains("game_data"));
+        json stored = client->Call(Message("C2S_game_data", {{"data_ver", 7}}));
+        EXPECT_EQ(stored["type"], "S2C_game_data");
+        EXPECT_FALSE(stored.contains("err"));
+        EXPECT_EQ(stored["data"]["data_ver"], 7);
+        // A later batch replaces only its own members.
+        client->Call(Message("C2S_game_data", {{"best", 3}}));
+        EXPECT_EQ(client->Call(Message("C2S_game_data", {{"data_ver", "8"}}))["err"],
+                  "BAD data_ver: not a whole number");
+        EXPECT_FALSE(client->Call(Message("C2S_game_data", {{"data_ver", -1}}))["err"].get<std::string>().empty());
+    }
+    Server().Restart();
+    auto client = Connect();
+    json again = client->Call(Login("device-1"));
+    EXPECT_EQ(again["data"]["game_data"], json({{"data_ver", 7}, {"best", 3}}));
+}
+
 }  // namespace
 }  // namespace tovrane::server::test

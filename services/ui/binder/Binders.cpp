@@ -3,6 +3,7 @@
 #include "services/ui/binder/A001_common_newMakeup.h"
 #include "services/ui/binder/C501_invite.h"
 #include "services/ui/binder/C505_tips.h"
+#include "services/ui/binder/CS602_rateUs.h"
 #include "services/ui/binder/CS603_gameWindows.h"
 #include "services/ui/binder/CS608_loading.h"
 #include "services/ui/binder/CS609_basicInfo.h"
@@ -59,16 +60,20 @@ void G004_settingBinder::BindAll() {
 
 void G015_privacyNoticeBinder::BindAll() { RegisterAll<G015_privacyNotice::com_privacyNotice>(); }
 
+void CS602_rateUsBinder::BindAll() {
+    using namespace CS602_rateUs;
+    RegisterAll<btn_star, btn_feedback, com_rateUs, com_fullRate, com_feedBack>();
+}
+
 void CS609_basicInfoBinder::BindAll() {
     using namespace CS609_basicInfo;
     RegisterAll<btn_lv, com_propertyInfo, com_basicInfo>();
 }
 
-// The get-code window's own classes (lvso0 … lvso3, the country list button) come with the exchange
-// windows.
 void CS612_amazon_snsBinder::BindAll() {
     using namespace CS612_amazon_sns;
-    RegisterAll<btn_terms, btn_privacy, com_verify_code_2>();
+    RegisterAll<btn_terms, btn_privacy, com_verify_code_2, btn_send_sms, com_get_verify_code, com_country_item,
+                com_list_dialog>();
 }
 
 void CS605_congratulationBinder::BindAll() {

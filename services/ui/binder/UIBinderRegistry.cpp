@@ -10,6 +10,7 @@
 #include "services/ui/binder/CS603_gameWindows.h"
 #include "services/ui/binder/CS608_loading.h"
 #include "services/ui/binder/CS609_basicInfo.h"
+#include "services/ui/binder/CS602_rateUs.h"
 #include "services/ui/binder/CS612_amazon_sns.h"
 #include "services/ui/binder/DiamondExchange.h"
 #include "services/ui/binder/G004_setting.h"
@@ -37,7 +38,7 @@ const std::array<UIBinderRegistry::PackageBinder, 43>& UIBinderRegistry::Binders
         {"C505_tips", &TipsBinder::BindAll},
         {"C506_rewardAni", &C506_rewardAniBinder::BindAll},
         {"CS601_taskAchievements", &BindsNothingYet},
-        {"CS602_rateUs", &BindsNothingYet},
+        {"CS602_rateUs", &CS602_rateUsBinder::BindAll},
         {"CS603_gameWindows", &CS603_gameWindowsBinder::BindAll},
         {"CS604_checkIn", &BindsNothingYet},
         {"CS605_congratulation", &CS605_congratulationBinder::BindAll},

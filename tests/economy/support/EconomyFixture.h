@@ -55,7 +55,7 @@ class EconomyFixture : public ConfigFixture {
 protected:
     static constexpr std::string_view kClientTables[] = {
         "ExchangeCommon", "CardLocal",     "ActivityCard",  "ActivityCardMission", "AmazonValueCard", "CardStatus",
-        "AmazonCard",     "PayPalCard",    "DiamondOutput", "DiamondRedeem",       "FastCard"};
+        "AmazonCard",     "PayPalCard",    "DiamondOutput", "DiamondRedeem",       "FastCard",        "ScratchCond"};
 
     void SetUp() override {
         ConfigFixture::SetUp();
@@ -118,7 +118,8 @@ protected:
         return {ExchangeCommonVOModel::Instance(), CardLocalVOModel::Instance(),  ActivityCardVOModel::Instance(),
                 ActivityCardMissionVOModel::Instance(), AmazonValueCardVOModel::Instance(),
                 CardStatusVOModel::Instance(), AmazonCardVOModel::Instance(), PayPalCardVOModel::Instance(),
-                DiamondOutputVOModel::Instance(), DiamondRedeemVOModel::Instance(), FastCardVOModel::Instance()};
+                DiamondOutputVOModel::Instance(), DiamondRedeemVOModel::Instance(), FastCardVOModel::Instance(),
+                ScratchCondVOModel::Instance()};
     }
 
     static tovrane::Basic& Basic() { return InfoModel::Current()->EnsureBasic(); }

@@ -94,6 +94,28 @@ TEST_F(ExchangeTablesTest, TheRegistryHoldsTheTwelveModelsOnceSupplied) {
     EXPECT_FALSE(CardLocalVOModel::Instance()->HasStaticField());
 }
 
+// Nothing reads the scratch tables; the condition table still loads with the others, arrays parsed.
+TEST_F(ExchangeTablesTest, TheScratchConditionTableLoadsAndTheScratchTableIsOnlyDefined) {
+    EconomyModules::Register();
+    ConfigTableRegistry::RegisterAll();
+    EXPECT_EQ(ConfigMgr::Instance()->GetConfig("ScratchCond"), ScratchCondVOModel::Instance());
+    EXPECT_NE(ConfigMgr::Instance()->GetConfig("Scratch"), ScratchVOModel::Instance());
+    EXPECT_EQ(ScratchCondVOModel::Instance()->FileName(), "Client");
+    EXPECT_EQ(ScratchVOModel::Instance()->VOName(), "Scratch");
+
+    Start(R"("ScratchCond":[{"id":3,"ppCardValue":1.5,"GoldCash":[10,20],"Probability":[0.25,0.75],
+        "PpShow":[1],"AmazonShow":[2,3],"winValue":7,"checkValue":[4,5,6]}])");
+    const ScratchCondVO* row = ScratchCondVOModel::Instance()->GetVO(3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row->ppCardValue, 1.5f);
+    EXPECT_EQ(row->GoldCash, (std::vector<std::int32_t>{10, 20}));
+    EXPECT_EQ(row->Probability, (std::vector<float>{0.25f, 0.75f}));
+    EXPECT_EQ(row->PpShow, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(row->AmazonShow, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(row->winValue, 7);
+    EXPECT_EQ(row->checkValue, (std::vector<std::int32_t>{4, 5, 6}));
+}
+
 // The shipped documents: every setting at its default, the three countries and a card of each kind.
 TEST_F(ExchangeTablesTest, ThePackagedTablesHoldTheCountriesCardsAndSettings) {
     CaptureLog log;

@@ -16,6 +16,7 @@
 #include "platform/ui/GRoot.h"
 #include "platform/ui/UBBParser.h"
 #include "tests/net/settings/FeatureWindowFixture.h"
+#include "tests/net/verify/RecordingInfoSession.h"
 
 namespace tovrane {
 namespace {
@@ -60,17 +61,7 @@ protected:
     std::vector<std::string> sent;
 
 private:
-    // Every send is captured as its text.
-    struct Session final : InfoSessionPort {
-        explicit Session(std::vector<std::string>& sent) : sent(sent) {}
-        bool Send(const BaseC2SJsonProto& message) override {
-            auto text = ProtoCodec::ToJsonText(message);
-            sent.push_back(text ? *text : std::string("<unregistered>"));
-            return true;
-        }
-        std::vector<std::string>& sent;
-    };
-    Session session_{sent};
+    test::RecordingInfoSession session_{sent};
 
 protected:
     int mobileBound = 0;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tovrane {
+
+// The rating windows and their controllers into the module factory.
+struct RateModules {
+    static void Register();
+};
+
+}  // namespace tovrane
