@@ -224,7 +224,9 @@ TEST_F(InviteTest, ARefusedReferralCodeShowsTheErrorPageNotTheServersText) {
 
 TEST_F(InviteTest, EachWayOfClosingThePopUpReportsOnce) {
     OpenReferral();
-    referral_->window->view->btn_close->onClick.Call(*std::make_unique<ui::EventContext>());
+    // Held as the stage holds what it clicks: the close frees the window with its button.
+    const auto close = referral_->window->view->btn_close;
+    close->onClick.Call(*std::make_unique<ui::EventContext>());
     EXPECT_EQ(popupClosed, 1);
     OpenReferral();
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseReferralCodeUI);

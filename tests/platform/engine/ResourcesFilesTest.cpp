@@ -45,6 +45,9 @@ TEST_F(ResourcesTest, TextLoadsWithOrWithoutExtension) {
 
 TEST_F(ResourcesTest, FolderThatCannotBeOpenedIsNotFoundAndLogged) {
     WriteAsset("Data/Config/table.json", "[1,2]");
+    // One line through the log first: the sanitizers check a type the first time they meet it and
+    // need a descriptor for that, which the tight limit below would take away.
+    LogSink::Info("[ResourcesTest]before the descriptor limit");
     // With no descriptor left to open the folder, the lookup by name must give up cleanly.
     const int lowestFree = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(lowestFree, 0);
