@@ -1,4 +1,4 @@
-// Counts every allocation of this test program while a window is open, to show that a frame with
+// Counts every allocation of the test thread while a window is open, to show that a frame with
 // a pending operation, a waiting delayed destroy and a large end-of-frame hook allocates nothing,
 // and that the sockets' poll of an idle open connection allocates nothing either.
 #include <gtest/gtest.h>
@@ -18,18 +18,19 @@
 #include "tests/support/NetPump.h"
 
 namespace {
-std::atomic<bool> counting{false};
+// Counted on the test's own thread only: the loopback server's thread allocates as it likes.
+thread_local bool counting = false;
 std::atomic<long> allocations{0};
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
